@@ -1,0 +1,23 @@
+# Installs the Debian packages a script needs, or says how to install them.
+# Usage: ensure_packages NAME...
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing ${missing[*]} ..."
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    else
+        echo "These Debian packages are missing. Install them as root with:" >&2
+        echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)

@@ -1,0 +1,46 @@
+#include "UnitInfo.h"
+
+TFormInfo* FormInfo = nullptr;
+
+namespace {
+
+struct TInfoLine {
+    int left;
+    int top;
+    const char* text;
+};
+
+constexpr TInfoLine kLines[] = {
+    {9, 16, "Empfohlene Bildschirmeinstellungen:"},
+    {9, 45, "800x600 oder 1024x768"},
+    {319, 190, "Lernprogramm Werkstoffprüfung"},
+    {319, 224, "Deutschland, Dezember 2026"},
+};
+
+}  // namespace
+
+TFormInfo::TFormInfo() {
+    Caption = QStringLiteral("Information");
+    Color = clBlack;
+    Font = TFont{QStringLiteral("MS Sans Serif"), -10, clWindowText, fsNormal};
+    PanelInfo.SetColor(clLime);
+    TLabel* labels[] = {&Label2, &Label3, &Label4, &Label5};
+    for (int i = 0; i < 4; ++i) {
+        labels[i]->SetFont(TFont{QStringLiteral("MS Sans Serif"), -19, clWindowText, fsNormal});
+        labels[i]->SetCaption(QString::fromUtf8(kLines[i].text));
+        labels[i]->Left = kLines[i].left;
+        labels[i]->Top = kLines[i].top;
+    }
+}
+
+// A fixed size, centred on the screen but 5 pixels to the right and 6 pixels up.
+void TFormInfo::FormCreate(TObject*) {
+    Width = 720;
+    Height = 410;
+    Left = (Screen.Width + 10 - Width) / 2;
+    Top = KeepCaptionOnScreen((Screen.Height - 12 - Height) / 2);
+    PanelInfo.Width = 670;
+    PanelInfo.Height = 320;
+    PanelInfo.Left = 20;
+    PanelInfo.Top = 10;
+}

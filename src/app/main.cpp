@@ -1,0 +1,35 @@
+// Zerstörungsfreie Werkstoffprüfung: a teaching program on non-destructive testing.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Forms.h"
+#include "ProjectVelm.h"
+
+namespace {
+
+// Qt aborts when it finds no display; say plainly what is missing instead.
+bool HasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "velm: this program needs a graphical desktop (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set)\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    vcl::Application.Initialize();
+    CreateForms();
+    const int result = vcl::Application.Run();
+    vcl::Application.DestroyForms();
+    return result;
+}

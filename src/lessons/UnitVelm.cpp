@@ -1,0 +1,6 @@
+#include "UnitVelm.h"
+
+TFormVelm* FormVelm = nullptr;
+
+TFormVelm::TFormVelm() : TLessonForm(TLesson::Velm) {
+}

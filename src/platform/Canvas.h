@@ -1,0 +1,87 @@
+// The immediate-mode canvas: draws straight into its form's backing image.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "Graphics.h"
+
+namespace vcl {
+
+struct TResolvedFont;
+
+// The image a form shows as its client area: what is drawn into it is on screen.
+class TSurface {
+public:
+    virtual ~TSurface() = default;
+    QImage Image;  // RGB32, one pixel per logical pixel of the client area
+    // Something was drawn outside the paint cycle; the widget must show it.
+    virtual void Damaged(const QRect& clientRect) = 0;
+    // True while the paint cycle runs (its whole area is shown afterwards anyway).
+    bool Painting = false;
+};
+
+// One drawing call as the canvas received it, for tests that check what is drawn.
+struct TDrawCall {
+    QString Op;
+    std::vector<int> Args;
+    QString Text;
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+};
+
+class TCanvas {
+public:
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TPoint PenPos;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(std::span<const TPoint> points);
+    void Polygon(std::initializer_list<TPoint> points) {
+        Polygon(std::span<const TPoint>(points.begin(), points.size()));
+    }
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+
+    // --- platform side ---
+    // Where the canvas draws: its owner's top-left corner in the client area and the
+    // rectangle (client coordinates) that clips every output.
+    void Bind(TSurface* surface, QPoint origin, QRect clip);
+    QPoint Origin() const { return origin_; }
+    // During the paint cycle output is clipped to the area being repainted as well.
+    void SetPaintClip(const QRect& clientRect) { paintClip_ = clientRect; }
+    void ClearPaintClip() { paintClip_ = QRect(); }
+    // Colour of one pixel, in canvas coordinates (clBlack outside the image).
+    TColor Pixels(int x, int y) const;
+
+    // When set, every drawing call is appended here before it is drawn.
+    std::vector<TDrawCall>* Recorder = nullptr;
+
+private:
+    QRect EffectiveClip() const;
+    void Record(const char* op, std::initializer_list<int> args, const QString& text = {});
+    template <typename Draw>
+    void Fill(const QRect& bounds, Draw&& draw);
+    const TResolvedFont& CurrentFont();
+
+    TSurface* surface_ = nullptr;
+    QPoint origin_;
+    QRect clip_;
+    QRect paintClip_;
+    std::vector<std::uint8_t> mask_;  // scratch for not-xor shapes
+    const TResolvedFont* font_ = nullptr;
+    TFont fontKey_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,212 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
+
+#include "Fonts.h"
+#include "Forms.h"
+
+namespace vcl {
+
+namespace {
+
+void SetBackground(QWidget* widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(ToRgb(color)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+// --- TControl ---
+
+TControl::TControl() {
+    auto bounds = [this] {
+        if (settingBounds_) return;
+        const QRect old = lastBounds_;
+        lastBounds_ = BoundsRect();
+        BoundsChanged(old);
+    };
+    Left.OnChange(bounds);
+    Top.OnChange(bounds);
+    Width.OnChange(bounds);
+    Height.OnChange(bounds);
+    Visible.OnChange([this] { VisibleChanged(); });
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    settingBounds_ = true;
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+    settingBounds_ = false;
+    const QRect old = lastBounds_;
+    lastBounds_ = BoundsRect();
+    if (old != lastBounds_) BoundsChanged(old);
+}
+
+// --- TGraphicControl ---
+
+TGraphicControl::TGraphicControl(TForm& owner) : owner_(owner) { owner_.AddGraphic(this); }
+
+TGraphicControl::~TGraphicControl() { owner_.RemoveGraphic(this); }
+
+void TGraphicControl::Rebind() {
+    Canvas.Bind(&static_cast<TSurface&>(owner_), BoundsRect().topLeft(), BoundsRect());
+}
+
+void TGraphicControl::BoundsChanged(const QRect& old) {
+    Rebind();
+    if (!Visible) return;
+    owner_.Invalidate(old);
+    owner_.Invalidate(BoundsRect());
+}
+
+void TGraphicControl::VisibleChanged() { owner_.Invalidate(BoundsRect()); }
+
+void TGraphicControl::Refresh() {
+    owner_.Invalidate(BoundsRect());
+    owner_.Update();
+}
+
+void TGraphicControl::BringToFront() {
+    owner_.RaiseGraphic(this);
+    owner_.Invalidate(BoundsRect());
+}
+
+// --- TPaintBox ---
+
+const TFont& TPaintBox::EffectiveFont() const { return ParentFont ? owner_.Font : Font; }
+
+void TPaintBox::PaintIn(const QRect& area) {
+    // Before each OnPaint the canvas takes the box's font and colour; the pen stays.
+    Canvas.Font = EffectiveFont();
+    Canvas.Brush.Color = Color;
+    Canvas.SetPaintClip(area);
+    if (OnPaint) OnPaint(this);
+    Canvas.ClearPaintClip();
+}
+
+// --- TShape ---
+
+void TShape::PaintIn(const QRect& area) {
+    Canvas.Pen = Pen;
+    Canvas.Brush = Brush;
+    Canvas.SetPaintClip(area);
+    const int w = Width, h = Height;
+    if (Shape == stCircle) {
+        const int d = std::min(w, h);
+        const int x = (w - d) / 2, y = (h - d) / 2;
+        Canvas.Ellipse(x, y, x + d, y + d);
+    } else {
+        Canvas.Rectangle(0, 0, w, h);
+    }
+    Canvas.ClearPaintClip();
+}
+
+// --- TWinControl ---
+
+TWinControl::~TWinControl() {
+    // The widget belongs to its parent widget, which may already be gone.
+}
+
+void TWinControl::Attach(QWidget* widget) {
+    widget_ = widget;
+    widget_->setGeometry(BoundsRect());
+    widget_->setVisible(Visible);
+}
+
+void TWinControl::BoundsChanged(const QRect&) {
+    if (widget_) widget_->setGeometry(BoundsRect());
+}
+
+void TWinControl::VisibleChanged() {
+    if (widget_) widget_->setVisible(Visible);
+}
+
+// --- TPanel ---
+
+TPanel::TPanel(TWidgetParent& parent) {
+    frame_ = new QFrame(parent.ChildHost());
+    frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame_->setLineWidth(1);
+    Width = 185;
+    Height = 41;
+    Attach(frame_);
+    SetColor(color_);
+}
+
+void TPanel::SetColor(TColor color) {
+    color_ = color;
+    // A palette made from one colour gives the bevel its lighter and darker edges.
+    frame_->setPalette(QPalette(QColor::fromRgb(ToRgb(color))));
+    frame_->setAutoFillBackground(true);
+}
+
+// --- TLabel ---
+
+TLabel::TLabel(TWidgetParent& parent) : parent_(parent) {
+    label_ = new QLabel(parent.ChildHost());
+    label_->setTextFormat(Qt::PlainText);
+    label_->setMargin(0);
+    label_->setIndent(0);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackground(label_, parent.ChildBackground());
+    Attach(label_);
+    SetFont(TFont{});
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    label_->setText(caption);
+    Resize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+    label_->setFont(WidgetFont(font));
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(ToRgb(font.Color)));
+    label_->setPalette(palette);
+    SetBackground(label_, parent_.ChildBackground());
+    Resize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    label_->setAlignment((alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                         Qt::AlignTop);
+}
+
+void TLabel::Resize() {
+    if (!AutoSize) return;
+    const QSize size = label_->sizeHint();
+    Width = size.width();
+    Height = size.height();
+}
+
+// --- TStatusBar ---
+
+TStatusBar::TStatusBar(TForm& owner) {
+    label_ = new QLabel(owner.ChildHost());
+    label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label_->setIndent(3);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_->setAutoFillBackground(true);
+    label_->setFont(QApplication::font("QStatusBar"));
+    Align = alBottom;
+    Height = 19;
+    Attach(label_);
+    owner.AddStatusBar(this);
+}
+
+void TStatusBar::SetSimpleText(const QString& text) {
+    text_ = text;
+    label_->setText(text);
+}
+
+void TStatusBar::SetFont(const TFont& font) { label_->setFont(WidgetFont(font)); }
+
+}  // namespace vcl

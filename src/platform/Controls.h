@@ -1,0 +1,168 @@
+// Controls of a form: paint boxes and shapes drawn on the form's canvas, and panels,
+// labels and status bars that are widgets of their own in front of it.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "Canvas.h"
+#include "Graphics.h"
+#include "Property.h"
+
+class QLabel;
+class QFrame;
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TShiftState = int;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+enum TAlign { alNone, alClient, alBottom };
+enum TAlignment { taLeftJustify, taCenter };
+
+class TControl : public TObject {
+public:
+    TProperty<int> Left;
+    TProperty<int> Top;
+    TProperty<int> Width;
+    TProperty<int> Height;
+    TProperty<bool> Visible{true};
+    TAlign Align = alNone;
+
+    QRect BoundsRect() const { return QRect(Left, Top, Width, Height); }
+    void SetBounds(int left, int top, int width, int height);
+
+protected:
+    TControl();
+    virtual void BoundsChanged(const QRect& old) = 0;
+    virtual void VisibleChanged() = 0;
+
+private:
+    QRect lastBounds_;
+    bool settingBounds_ = false;
+};
+
+// A control without a window: it paints itself onto its form's canvas, in z-order,
+// whenever the part of the form beneath it is repainted.
+class TGraphicControl : public TControl {
+public:
+    ~TGraphicControl() override;
+    TCanvas Canvas;
+    TMouseMoveEvent OnMouseMove;
+
+    // Repaints this control's rectangle now: window colour, the form's OnPaint, then
+    // the controls over it in z-order.
+    void Refresh();
+    // Moves the control to the top of its form's z-order.
+    void BringToFront();
+
+    // --- platform side ---
+    virtual void PaintIn(const QRect& area) = 0;
+    void Rebind();
+
+protected:
+    explicit TGraphicControl(TForm& owner);
+    void BoundsChanged(const QRect& old) override;
+    void VisibleChanged() override;
+    TForm& owner_;
+};
+
+class TPaintBox : public TGraphicControl {
+public:
+    explicit TPaintBox(TForm& owner) : TGraphicControl(owner) {}
+    TColor Color = clBtnFace;
+    // A paint box uses its form's font unless ParentFont is switched off.
+    bool ParentFont = true;
+    TFont Font;
+    TNotifyEvent OnPaint;
+
+    const TFont& EffectiveFont() const;
+    void PaintIn(const QRect& area) override;
+};
+
+enum TShapeType { stRectangle, stCircle };
+
+class TShape : public TGraphicControl {
+public:
+    explicit TShape(TForm& owner) : TGraphicControl(owner) {
+        Width = 65;
+        Height = 65;
+    }
+    TShapeType Shape = stRectangle;
+    TPen Pen;
+    TBrush Brush;
+    void PaintIn(const QRect& area) override;
+};
+
+// Parent of windowed controls: a form's client area or a panel.
+class TWidgetParent {
+public:
+    virtual ~TWidgetParent() = default;
+    virtual QWidget* ChildHost() = 0;
+    virtual TColor ChildBackground() const = 0;
+};
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    void Attach(QWidget* widget);
+    void BoundsChanged(const QRect& old) override;
+    void VisibleChanged() override;
+    QWidget* widget_ = nullptr;
+};
+
+// A panel with a one-pixel raised bevel and no caption.
+class TPanel : public TWinControl, public TWidgetParent {
+public:
+    explicit TPanel(TWidgetParent& parent);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    QWidget* ChildHost() override { return widget_; }
+    TColor ChildBackground() const override { return color_; }
+
+private:
+    QFrame* frame_;
+    TColor color_ = 0xC0C0C0;
+};
+
+// One line of text on its parent's colour; it sizes itself to its text when AutoSize
+// is on and the caption or font is set.
+class TLabel : public TWinControl {
+public:
+    explicit TLabel(TWidgetParent& parent);
+    void SetCaption(const QString& caption);
+    void SetFont(const TFont& font);
+    void SetAlignment(TAlignment alignment);
+    bool AutoSize = true;
+    QString Caption() const { return caption_; }
+
+private:
+    void Resize();
+    TWidgetParent& parent_;
+    QLabel* label_;
+    QString caption_;
+};
+
+// A status bar with one simple panel, along the bottom of its form's client area.
+class TStatusBar : public TWinControl {
+public:
+    explicit TStatusBar(TForm& owner);
+    void SetSimpleText(const QString& text);
+    QString SimpleText() const { return text_; }
+    // The status bar uses the desktop's status bar font unless a font is given.
+    void SetFont(const TFont& font);
+
+private:
+    QLabel* label_;
+    QString text_;
+};
+
+}  // namespace vcl

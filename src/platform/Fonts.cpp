@@ -1,0 +1,91 @@
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+
+namespace vcl {
+
+namespace {
+
+const char* const kFontDir = "/usr/share/fonts/truetype/liberation2/";
+const char* const kFaces[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"};
+
+QString& LoadedFamily() {
+    static QString family;
+    return family;
+}
+
+QFont BaseFont(const TFont& font) {
+    QFont f(FamilyFor(font.Name));
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(font.Style & fsBold);
+    f.setKerning(false);
+    return f;
+}
+
+TResolvedFont Resolve(const TFont& font) {
+    TResolvedFont r;
+    r.font = BaseFont(font);
+    if (font.Height < 0) {
+        r.font.setPixelSize(-font.Height);
+        QFontMetrics m(r.font);
+        r.cellHeight = m.ascent() + m.descent();
+        r.ascent = m.ascent();
+        return r;
+    }
+    const int wanted = std::max(font.Height, 1);
+    for (int px = wanted; px >= 1; --px) {
+        r.font.setPixelSize(px);
+        QFontMetrics m(r.font);
+        if (m.ascent() + m.descent() <= wanted || px == 1) {
+            r.ascent = m.ascent();
+            break;
+        }
+    }
+    r.cellHeight = wanted;
+    return r;
+}
+
+}  // namespace
+
+void LoadProgramFonts() {
+    if (!LoadedFamily().isEmpty()) return;
+    for (const char* face : kFaces) {
+        const QString path = QString::fromLatin1(kFontDir) + QString::fromLatin1(face);
+        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+        if (id < 0) {
+            std::fprintf(stderr,
+                         "velm: font %s not found, using the default sans-serif face instead\n",
+                         qPrintable(path));
+            LoadedFamily() = QStringLiteral("Sans Serif");
+            return;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) LoadedFamily() = families.first();
+    }
+}
+
+QString FamilyFor(const QString& classicName) {
+    if (classicName == u"MS Sans Serif" || classicName == u"Arial") {
+        return LoadedFamily().isEmpty() ? QStringLiteral("Liberation Sans") : LoadedFamily();
+    }
+    return classicName;
+}
+
+const TResolvedFont& ResolveFont(const TFont& font) {
+    static QHash<QString, TResolvedFont> cache;
+    const QString key =
+        font.Name + QLatin1Char('/') + QString::number(font.Height) + QLatin1Char('/') +
+        QString::number(font.Style);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, Resolve(font));
+    return *it;
+}
+
+QFont WidgetFont(const TFont& font) { return ResolveFont(font).font; }
+
+}  // namespace vcl

@@ -1,0 +1,35 @@
+// Maps the classic font names and heights onto Qt fonts with the same pixel metrics.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "Graphics.h"
+
+namespace vcl {
+
+// A font ready for drawing: the Qt font, the character cell the classic height asks
+// for, and where the baseline lies in that cell.
+struct TResolvedFont {
+    QFont font;
+    int cellHeight = 0;
+    int ascent = 0;
+};
+
+// Loads the bundled sans-serif faces into the application's font database once.
+// "MS Sans Serif" and "Arial" are drawn with Liberation Sans, which has Arial's
+// metrics, so every machine renders the same. When the face is missing, one line
+// goes to stderr and Qt's default sans-serif face is used.
+void LoadProgramFonts();
+
+// The Qt family that stands in for a classic font name.
+QString FamilyFor(const QString& classicName);
+
+// Positive heights: the largest pixel size whose cell fits the requested height,
+// with the glyphs at the top of the requested cell. Negative: pixel size = -height.
+const TResolvedFont& ResolveFont(const TFont& font);
+
+// A Qt font for widgets (labels, status bars) that asks for a classic font.
+QFont WidgetFont(const TFont& font);
+
+}  // namespace vcl

@@ -1,0 +1,354 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
+#include <algorithm>
+
+#include "Fonts.h"
+#include "Menus.h"
+
+namespace vcl {
+
+TScreen Screen;
+TApplication Application;
+
+// The top-level widget: the menu bar above the client area.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {
+        menuBar = new QMenuBar(this);
+        menuBar->setNativeMenuBar(false);
+        menuBar->hide();
+    }
+    QMenuBar* menuBar;
+    QWidget* client = nullptr;
+    QMargins appliedMargins;
+
+    int MenuHeight() const {
+        return menuBar->isVisibleTo(this) ? menuBar->heightForWidth(width()) : 0;
+    }
+    void LayoutChildren() {
+        const int mh = std::min(MenuHeight(), height());
+        if (mh > 0) menuBar->setGeometry(0, 0, width(), mh);
+        client->setGeometry(0, mh, width(), height() - mh);
+    }
+    QMargins FrameMargins() const {
+        const QRect outer = frameGeometry(), inner = geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The close box closes the window the classic way: through Close and OnClose.
+        event->ignore();
+        form_.Close();
+    }
+    void resizeEvent(QResizeEvent*) override { LayoutChildren(); }
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        const auto type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+            isVisible() && FrameMargins() != appliedMargins) {
+            // The window manager has told us its frame only now.
+            form_.ApplyGeometry();
+        }
+        return handled;
+    }
+
+private:
+    TForm& form_;
+};
+
+// The client area shows the form's backing image. On a composited desktop an
+// uncovered window shows that image again without a repaint.
+class ClientArea : public QWidget {
+public:
+    ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        form_.Update();
+        QPainter painter(this);
+        const QImage& image = form_.Image();
+        for (const QRect& r : event->region()) painter.drawImage(r, image, r);
+    }
+    void resizeEvent(QResizeEvent*) override { form_.ClientResized(); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        form_.MouseMove(p.x(), p.y());
+    }
+
+private:
+    TForm& form_;
+};
+
+// --- TForm ---
+
+TForm::TForm() {
+    window_ = new FormWindow(*this);
+    client_ = new ClientArea(*this, window_);
+    window_->client = client_;
+    Canvas.Bind(this, QPoint(0, 0), QRect());
+}
+
+TForm::~TForm() { delete window_.data(); }
+
+QWidget* TForm::Window() const { return window_; }
+QWidget* TForm::ClientWidget() const { return client_; }
+QWidget* TForm::ChildHost() { return client_; }
+bool TForm::Visible() const { return window_ && window_->isVisible(); }
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+TColor TForm::Pixel(int x, int y) const {
+    const QImage& image = TSurface::Image;
+    if (!image.rect().contains(x, y)) return clBlack;
+    return FromRgb(image.pixel(x, y));
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::ApplyWindowFlags() {
+    if (flagsApplied_) return;
+    flagsApplied_ = true;
+    TForm* main = Application.MainForm;
+    if (BorderStyle == bsToolWindow && main && main != this) {
+        window_->setParent(main->Window(), Qt::Tool);
+    } else {
+        window_->setWindowFlags(Qt::Window);
+    }
+    window_->setWindowTitle(Caption);
+    if (Menu && !menuBuilt_) {
+        menuBuilt_ = true;
+        Menu->Build(window_, static_cast<FormWindow*>(window_.data())->menuBar);
+        static_cast<FormWindow*>(window_.data())->menuBar->show();
+    }
+}
+
+void TForm::ApplyGeometry() {
+    auto* window = static_cast<FormWindow*>(window_.data());
+    const QMargins m = window->isVisible() ? window->FrameMargins() : QMargins();
+    window->appliedMargins = m;
+    const int inner_w = std::max(1, Width - m.left() - m.right());
+    const int inner_h = std::max(1, Height - m.top() - m.bottom());
+    window->setFixedSize(inner_w, inner_h);
+    window->move(Left, Top);
+    window->LayoutChildren();
+}
+
+void TForm::ShowWindow() {
+    ApplyWindowFlags();
+    ApplyGeometry();
+    window_->show();
+    ApplyGeometry();
+    window_->raise();
+    // Without activation a session without a window manager never gets keys.
+    window_->activateWindow();
+    client_->setFocus();
+    ClientResized();
+}
+
+void TForm::HideWindow() {
+    if (window_) window_->hide();
+}
+
+void TForm::Show() { ShowWindow(); }
+
+void TForm::BeginModal() {
+    ModalResult = mrNone;
+    modal_ = true;
+    previousActive_ = QApplication::activeWindow();
+    ApplyWindowFlags();
+    window_->setWindowModality(Qt::ApplicationModal);
+    ShowWindow();
+    // The window is now the program's active form, once per opening.
+    if (OnActivate) OnActivate(this);
+}
+
+int TForm::ShowModal() {
+    if (modal_) return mrNone;
+    BeginModal();
+    if (modal_) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+        if (modal_) EndModal();
+    }
+    return ModalResult;
+}
+
+void TForm::RunOnClose() {
+    TCloseAction action = caHide;
+    if (OnClose) OnClose(this, action);
+}
+
+void TForm::EndModal() {
+    RunOnClose();
+    modal_ = false;
+    HideWindow();
+    // The window that opened this one gets the keyboard back, as on the classic
+    // desktop; without a window manager nobody else would give it.
+    if (previousActive_ && previousActive_->isVisible()) previousActive_->activateWindow();
+    previousActive_ = nullptr;
+}
+
+void TForm::Close() {
+    if (modal_) {
+        ModalResult = mrCancel;
+        if (loop_) {
+            loop_->exit();  // ShowModal finishes the closing once the handler returns
+        } else {
+            EndModal();
+        }
+        return;
+    }
+    RunOnClose();
+    HideWindow();
+    if (this == Application.MainForm) Application.Terminate();
+}
+
+void TForm::ClientResized() {
+    const QSize size = client_->size();
+    QImage& image = TSurface::Image;
+    if (image.size() != size) {
+        image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+        if (!image.isNull()) image.fill(ToRgb(Color));
+    }
+    Canvas.Bind(this, QPoint(0, 0), ClientRect());
+    Realign();
+    for (TGraphicControl* control : graphics_) control->Rebind();
+    invalid_ = QRegion();
+    Invalidate();
+}
+
+void TForm::Realign() {
+    int bottom = ClientHeight();
+    for (TStatusBar* bar : statusBars_) {
+        if (!bar->Visible) continue;
+        bottom -= bar->Height;
+        bar->SetBounds(0, bottom, ClientWidth(), bar->Height);
+    }
+    for (TGraphicControl* control : graphics_) {
+        if (control->Align == alClient) control->SetBounds(0, 0, ClientWidth(), std::max(0, bottom));
+    }
+}
+
+void TForm::Invalidate(const QRect& clientRect) {
+    const QRect r = clientRect & ClientRect();
+    if (r.isEmpty()) return;
+    invalid_ += r;
+    client_->update(r);
+}
+
+void TForm::Invalidate() { Invalidate(ClientRect()); }
+
+void TForm::Damaged(const QRect& clientRect) { client_->update(clientRect); }
+
+void TForm::Update() {
+    if (invalid_.isEmpty() || TSurface::Image.isNull()) return;
+    const QRegion region = invalid_;
+    invalid_ = QRegion();
+    PaintCycle(region);
+}
+
+void TForm::Refresh() {
+    Invalidate();
+    Update();
+}
+
+// The classic paint cycle, rectangle by rectangle of the invalid area: the window
+// colour, the form's OnPaint, then every graphic control in z-order, each clipped to
+// its own rectangle and to the area being repainted.
+void TForm::PaintCycle(const QRegion& region) {
+    QImage& image = TSurface::Image;
+    Painting = true;
+    for (const QRect& area : region) {
+        const QRect r = area & image.rect();
+        if (r.isEmpty()) continue;
+        const QRgb color = ToRgb(Color);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + r.left(), line + r.right() + 1, color);
+        }
+        Canvas.SetPaintClip(r);
+        if (OnPaint) OnPaint(this);
+        Canvas.ClearPaintClip();
+        for (TGraphicControl* control : std::vector<TGraphicControl*>(graphics_)) {
+            if (!control->Visible) continue;
+            const QRect part = control->BoundsRect() & r;
+            if (!part.isEmpty()) control->PaintIn(part);
+        }
+    }
+    Painting = false;
+    client_->update(region);
+}
+
+void TForm::MouseMove(int x, int y) {
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        TGraphicControl* control = *it;
+        if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
+        if (control->OnMouseMove) control->OnMouseMove(control, 0, x - control->Left, y - control->Top);
+        return;
+    }
+}
+
+void TForm::AddGraphic(TGraphicControl* control) { graphics_.push_back(control); }
+
+void TForm::RemoveGraphic(TGraphicControl* control) {
+    graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), control), graphics_.end());
+}
+
+void TForm::RaiseGraphic(TGraphicControl* control) {
+    RemoveGraphic(control);
+    graphics_.push_back(control);
+}
+
+// --- TApplication ---
+
+void TApplication::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    LoadProgramFonts();
+    QFont font(FamilyFor(QStringLiteral("MS Sans Serif")));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    if (Screen.Width <= 0 || Screen.Height <= 0) {
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        Screen.Width = size.width();
+        Screen.Height = size.height();
+    }
+    InstallMenuKeys();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int TApplication::Run() {
+    if (!MainForm) return 0;
+    MainForm->Show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::exit(0); }
+
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) forms_.pop_back();
+    MainForm = nullptr;
+}
+
+}  // namespace vcl

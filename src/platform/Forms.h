@@ -1,0 +1,164 @@
+// Forms, the screen and the application object.
+#pragma once
+
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Canvas.h"
+#include "Controls.h"
+#include "Graphics.h"
+#include "Menus.h"
+
+class QEventLoop;
+class QWidget;
+
+namespace vcl {
+
+enum TFormBorderStyle { bsSingle, bsToolWindow };
+enum TCloseAction { caNone, caHide };
+enum TModalResult { mrNone = 0, mrCancel = 2 };
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class FormWindow;
+class ClientArea;
+
+// A top-level window. Its client area (below the menu bar) is a backing image that
+// all canvases of the form draw into; the platform shows that image. Left, Top, Width
+// and Height are the outer frame, caption bar and border included.
+class TForm : public TObject, public TWidgetParent, private TSurface {
+public:
+    TForm();
+    ~TForm() override;
+
+    QString Caption;
+    TFormBorderStyle BorderStyle = bsSingle;
+    TColor Color = clBtnFace;
+    TFont Font;
+    TMainMenu* Menu = nullptr;
+    int Left = 0;
+    int Top = 0;
+    int Width = 320;
+    int Height = 240;
+    TModalResult ModalResult = mrNone;
+
+    // The form's own canvas; its origin is the top-left corner of the client area.
+    TCanvas Canvas;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnActivate;
+    TCloseEvent OnClose;
+
+    // Shows the window application-modal and runs a local event loop until Close.
+    int ShowModal();
+    // Shows the window without a loop of its own (the main window).
+    void Show();
+    // Modal: ends the modal loop, which then runs OnClose and hides the window.
+    // Otherwise runs OnClose and hides; closing the main window ends the program.
+    void Close();
+    // Repaints the whole client area at once.
+    void Refresh();
+    // Runs the paint cycle now for whatever has been invalidated.
+    void Update();
+    // Marks an area of the client area for the next paint cycle.
+    void Invalidate(const QRect& clientRect);
+    void Invalidate();
+
+    bool Visible() const;
+    bool Modal() const { return modal_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
+
+    // --- platform side ---
+    // Runs OnCreate; called once by the application after the constructor.
+    void DoCreate();
+    // Shows the window modally without running a loop (the loop is the caller's):
+    // used by ShowModal and by tests that drive a window step by step.
+    void BeginModal();
+    // The window's widgets, for tests and tools.
+    QWidget* Window() const;
+    QWidget* ClientWidget() const;
+    const QImage& Image() const { return TSurface::Image; }
+    TColor Pixel(int clientX, int clientY) const;
+    // Delivers a mouse move at a client position as the platform would.
+    void MouseMove(int clientX, int clientY);
+    const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
+
+    // TWidgetParent
+    QWidget* ChildHost() override;
+    TColor ChildBackground() const override { return Color; }
+
+private:
+    friend class FormWindow;
+    friend class ClientArea;
+    friend class TGraphicControl;
+    friend class TStatusBar;
+
+    void Damaged(const QRect& clientRect) override;
+    void PaintCycle(const QRegion& region);
+    void ShowWindow();
+    void HideWindow();
+    void EndModal();
+    void ApplyWindowFlags();
+    void ApplyGeometry();
+    void ClientResized();
+    void Realign();
+    void RunOnClose();
+
+    void AddGraphic(TGraphicControl* control);
+    void RemoveGraphic(TGraphicControl* control);
+    void RaiseGraphic(TGraphicControl* control);
+    void AddStatusBar(TStatusBar* bar) { statusBars_.push_back(bar); }
+
+    QPointer<FormWindow> window_;
+    QPointer<QWidget> previousActive_;
+    ClientArea* client_ = nullptr;
+    std::vector<TGraphicControl*> graphics_;
+    std::vector<TStatusBar*> statusBars_;
+    QRegion invalid_;
+    QEventLoop* loop_ = nullptr;
+    bool modal_ = false;
+    bool flagsApplied_ = false;
+    bool menuBuilt_ = false;
+};
+
+// The primary screen's size in pixels, read once at start.
+struct TScreen {
+    int Width = 0;
+    int Height = 0;
+};
+extern TScreen Screen;
+
+class TApplication {
+public:
+    // Loads the fonts, sets the look, reads the screen size (unless a test set it)
+    // and installs the menu keyboard handling.
+    void Initialize();
+    template <typename T>
+    void CreateForm(T*& reference) {
+        reference = new T();
+        forms_.emplace_back(reference);
+        if (!MainForm) MainForm = reference;
+        reference->DoCreate();
+    }
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+    void Terminate();
+    // Destroys every form, newest first (tests create the program's windows anew).
+    void DestroyForms();
+
+    TForm* MainForm = nullptr;
+
+private:
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool initialized_ = false;
+};
+extern TApplication Application;
+
+}  // namespace vcl

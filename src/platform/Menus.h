@@ -1,0 +1,65 @@
+// Main menus and menu items, with the classic keyboard behaviour: access letters,
+// Alt+letter, and the shortcut of an item that is never shown.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "Controls.h"
+#include "Property.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace vcl {
+
+class TMenuItem : public TObject {
+public:
+    explicit TMenuItem(QString caption = {});
+    ~TMenuItem() override;
+
+    QString Caption;
+    TProperty<bool> Enabled{true};
+    TProperty<bool> Visible{true};
+    int ShortCut = 0;  // a Qt key code, 0 for none
+    TNotifyEvent OnClick;
+
+    void Add(TMenuItem& child);
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    // Chooses the item: runs OnClick unless the item is disabled.
+    void Click();
+
+    // --- platform side ---
+    QAction* Action() const { return action_; }
+    QMenu* Menu() const { return menu_; }
+    void Build(QWidget* window, QMenuBar* bar, QMenu* parent);
+
+private:
+    void Sync();
+    std::vector<TMenuItem*> items_;
+    QAction* action_ = nullptr;
+    QAction* shortcut_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+class TMainMenu : public TObject {
+public:
+    void Add(TMenuItem& item) { Items.push_back(&item); }
+    std::vector<TMenuItem*> Items;
+
+    // --- platform side ---
+    void Build(QWidget* window, QMenuBar* bar);
+};
+
+// The access letter of a caption ("&Start" -> 'S'), or a null character.
+QChar AccessLetter(const QString& caption);
+
+// Installs the application-wide handling of Alt+letter for menu bars: a letter that
+// one item has runs it (or opens its submenu); a letter that several items share
+// highlights the first, each further press moves on, and Enter runs the highlighted
+// item. Disabled and hidden items are skipped.
+void InstallMenuKeys();
+
+}  // namespace vcl

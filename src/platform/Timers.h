@@ -1,0 +1,33 @@
+// Timers that fire through the message loop, also inside a modal loop.
+#pragma once
+
+#include <QTimer>
+
+#include "Controls.h"
+#include "Property.h"
+
+namespace vcl {
+
+// Interval is in milliseconds. The shortest interval is one display frame, 16 ms,
+// close to the 15.6 ms tick of classic desktop timers: Qt would fire a 1 ms timer
+// about 870 times a second and run the X-ray animation an order of magnitude faster
+// than intended, so a smaller Interval is raised to 16 ms.
+class TTimer : public TObject {
+public:
+    static constexpr int kShortestInterval = 16;
+
+    TTimer();
+    TProperty<bool> Enabled{false};
+    TProperty<int> Interval{1000};
+    TNotifyEvent OnTimer;
+
+    int EffectiveInterval() const;
+    // Fires the timer once, as a tick of the message loop would.
+    void Tick();
+
+private:
+    void Sync();
+    QTimer timer_;
+};
+
+}  // namespace vcl

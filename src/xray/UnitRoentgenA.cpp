@@ -1,0 +1,6 @@
+#include "UnitRoentgenA.h"
+
+TFormRoentgenA* FormRoentgenA = nullptr;
+
+TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {
+}

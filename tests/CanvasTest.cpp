@@ -1,0 +1,319 @@
+// The canvas on pixels: what each drawing call covers, in copy and in not-xor mode.
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
+#include "Graphics.h"
+
+using namespace vcl;
+
+namespace {
+
+// A bare image for a canvas to draw into.
+class ImageSurface : public TSurface {
+public:
+    ImageSurface(int w, int h, TColor fill = clWhite) {
+        Image = QImage(w, h, QImage::Format_RGB32);
+        Image.fill(ToRgb(fill));
+    }
+    void Damaged(const QRect& r) override { damaged |= r; }
+    TColor At(int x, int y) const { return FromRgb(Image.pixel(x, y)); }
+    QRect damaged;
+};
+
+struct CanvasFixture : ::testing::Test {
+    ImageSurface surface{120, 100};
+    TCanvas Canvas;
+    void SetUp() override { Canvas.Bind(&surface, QPoint(0, 0), surface.Image.rect()); }
+    // A background where every pixel differs from its neighbours.
+    void Pattern() {
+        for (int y = 0; y < surface.Image.height(); ++y) {
+            for (int x = 0; x < surface.Image.width(); ++x) {
+                surface.Image.setPixel(x, y, ToRgb(TColor((x * 37 + y * 101) * 2654435761u)));
+            }
+        }
+    }
+};
+
+TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        double in;
+        int out;
+    } cases[] = {{12.5, 12}, {37.5, 38}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {642.56, 643},
+                 {30.72, 31}, {-0.4, 0}, {2.4999, 2}, {960.0000000001, 960}};
+    for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << c.in;
+}
+
+TEST(ColourTest, ClassicOrderIsBlueGreenRed) {
+    EXPECT_EQ(ToRgb(clRed), qRgb(255, 0, 0));
+    EXPECT_EQ(ToRgb(0x0001607E), qRgb(0x7E, 0x60, 0x01));
+    EXPECT_EQ(FromRgb(qRgb(0x5E, 0xAE, 0xFF)), TColor(0xFFAE5E));
+}
+
+TEST_F(CanvasFixture, NotXorDotInvertsEveryPixelOnceAndTwiceRestores) {
+    Pattern();
+    const QImage before = surface.Image.copy();
+    const struct {
+        TColor pen, brush;
+    } colours[] = {{clBlack, clBlack}, {clRed, clBlue}};
+    for (const auto& c : colours) {
+        // Which pixels the disc covers, and in which role, from a copy-mode draw.
+        ImageSurface probe(120, 100, clWhite);
+        TCanvas copy;
+        copy.Bind(&probe, QPoint(0, 0), probe.Image.rect());
+        copy.Pen.Color = clRed;
+        copy.Brush.Color = clBlue;
+        copy.Ellipse(40, 30, 50, 40);
+
+        Canvas.Pen.Mode = pmNotXor;
+        Canvas.Pen.Color = c.pen;
+        Canvas.Brush.Color = c.brush;
+        Canvas.Ellipse(40, 30, 50, 40);
+        int covered = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                const TColor was = FromRgb(before.pixel(x, y));
+                const TColor role = probe.At(x, y);
+                TColor expected = was;
+                if (role == clRed) expected = ~(c.pen ^ was) & 0xFFFFFF;
+                if (role == clBlue) expected = ~(c.brush ^ was) & 0xFFFFFF;
+                covered += role != clWhite;
+                ASSERT_EQ(surface.At(x, y), expected) << x << "," << y;
+            }
+        }
+        EXPECT_GT(covered, 60);  // a disc of diameter 10
+        Canvas.Ellipse(40, 30, 50, 40);
+        EXPECT_EQ(surface.Image, before);
+    }
+}
+
+TEST_F(CanvasFixture, CircleTouchesItsBoundingBoxOnAllFourSides) {
+    Canvas.Pen.Color = clRed;
+    Canvas.Brush.Color = clBlue;
+    Canvas.Ellipse(40, 30, 50, 40);
+    bool left = false, right = false, top = false, bottom = false;
+    for (int i = 30; i < 40; ++i) {
+        left |= surface.At(40, i) == clRed;
+        right |= surface.At(49, i) == clRed;
+        EXPECT_EQ(surface.At(39, i), clWhite);
+        EXPECT_EQ(surface.At(50, i), clWhite);
+    }
+    for (int i = 40; i < 50; ++i) {
+        top |= surface.At(i, 30) == clRed;
+        bottom |= surface.At(i, 39) == clRed;
+        EXPECT_EQ(surface.At(i, 29), clWhite);
+        EXPECT_EQ(surface.At(i, 40), clWhite);
+    }
+    EXPECT_TRUE(left && right && top && bottom);
+    EXPECT_EQ(surface.At(45, 35), clBlue);
+}
+
+TEST_F(CanvasFixture, RectangleRightAndBottomEdgesAreExclusive) {
+    // Rectangle(20, 20, 80, 70): the outline is centred on columns 20 and 79 and on
+    // rows 20 and 69; a wider pen spreads half its width to each side.
+    const struct {
+        int width;
+        int outerLeft, innerLeft, innerRight, outerRight;  // first/last pen columns
+    } cases[] = {{1, 20, 20, 79, 79}, {3, 19, 21, 78, 80}, {15, 13, 27, 72, 86}};
+    for (const auto& c : cases) {
+        ImageSurface s(120, 100);
+        TCanvas canvas;
+        canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
+        canvas.Pen.Width = c.width;
+        canvas.Pen.Color = clRed;
+        canvas.Brush.Color = clBlue;
+        canvas.Rectangle(20, 20, 80, 70);
+        const int y = 45;
+        EXPECT_EQ(s.At(c.outerLeft - 1, y), clWhite) << c.width;
+        EXPECT_EQ(s.At(c.outerLeft, y), clRed) << c.width;
+        EXPECT_EQ(s.At(c.innerLeft, y), clRed) << c.width;
+        EXPECT_EQ(s.At(c.innerLeft + 1, y), clBlue) << c.width;
+        EXPECT_EQ(s.At(c.innerRight - 1, y), clBlue) << c.width;
+        EXPECT_EQ(s.At(c.innerRight, y), clRed) << c.width;
+        EXPECT_EQ(s.At(c.outerRight, y), clRed) << c.width;
+        EXPECT_EQ(s.At(c.outerRight + 1, y), clWhite) << c.width;
+        // Rows mirror the columns: the bottom edge is centred on row 69.
+        const int half = c.width / 2;
+        EXPECT_EQ(s.At(50, 69 + half), clRed) << c.width;
+        EXPECT_EQ(s.At(50, 69 + half + 1), clWhite) << c.width;
+        EXPECT_EQ(s.At(50, 20 - half), clRed) << c.width;
+        EXPECT_EQ(s.At(50, 20 - half - 1), clWhite) << c.width;
+    }
+}
+
+TEST_F(CanvasFixture, WideRectangleHasRoundCorners) {
+    Canvas.Pen.Width = 15;
+    Canvas.Rectangle(20, 20, 80, 70);
+    EXPECT_EQ(surface.At(13, 45), clBlack);
+    EXPECT_EQ(surface.At(13, 13), clWhite);  // outside the round join
+    EXPECT_EQ(surface.At(15, 15), clBlack);
+}
+
+TEST_F(CanvasFixture, ThinLineLeavesOutItsEndPoint) {
+    const struct {
+        TPoint from, to, last;
+    } cases[] = {{{10, 10}, {20, 10}, {19, 10}},
+                 {{10, 10}, {10, 20}, {10, 19}},
+                 {{10, 10}, {20, 20}, {19, 19}},
+                 {{30, 30}, {20, 25}, {21, 25}}};
+    for (const auto& c : cases) {
+        ImageSurface s(120, 100);
+        TCanvas canvas;
+        canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
+        canvas.MoveTo(c.from.x, c.from.y);
+        canvas.LineTo(c.to.x, c.to.y);
+        EXPECT_EQ(s.At(c.from.x, c.from.y), clBlack);
+        EXPECT_EQ(s.At(c.last.x, c.last.y), clBlack);
+        EXPECT_EQ(s.At(c.to.x, c.to.y), clWhite);
+        EXPECT_EQ(canvas.PenPos, c.to);
+    }
+}
+
+TEST_F(CanvasFixture, DiagonalThinLineIsOnePixelPerColumn) {
+    Canvas.MoveTo(0, 0);
+    Canvas.LineTo(40, 10);
+    for (int x = 0; x < 40; ++x) {
+        int count = 0;
+        for (int y = 0; y < 20; ++y) count += surface.At(x, y) == clBlack;
+        EXPECT_EQ(count, 1) << x;
+    }
+}
+
+TEST_F(CanvasFixture, WideLinesAreCentredWithRoundEnds) {
+    const struct {
+        int width;
+        int firstRow, lastRow;
+    } cases[] = {{2, 49, 50}, {3, 49, 51}, {5, 48, 52}, {10, 45, 54}};
+    for (const auto& c : cases) {
+        ImageSurface s(120, 100);
+        TCanvas canvas;
+        canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
+        canvas.Pen.Width = c.width;
+        canvas.MoveTo(30, 50);
+        canvas.LineTo(90, 50);
+        EXPECT_EQ(s.At(60, c.firstRow - 1), clWhite) << c.width;
+        EXPECT_EQ(s.At(60, c.firstRow), clBlack) << c.width;
+        EXPECT_EQ(s.At(60, c.lastRow), clBlack) << c.width;
+        EXPECT_EQ(s.At(60, c.lastRow + 1), clWhite) << c.width;
+        // The round end reaches past the end point on the centre row only.
+        EXPECT_EQ(s.At(90, 50), clBlack) << c.width;
+        if (c.width >= 5) {
+            EXPECT_EQ(s.At(90 + c.width / 2, c.firstRow), clWhite);
+            EXPECT_EQ(s.At(90 + c.width / 2, 50), clBlack);
+        }
+    }
+}
+
+TEST_F(CanvasFixture, DottedLineAlternatesThreeOnThreeOff) {
+    Canvas.Brush.Style = bsClear;
+    Canvas.Pen.Style = psDot;
+    Canvas.MoveTo(10, 5);
+    Canvas.LineTo(10, 30);
+    const TColor expected[] = {clBlack, clBlack, clBlack, clWhite, clWhite, clWhite};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(surface.At(10, 5 + i), expected[i % 6]) << i;
+}
+
+TEST_F(CanvasFixture, SettingTheBrushColourMakesItSolid) {
+    Canvas.Brush.Style = bsClear;
+    Canvas.Brush.Color = clRed;
+    EXPECT_EQ(Canvas.Brush.Style, bsSolid);
+    EXPECT_EQ(TColor(Canvas.Brush.Color), clRed);
+    Canvas.Rectangle(10, 10, 30, 30);
+    EXPECT_EQ(surface.At(20, 20), clRed);
+    Canvas.Brush.Style = bsClear;
+    Canvas.Rectangle(40, 10, 60, 30);
+    EXPECT_EQ(surface.At(50, 20), clWhite);
+}
+
+TEST_F(CanvasFixture, PolygonFillsByTheOddEvenRule) {
+    // A five-pointed star drawn in one stroke: its centre is outside by odd-even.
+    Canvas.Pen.Color = clRed;
+    Canvas.Brush.Color = clBlue;
+    Canvas.Polygon({{60, 5}, {85, 85}, {15, 35}, {105, 35}, {35, 85}});
+    EXPECT_EQ(surface.At(60, 50), clWhite);
+    EXPECT_EQ(surface.At(60, 20), clBlue);
+    EXPECT_EQ(surface.At(60, 5), clRed);
+}
+
+TEST_F(CanvasFixture, TextFillsItsCellAndMovesThePenOn) {
+    Canvas.Font.Height = 24;
+    Canvas.Font.Color = clBlack;
+    Canvas.Brush.Color = clYellow;
+    const QString text = QStringLiteral(" Lunker ");
+    Canvas.TextOut(10, 20, text);
+    const int width = Canvas.TextWidth(text);
+    EXPECT_GT(width, 40);
+    EXPECT_EQ(Canvas.TextHeight(text), 24);
+    EXPECT_EQ(Canvas.PenPos, (TPoint{10 + width, 20}));
+    EXPECT_EQ(surface.At(10, 20), clYellow);                   // a blank's cell
+    EXPECT_EQ(surface.At(10 + width - 1, 20 + 23), clYellow);  // bottom right of the cell
+    EXPECT_EQ(surface.At(10 + width, 20), clWhite);
+    EXPECT_EQ(surface.At(10, 20 + 24), clWhite);
+    int ink = 0;
+    for (int y = 20; y < 44; ++y) {
+        for (int x = 10; x < 10 + width; ++x) ink += surface.At(x, y) != clYellow;
+    }
+    EXPECT_GT(ink, 50);
+
+    Canvas.Brush.Style = bsClear;
+    Canvas.TextOut(10, 60, text);
+    EXPECT_EQ(surface.At(10, 60), clWhite);
+}
+
+TEST_F(CanvasFixture, TextIsNotAffectedByThePenMode) {
+    Canvas.Pen.Mode = pmNotXor;
+    Canvas.Font.Height = 24;
+    Canvas.Brush.Color = clYellow;
+    Canvas.TextOut(10, 20, QStringLiteral("  "));
+    EXPECT_EQ(surface.At(12, 30), clYellow);
+}
+
+TEST(FontTest, PositiveHeightIsTheCellNegativeIsTheCharacter) {
+    for (int height : {10, 13, 18, 24, 31, 48}) {
+        ImageSurface s(10, 10);
+        TCanvas canvas;
+        canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
+        canvas.Font.Height = height;
+        EXPECT_EQ(canvas.TextHeight(QStringLiteral("Hg")), height);
+        canvas.Font.Height = -height;
+        EXPECT_GE(canvas.TextHeight(QStringLiteral("Hg")), height);
+    }
+}
+
+TEST(ClipTest, DrawingStaysInsideTheCanvasRectangle) {
+    ImageSurface s(100, 100);
+    TCanvas canvas;
+    // A paint box at (20, 30), 40 x 20: coordinates are relative to its corner.
+    canvas.Bind(&s, QPoint(20, 30), QRect(20, 30, 40, 20));
+    canvas.Brush.Color = clRed;
+    canvas.Pen.Width = 9;
+    canvas.Rectangle(-50, -50, 200, 200);
+    canvas.Font.Height = 24;
+    canvas.TextOut(-5, -5, QStringLiteral("MMMMMMMMMMMMMMMM"));
+    canvas.MoveTo(-100, 10);
+    canvas.LineTo(300, 10);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool inside = x >= 20 && x < 60 && y >= 30 && y < 50;
+            if (!inside) {
+                ASSERT_EQ(s.At(x, y), clWhite) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(s.At(20 + 10, 30 + 10), clBlack);  // the line, in canvas coordinates
+    EXPECT_NE(s.At(59, 49), clWhite);
+}
+
+TEST(ClipTest, FarAwayShapesCostNothingAndDrawNothing) {
+    ImageSurface s(50, 50);
+    TCanvas canvas;
+    canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
+    const QImage before = s.Image.copy();
+    canvas.Pen.Mode = pmNotXor;
+    canvas.Ellipse(-1000005, 100, -999995, 110);
+    canvas.Ellipse(-1000000, -1000000, -999000, 1000000);
+    canvas.Pen.Mode = pmCopy;
+    canvas.Ellipse(1000000, 10, 1000010, 20);
+    EXPECT_EQ(s.Image.copy(0, 0, 50, 50).pixel(5, 5), before.pixel(5, 5));
+}
+
+}  // namespace
