@@ -198,7 +198,7 @@ TEST_F(CanvasFixture, WideLinesAreCentredWithRoundEnds) {
         EXPECT_EQ(s.At(90, 50), clBlack) << c.width;
         if (c.width >= 5) {
             EXPECT_EQ(s.At(90 + c.width / 2, c.firstRow), clWhite);
-            EXPECT_EQ(s.At(90 + c.width / 2, 50), clBlack);
+            EXPECT_EQ(s.At(90 + (c.width - 1) / 2, 50), clBlack);
         }
     }
 }
