@@ -10,7 +10,7 @@ namespace {
 
 // A bare image for a canvas to draw into.
 class ImageSurface : public TSurface {
-public:
+  public:
     ImageSurface(int w, int h, TColor fill = clWhite) {
         Image = QImage(w, h, QImage::Format_RGB32);
         Image.fill(ToRgb(fill));
@@ -38,8 +38,8 @@ TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
     const struct {
         double in;
         int out;
-    } cases[] = {{12.5, 12}, {37.5, 38}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {642.56, 643},
-                 {30.72, 31}, {-0.4, 0}, {2.4999, 2}, {960.0000000001, 960}};
+    } cases[] = {{12.5, 12},    {37.5, 38},  {-2.5, -2}, {0.5, 0},    {1.5, 2},
+                 {642.56, 643}, {30.72, 31}, {-0.4, 0},  {2.4999, 2}, {960.0000000001, 960}};
     for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << c.in;
 }
 
@@ -52,9 +52,7 @@ TEST(ColourTest, ClassicOrderIsBlueGreenRed) {
 TEST_F(CanvasFixture, NotXorDotInvertsEveryPixelOnceAndTwiceRestores) {
     Pattern();
     const QImage before = surface.Image.copy();
-    const struct {
-        TColor pen, brush;
-    } colours[] = {{clBlack, clBlack}, {clRed, clBlue}};
+    const struct { TColor pen, brush; } colours[] = {{clBlack, clBlack}, {clRed, clBlue}};
     for (const auto& c : colours) {
         // Which pixels the disc covers, and in which role, from a copy-mode draw.
         ImageSurface probe(120, 100, clWhite);

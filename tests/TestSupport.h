@@ -12,7 +12,7 @@ namespace testing_support {
 // Creates all fourteen windows as the program does, for a screen of w x h pixels,
 // and destroys them again at the end of the test.
 class ProgramAt {
-public:
+  public:
     ProgramAt(int w, int h) {
         vcl::Screen.Width = w;
         vcl::Screen.Height = h;

@@ -11,9 +11,15 @@ struct TCoord {
     enum Unit { Pixels, ScaledX, ScaledY } unit;
     double value;
 };
-constexpr TCoord Px(double v) { return {TCoord::Pixels, v}; }
-constexpr TCoord Sx(double v) { return {TCoord::ScaledX, v}; }
-constexpr TCoord Sy(double v) { return {TCoord::ScaledY, v}; }
+constexpr TCoord Px(double v) {
+    return {TCoord::Pixels, v};
+}
+constexpr TCoord Sx(double v) {
+    return {TCoord::ScaledX, v};
+}
+constexpr TCoord Sy(double v) {
+    return {TCoord::ScaledY, v};
+}
 
 constexpr TColor kLightGreen = 0xC1FFC1;
 
@@ -26,8 +32,8 @@ struct TFrameRow {
 
 // The lesson windows' captions and the place of their PaintBoxHaupt.
 constexpr std::array<TFrameRow, 12> kFrames = {{
-    {"Einleitung zur zerstörungsfreien Werkstoffprüfung", false, Px(20), Px(10), Sx(750),
-     Sy(502), kLightGreen},
+    {"Einleitung zur zerstörungsfreien Werkstoffprüfung", false, Px(20), Px(10), Sx(750), Sy(502),
+     kLightGreen},
     {"Allgemeines zur Ultraschallprüfung", false, Sx(20), Sy(10), Sx(750), Sy(502), kLightGreen},
     {"Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)", true, {}, {}, {}, {}, clWhite},
     {"Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)", true, {}, {}, {}, {}, clWhite},
@@ -36,23 +42,25 @@ constexpr std::array<TFrameRow, 12> kFrames = {{
     {"Durchstrahlung mit Röntgenstrahlen (schematisch)", false, Px(20), Px(10), Sx(580), Sy(515),
      0xFFAE5E},
     {"Allgemeines zur Röntgenprüfung", false, Px(20), Px(10), Sx(750), Sy(502), kLightGreen},
-    {"Allgemeines zum Farbeindringverfahren", false, Sx(20), Sy(40), Sx(750), Sy(440),
-     kLightGreen},
+    {"Allgemeines zum Farbeindringverfahren", false, Sx(20), Sy(40), Sx(750), Sy(440), kLightGreen},
     {"Durchführung des Farbeindringverfahrens", false, Px(20), Px(10), Sx(750), Sy(502),
      kLightGreen},
-    {"Allgemeines zum Magnetpulververfahren", false, Sx(20), Sy(40), Sx(750), Sy(400),
-     kLightGreen},
+    {"Allgemeines zum Magnetpulververfahren", false, Sx(20), Sy(40), Sx(750), Sy(400), kLightGreen},
     {"Durchführung des Magnetpulververfahrens", false, Px(20), Px(10), Sx(750), Sy(502),
      kLightGreen},
     {"Abfahren eines Werkstückes mit einem Ultraschallprüfkopf", false, Sx(20), Sy(10), Sx(750),
      Sy(502), kLightGreen},
 }};
 
-const TFrameRow& RowOf(TLesson lesson) { return kFrames[static_cast<std::size_t>(lesson)]; }
+const TFrameRow& RowOf(TLesson lesson) {
+    return kFrames[static_cast<std::size_t>(lesson)];
+}
 
 }  // namespace
 
-int KeepCaptionOnScreen(int top) { return std::max(top, 0); }
+int KeepCaptionOnScreen(int top) {
+    return std::max(top, 0);
+}
 
 // --- TToolForm ---
 
@@ -68,9 +76,13 @@ TToolForm::TToolForm() {
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
 
-void TToolForm::Ende1Click(TObject*) { Close(); }
+void TToolForm::Ende1Click(TObject*) {
+    Close();
+}
 
-void TToolForm::ESC1Click(TObject*) { Close(); }
+void TToolForm::ESC1Click(TObject*) {
+    Close();
+}
 
 // --- TLessonForm ---
 

@@ -11,7 +11,7 @@ using namespace vcl;
 
 // A tool window opened modally from the main window, closed by "&Ende" or Esc.
 class TToolForm : public TForm {
-public:
+  public:
     TMainMenu MainMenu1;
     TMenuItem Ende1{QStringLiteral("&Ende")};
     TMenuItem ESC1{QStringLiteral("ESC")};
@@ -19,7 +19,7 @@ public:
     void Ende1Click(TObject* Sender);
     void ESC1Click(TObject* Sender);
 
-protected:
+  protected:
     TToolForm();
     virtual void FormCreate(TObject* Sender) = 0;
 };
@@ -41,7 +41,7 @@ enum class TLesson {
 };
 
 class TLessonForm : public TToolForm {
-public:
+  public:
     double FaktorX = 0;
     double FaktorY = 0;
     int sx(double v) const { return Round(FaktorX * v); }
@@ -55,10 +55,10 @@ public:
     // The background band at the top of the client area.
     void FormPaint(TObject* Sender);
 
-protected:
+  protected:
     explicit TLessonForm(TLesson lesson);
 
-private:
+  private:
     void ScaleAndPlace();
     void PlacePaintBox();
     TLesson lesson_;

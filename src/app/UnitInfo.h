@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormInfo : public TToolForm {
-public:
+  public:
     TFormInfo();
 
     TPanel PanelInfo{*this};

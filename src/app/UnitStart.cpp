@@ -1,8 +1,8 @@
 #include "UnitStart.h"
 
-#include "UnitInfo.h"
 #include "UnitFarbe1.h"
 #include "UnitFarbe2.h"
+#include "UnitInfo.h"
 #include "UnitMagnet1.h"
 #include "UnitMagnet2.h"
 #include "UnitRoentgen1.h"
@@ -116,18 +116,48 @@ void TFormHaupt::FormPaint(TObject*) {
     }
 }
 
-void TFormHaupt::DateiClick(TObject*) { FormHaupt->Close(); }
-void TFormHaupt::ESC1Click(TObject*) { FormHaupt->Close(); }
-void TFormHaupt::bersicht1Click(TObject*) { FormVelm->ShowModal(); }
-void TFormHaupt::Allgemeines1Click(TObject*) { FormRoentgen2->ShowModal(); }
-void TFormHaupt::Wellenlngenbereiche1Click(TObject*) { FormRoentgenA->ShowModal(); }
-void TFormHaupt::Rntgenrhre1Click(TObject*) { FormRoentgen1->ShowModal(); }
-void TFormHaupt::Allgemeines2Click(TObject*) { FormUSa->ShowModal(); }
-void TFormHaupt::FehlerfreiePrfung1Click(TObject*) { FormUS1->ShowModal(); }
-void TFormHaupt::FehlerbehaftetePrfung1Click(TObject*) { FormUS2->ShowModal(); }
-void TFormHaupt::AbfahreneinerPrfplatte1Click(TObject*) { FormUS3->ShowModal(); }
-void TFormHaupt::Allgemeines3Click(TObject*) { FormFarbe1->ShowModal(); }
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click(TObject*) { FormFarbe2->ShowModal(); }
-void TFormHaupt::Allgemeines4Click(TObject*) { FormMagnet1->ShowModal(); }
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click(TObject*) { FormMagnet2->ShowModal(); }
-void TFormHaupt::Information1Click(TObject*) { FormInfo->ShowModal(); }
+void TFormHaupt::DateiClick(TObject*) {
+    FormHaupt->Close();
+}
+void TFormHaupt::ESC1Click(TObject*) {
+    FormHaupt->Close();
+}
+void TFormHaupt::bersicht1Click(TObject*) {
+    FormVelm->ShowModal();
+}
+void TFormHaupt::Allgemeines1Click(TObject*) {
+    FormRoentgen2->ShowModal();
+}
+void TFormHaupt::Wellenlngenbereiche1Click(TObject*) {
+    FormRoentgenA->ShowModal();
+}
+void TFormHaupt::Rntgenrhre1Click(TObject*) {
+    FormRoentgen1->ShowModal();
+}
+void TFormHaupt::Allgemeines2Click(TObject*) {
+    FormUSa->ShowModal();
+}
+void TFormHaupt::FehlerfreiePrfung1Click(TObject*) {
+    FormUS1->ShowModal();
+}
+void TFormHaupt::FehlerbehaftetePrfung1Click(TObject*) {
+    FormUS2->ShowModal();
+}
+void TFormHaupt::AbfahreneinerPrfplatte1Click(TObject*) {
+    FormUS3->ShowModal();
+}
+void TFormHaupt::Allgemeines3Click(TObject*) {
+    FormFarbe1->ShowModal();
+}
+void TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click(TObject*) {
+    FormFarbe2->ShowModal();
+}
+void TFormHaupt::Allgemeines4Click(TObject*) {
+    FormMagnet1->ShowModal();
+}
+void TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click(TObject*) {
+    FormMagnet2->ShowModal();
+}
+void TFormHaupt::Information1Click(TObject*) {
+    FormInfo->ShowModal();
+}

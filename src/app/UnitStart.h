@@ -9,7 +9,7 @@
 using namespace vcl;
 
 class TFormHaupt : public TForm {
-public:
+  public:
     TFormHaupt();
 
     TPanel Panel1{*this};
@@ -62,7 +62,7 @@ public:
     int MitteX = 0;
     int MitteY = 0;
 
-private:
+  private:
     void BuildMenu();
 };
 

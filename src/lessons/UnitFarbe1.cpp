@@ -2,5 +2,4 @@
 
 TFormFarbe1* FormFarbe1 = nullptr;
 
-TFormFarbe1::TFormFarbe1() : TLessonForm(TLesson::Farbe1) {
-}
+TFormFarbe1::TFormFarbe1() : TLessonForm(TLesson::Farbe1) {}

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormFarbe1 : public TLessonForm {
-public:
+  public:
     TFormFarbe1();
 };
 

@@ -2,5 +2,4 @@
 
 TFormMagnet1* FormMagnet1 = nullptr;
 
-TFormMagnet1::TFormMagnet1() : TLessonForm(TLesson::Magnet1) {
-}
+TFormMagnet1::TFormMagnet1() : TLessonForm(TLesson::Magnet1) {}

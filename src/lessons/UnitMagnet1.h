@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormMagnet1 : public TLessonForm {
-public:
+  public:
     TFormMagnet1();
 };
 

@@ -2,5 +2,4 @@
 
 TFormRoentgen2* FormRoentgen2 = nullptr;
 
-TFormRoentgen2::TFormRoentgen2() : TLessonForm(TLesson::Roentgen2) {
-}
+TFormRoentgen2::TFormRoentgen2() : TLessonForm(TLesson::Roentgen2) {}

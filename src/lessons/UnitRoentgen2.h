@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormRoentgen2 : public TLessonForm {
-public:
+  public:
     TFormRoentgen2();
 };
 

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormUSa : public TLessonForm {
-public:
+  public:
     TFormUSa();
 };
 

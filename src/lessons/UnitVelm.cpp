@@ -2,5 +2,4 @@
 
 TFormVelm* FormVelm = nullptr;
 
-TFormVelm::TFormVelm() : TLessonForm(TLesson::Velm) {
-}
+TFormVelm::TFormVelm() : TLessonForm(TLesson::Velm) {}

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormVelm : public TLessonForm {
-public:
+  public:
     TFormVelm();
 };
 

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormMagnet2 : public TLessonForm {
-public:
+  public:
     TFormMagnet2();
     TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
     TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};

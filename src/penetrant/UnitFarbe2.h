@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormFarbe2 : public TLessonForm {
-public:
+  public:
     TFormFarbe2();
     TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
     TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};

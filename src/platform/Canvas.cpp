@@ -15,7 +15,7 @@ using raster::Role;
 
 // Copy mode: spans are written into the image as they come, the pen over the brush.
 class CopySink : public raster::SpanSink {
-public:
+  public:
     CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
         : image_(image), clip_(clip), pen_(pen), brush_(brush) {
         rowLo = clip.top();
@@ -32,7 +32,7 @@ public:
     }
     QRect Damage() const { return damage_; }
 
-private:
+  private:
     QImage& image_;
     QRect clip_;
     QRgb pen_, brush_;
@@ -42,7 +42,7 @@ private:
 // Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
 // is inverted exactly once, with the pen colour on the outline and the brush inside.
 class MaskSink : public raster::SpanSink {
-public:
+  public:
     MaskSink(std::vector<std::uint8_t>& mask, const QRect& area) : mask_(mask), area_(area) {
         rowLo = area.top();
         rowHi = area.bottom();
@@ -78,7 +78,7 @@ public:
         return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
-private:
+  private:
     std::vector<std::uint8_t>& mask_;
     QRect area_;
 };
@@ -188,9 +188,8 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     for (TPoint& p : moved) p = {p.x + origin_.x(), p.y + origin_.y()};
     const bool fill = Brush.Style == bsSolid;
     const int width = Pen.Width;
-    Fill(raster::PointsBounds(points, width), [&](raster::SpanSink& sink) {
-        raster::Polygon(sink, moved, width, fill);
-    });
+    Fill(raster::PointsBounds(points, width),
+         [&](raster::SpanSink& sink) { raster::Polygon(sink, moved, width, fill); });
 }
 
 const TResolvedFont& TCanvas::CurrentFont() {
@@ -206,7 +205,9 @@ int TCanvas::TextWidth(const QString& text) {
     return QFontMetrics(CurrentFont().font).horizontalAdvance(text);
 }
 
-int TCanvas::TextHeight(const QString&) { return CurrentFont().cellHeight; }
+int TCanvas::TextHeight(const QString&) {
+    return CurrentFont().cellHeight;
+}
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     Record("TextOut", {x, y}, text);

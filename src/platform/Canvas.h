@@ -16,7 +16,7 @@ struct TResolvedFont;
 
 // The image a form shows as its client area: what is drawn into it is on screen.
 class TSurface {
-public:
+  public:
     virtual ~TSurface() = default;
     QImage Image;  // RGB32, one pixel per logical pixel of the client area
     // Something was drawn outside the paint cycle; the widget must show it.
@@ -36,7 +36,7 @@ struct TDrawCall {
 };
 
 class TCanvas {
-public:
+  public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
@@ -68,7 +68,7 @@ public:
     // When set, every drawing call is appended here before it is drawn.
     std::vector<TDrawCall>* Recorder = nullptr;
 
-private:
+  private:
     QRect EffectiveClip() const;
     void Record(const char* op, std::initializer_list<int> args, const QString& text = {});
     template <typename Draw>

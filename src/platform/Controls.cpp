@@ -51,9 +51,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 // --- TGraphicControl ---
 
-TGraphicControl::TGraphicControl(TForm& owner) : owner_(owner) { owner_.AddGraphic(this); }
+TGraphicControl::TGraphicControl(TForm& owner) : owner_(owner) {
+    owner_.AddGraphic(this);
+}
 
-TGraphicControl::~TGraphicControl() { owner_.RemoveGraphic(this); }
+TGraphicControl::~TGraphicControl() {
+    owner_.RemoveGraphic(this);
+}
 
 void TGraphicControl::Rebind() {
     Canvas.Bind(&static_cast<TSurface&>(owner_), BoundsRect().topLeft(), BoundsRect());
@@ -66,7 +70,9 @@ void TGraphicControl::BoundsChanged(const QRect& old) {
     owner_.Invalidate(BoundsRect());
 }
 
-void TGraphicControl::VisibleChanged() { owner_.Invalidate(BoundsRect()); }
+void TGraphicControl::VisibleChanged() {
+    owner_.Invalidate(BoundsRect());
+}
 
 void TGraphicControl::Refresh() {
     owner_.Invalidate(BoundsRect());
@@ -80,7 +86,9 @@ void TGraphicControl::BringToFront() {
 
 // --- TPaintBox ---
 
-const TFont& TPaintBox::EffectiveFont() const { return ParentFont ? owner_.Font : Font; }
+const TFont& TPaintBox::EffectiveFont() const {
+    return ParentFont ? owner_.Font : Font;
+}
 
 void TPaintBox::PaintIn(const QRect& area) {
     // Before each OnPaint the canvas takes the box's font and colour; the pen stays.
@@ -176,8 +184,7 @@ void TLabel::SetFont(const TFont& font) {
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    label_->setAlignment((alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
-                         Qt::AlignTop);
+    label_->setAlignment((alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
 }
 
 void TLabel::Resize() {
@@ -207,6 +214,8 @@ void TStatusBar::SetSimpleText(const QString& text) {
     label_->setText(text);
 }
 
-void TStatusBar::SetFont(const TFont& font) { label_->setFont(WidgetFont(font)); }
+void TStatusBar::SetFont(const TFont& font) {
+    label_->setFont(WidgetFont(font));
+}
 
 }  // namespace vcl

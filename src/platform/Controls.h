@@ -26,7 +26,7 @@ enum TAlign { alNone, alClient, alBottom };
 enum TAlignment { taLeftJustify, taCenter };
 
 class TControl : public TObject {
-public:
+  public:
     TProperty<int> Left;
     TProperty<int> Top;
     TProperty<int> Width;
@@ -37,12 +37,12 @@ public:
     QRect BoundsRect() const { return QRect(Left, Top, Width, Height); }
     void SetBounds(int left, int top, int width, int height);
 
-protected:
+  protected:
     TControl();
     virtual void BoundsChanged(const QRect& old) = 0;
     virtual void VisibleChanged() = 0;
 
-private:
+  private:
     QRect lastBounds_;
     bool settingBounds_ = false;
 };
@@ -50,7 +50,7 @@ private:
 // A control without a window: it paints itself onto its form's canvas, in z-order,
 // whenever the part of the form beneath it is repainted.
 class TGraphicControl : public TControl {
-public:
+  public:
     ~TGraphicControl() override;
     TCanvas Canvas;
     TMouseMoveEvent OnMouseMove;
@@ -65,7 +65,7 @@ public:
     virtual void PaintIn(const QRect& area) = 0;
     void Rebind();
 
-protected:
+  protected:
     explicit TGraphicControl(TForm& owner);
     void BoundsChanged(const QRect& old) override;
     void VisibleChanged() override;
@@ -73,7 +73,7 @@ protected:
 };
 
 class TPaintBox : public TGraphicControl {
-public:
+  public:
     explicit TPaintBox(TForm& owner) : TGraphicControl(owner) {}
     TColor Color = clBtnFace;
     // A paint box uses its form's font unless ParentFont is switched off.
@@ -88,7 +88,7 @@ public:
 enum TShapeType { stRectangle, stCircle };
 
 class TShape : public TGraphicControl {
-public:
+  public:
     explicit TShape(TForm& owner) : TGraphicControl(owner) {
         Width = 65;
         Height = 65;
@@ -101,18 +101,18 @@ public:
 
 // Parent of windowed controls: a form's client area or a panel.
 class TWidgetParent {
-public:
+  public:
     virtual ~TWidgetParent() = default;
     virtual QWidget* ChildHost() = 0;
     virtual TColor ChildBackground() const = 0;
 };
 
 class TWinControl : public TControl {
-public:
+  public:
     ~TWinControl() override;
     QWidget* Widget() const { return widget_; }
 
-protected:
+  protected:
     void Attach(QWidget* widget);
     void BoundsChanged(const QRect& old) override;
     void VisibleChanged() override;
@@ -121,14 +121,14 @@ protected:
 
 // A panel with a one-pixel raised bevel and no caption.
 class TPanel : public TWinControl, public TWidgetParent {
-public:
+  public:
     explicit TPanel(TWidgetParent& parent);
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     QWidget* ChildHost() override { return widget_; }
     TColor ChildBackground() const override { return color_; }
 
-private:
+  private:
     QFrame* frame_;
     TColor color_ = 0xC0C0C0;
 };
@@ -136,7 +136,7 @@ private:
 // One line of text on its parent's colour; it sizes itself to its text when AutoSize
 // is on and the caption or font is set.
 class TLabel : public TWinControl {
-public:
+  public:
     explicit TLabel(TWidgetParent& parent);
     void SetCaption(const QString& caption);
     void SetFont(const TFont& font);
@@ -144,7 +144,7 @@ public:
     bool AutoSize = true;
     QString Caption() const { return caption_; }
 
-private:
+  private:
     void Resize();
     TWidgetParent& parent_;
     QLabel* label_;
@@ -153,14 +153,14 @@ private:
 
 // A status bar with one simple panel, along the bottom of its form's client area.
 class TStatusBar : public TWinControl {
-public:
+  public:
     explicit TStatusBar(TForm& owner);
     void SetSimpleText(const QString& text);
     QString SimpleText() const { return text_; }
     // The status bar uses the desktop's status bar font unless a font is given.
     void SetFont(const TFont& font);
 
-private:
+  private:
     QLabel* label_;
     QString text_;
 };

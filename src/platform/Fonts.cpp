@@ -78,14 +78,15 @@ QString FamilyFor(const QString& classicName) {
 
 const TResolvedFont& ResolveFont(const TFont& font) {
     static QHash<QString, TResolvedFont> cache;
-    const QString key =
-        font.Name + QLatin1Char('/') + QString::number(font.Height) + QLatin1Char('/') +
-        QString::number(font.Style);
+    const QString key = font.Name + QLatin1Char('/') + QString::number(font.Height) +
+                        QLatin1Char('/') + QString::number(font.Style);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, Resolve(font));
     return *it;
 }
 
-QFont WidgetFont(const TFont& font) { return ResolveFont(font).font; }
+QFont WidgetFont(const TFont& font) {
+    return ResolveFont(font).font;
+}
 
 }  // namespace vcl

@@ -21,7 +21,7 @@ TApplication Application;
 
 // The top-level widget: the menu bar above the client area.
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(TForm& form) : form_(form) {
         menuBar = new QMenuBar(this);
         menuBar->setNativeMenuBar(false);
@@ -45,7 +45,7 @@ public:
                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         // The close box closes the window the classic way: through Close and OnClose.
         event->ignore();
@@ -63,14 +63,14 @@ protected:
         return handled;
     }
 
-private:
+  private:
     TForm& form_;
 };
 
 // The client area shows the form's backing image. On a composited desktop an
 // uncovered window shows that image again without a repaint.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -78,7 +78,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         form_.Update();
         QPainter painter(this);
@@ -91,7 +91,7 @@ protected:
         form_.MouseMove(p.x(), p.y());
     }
 
-private:
+  private:
     TForm& form_;
 };
 
@@ -104,14 +104,28 @@ TForm::TForm() {
     Canvas.Bind(this, QPoint(0, 0), QRect());
 }
 
-TForm::~TForm() { delete window_.data(); }
+TForm::~TForm() {
+    delete window_.data();
+}
 
-QWidget* TForm::Window() const { return window_; }
-QWidget* TForm::ClientWidget() const { return client_; }
-QWidget* TForm::ChildHost() { return client_; }
-bool TForm::Visible() const { return window_ && window_->isVisible(); }
-int TForm::ClientWidth() const { return client_->width(); }
-int TForm::ClientHeight() const { return client_->height(); }
+QWidget* TForm::Window() const {
+    return window_;
+}
+QWidget* TForm::ClientWidget() const {
+    return client_;
+}
+QWidget* TForm::ChildHost() {
+    return client_;
+}
+bool TForm::Visible() const {
+    return window_ && window_->isVisible();
+}
+int TForm::ClientWidth() const {
+    return client_->width();
+}
+int TForm::ClientHeight() const {
+    return client_->height();
+}
 
 TColor TForm::Pixel(int x, int y) const {
     const QImage& image = TSurface::Image;
@@ -167,7 +181,9 @@ void TForm::HideWindow() {
     if (window_) window_->hide();
 }
 
-void TForm::Show() { ShowWindow(); }
+void TForm::Show() {
+    ShowWindow();
+}
 
 void TForm::BeginModal() {
     ModalResult = mrNone;
@@ -245,7 +261,8 @@ void TForm::Realign() {
         bar->SetBounds(0, bottom, ClientWidth(), bar->Height);
     }
     for (TGraphicControl* control : graphics_) {
-        if (control->Align == alClient) control->SetBounds(0, 0, ClientWidth(), std::max(0, bottom));
+        if (control->Align == alClient)
+            control->SetBounds(0, 0, ClientWidth(), std::max(0, bottom));
     }
 }
 
@@ -256,9 +273,13 @@ void TForm::Invalidate(const QRect& clientRect) {
     client_->update(r);
 }
 
-void TForm::Invalidate() { Invalidate(ClientRect()); }
+void TForm::Invalidate() {
+    Invalidate(ClientRect());
+}
 
-void TForm::Damaged(const QRect& clientRect) { client_->update(clientRect); }
+void TForm::Damaged(const QRect& clientRect) {
+    client_->update(clientRect);
+}
 
 void TForm::Update() {
     if (invalid_.isEmpty() || TSurface::Image.isNull()) return;
@@ -303,12 +324,15 @@ void TForm::MouseMove(int x, int y) {
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         TGraphicControl* control = *it;
         if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
-        if (control->OnMouseMove) control->OnMouseMove(control, 0, x - control->Left, y - control->Top);
+        if (control->OnMouseMove)
+            control->OnMouseMove(control, 0, x - control->Left, y - control->Top);
         return;
     }
 }
 
-void TForm::AddGraphic(TGraphicControl* control) { graphics_.push_back(control); }
+void TForm::AddGraphic(TGraphicControl* control) {
+    graphics_.push_back(control);
+}
 
 void TForm::RemoveGraphic(TGraphicControl* control) {
     graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), control), graphics_.end());
@@ -344,7 +368,9 @@ int TApplication::Run() {
     return QApplication::exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::exit(0); }
+void TApplication::Terminate() {
+    QCoreApplication::exit(0);
+}
 
 void TApplication::DestroyForms() {
     while (!forms_.empty()) forms_.pop_back();

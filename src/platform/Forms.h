@@ -31,7 +31,7 @@ class ClientArea;
 // all canvases of the form draw into; the platform shows that image. Left, Top, Width
 // and Height are the outer frame, caption bar and border included.
 class TForm : public TObject, public TWidgetParent, private TSurface {
-public:
+  public:
     TForm();
     ~TForm() override;
 
@@ -94,7 +94,7 @@ public:
     QWidget* ChildHost() override;
     TColor ChildBackground() const override { return Color; }
 
-private:
+  private:
     friend class FormWindow;
     friend class ClientArea;
     friend class TGraphicControl;
@@ -136,7 +136,7 @@ struct TScreen {
 extern TScreen Screen;
 
 class TApplication {
-public:
+  public:
     // Loads the fonts, sets the look, reads the screen size (unless a test set it)
     // and installs the menu keyboard handling.
     void Initialize();
@@ -155,7 +155,7 @@ public:
 
     TForm* MainForm = nullptr;
 
-private:
+  private:
     std::vector<std::unique_ptr<TForm>> forms_;
     bool initialized_ = false;
 };

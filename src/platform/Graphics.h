@@ -40,7 +40,9 @@ constexpr TColor FromRgb(QRgb rgb) {
 }
 
 // Nearest integer, halves to the even neighbour (12.5 -> 12, 37.5 -> 38, -2.5 -> -2).
-inline int Round(double x) { return static_cast<int>(std::lrint(x)); }
+inline int Round(double x) {
+    return static_cast<int>(std::lrint(x));
+}
 
 struct TPoint {
     int x = 0;
@@ -61,9 +63,9 @@ struct TPen {
 
 // Setting the colour of a clear brush makes it solid again, as the classic canvas does.
 class TBrush {
-public:
+  public:
     class ColorProperty {
-    public:
+      public:
         explicit ColorProperty(TBrush& brush) : brush_(brush) {}
         ColorProperty(const ColorProperty&) = delete;
         ColorProperty& operator=(TColor c) {
@@ -74,7 +76,7 @@ public:
         ColorProperty& operator=(const ColorProperty& other) { return *this = TColor(other); }
         operator TColor() const { return brush_.color_; }
 
-    private:
+      private:
         TBrush& brush_;
     };
 
@@ -89,7 +91,7 @@ public:
     ColorProperty Color;
     TBrushStyle Style = bsSolid;
 
-private:
+  private:
     TColor color_ = clWhite;
 };
 

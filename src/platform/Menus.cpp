@@ -16,7 +16,9 @@ TMenuItem::TMenuItem(QString caption) : Caption(std::move(caption)) {
 
 TMenuItem::~TMenuItem() = default;
 
-void TMenuItem::Add(TMenuItem& child) { items_.push_back(&child); }
+void TMenuItem::Add(TMenuItem& child) {
+    items_.push_back(&child);
+}
 
 void TMenuItem::Click() {
     if (Enabled && OnClick) OnClick(this);
@@ -81,7 +83,7 @@ bool IsAltLetter(const QKeyEvent* event) {
 
 // The classic menu bar's keyboard behaviour on top of QMenuBar.
 class MenuKeys : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::ShortcutOverride:
@@ -97,7 +99,7 @@ public:
         }
     }
 
-private:
+  private:
     static QMenuBar* ActiveMenuBar() {
         QWidget* window = QApplication::activeWindow();
         if (!window) return nullptr;

@@ -16,7 +16,7 @@ class QWidget;
 namespace vcl {
 
 class TMenuItem : public TObject {
-public:
+  public:
     explicit TMenuItem(QString caption = {});
     ~TMenuItem() override;
 
@@ -36,7 +36,7 @@ public:
     QMenu* Menu() const { return menu_; }
     void Build(QWidget* window, QMenuBar* bar, QMenu* parent);
 
-private:
+  private:
     void Sync();
     std::vector<TMenuItem*> items_;
     QAction* action_ = nullptr;
@@ -45,7 +45,7 @@ private:
 };
 
 class TMainMenu : public TObject {
-public:
+  public:
     void Add(TMenuItem& item) { Items.push_back(&item); }
     std::vector<TMenuItem*> Items;
 

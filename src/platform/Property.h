@@ -8,7 +8,7 @@
 namespace vcl {
 
 class TObject {
-public:
+  public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
@@ -17,7 +17,7 @@ public:
 
 template <typename T>
 class TProperty {
-public:
+  public:
     explicit TProperty(T initial = T{}) : value_(std::move(initial)) {}
     TProperty(const TProperty&) = delete;
 
@@ -34,7 +34,7 @@ public:
     // Only the owning object installs a hook.
     void OnChange(std::function<void()> hook) { changed_ = std::move(hook); }
 
-private:
+  private:
     T value_;
     std::function<void()> changed_;
 };

@@ -177,7 +177,9 @@ void ThinLine(SpanSink& sink, TPoint a, TPoint b, TPenStyle style, bool gapsFill
     }
 }
 
-void WideLine(SpanSink& sink, TPoint a, TPoint b, int width) { Capsule(sink, a, b, width); }
+void WideLine(SpanSink& sink, TPoint a, TPoint b, int width) {
+    Capsule(sink, a, b, width);
+}
 
 void Rectangle(SpanSink& sink, int l, int t, int r, int b, int penWidth, bool fill) {
     Normalize(l, t, r, b);

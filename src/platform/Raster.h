@@ -14,7 +14,7 @@ namespace vcl::raster {
 enum class Role : std::uint8_t { None = 0, Brush = 1, Pen = 2 };
 
 class SpanSink {
-public:
+  public:
     virtual ~SpanSink() = default;
     // Pixels x0 <= x < x1 of row y.
     virtual void Span(int y, int x0, int x1, Role role) = 0;

@@ -11,7 +11,9 @@ TTimer::TTimer() {
     Interval.OnChange([this] { Sync(); });
 }
 
-int TTimer::EffectiveInterval() const { return std::max<int>(Interval, kShortestInterval); }
+int TTimer::EffectiveInterval() const {
+    return std::max<int>(Interval, kShortestInterval);
+}
 
 void TTimer::Tick() {
     if (OnTimer) OnTimer(this);

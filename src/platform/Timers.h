@@ -13,7 +13,7 @@ namespace vcl {
 // about 870 times a second and run the X-ray animation an order of magnitude faster
 // than intended, so a smaller Interval is raised to 16 ms.
 class TTimer : public TObject {
-public:
+  public:
     static constexpr int kShortestInterval = 16;
 
     TTimer();
@@ -25,7 +25,7 @@ public:
     // Fires the timer once, as a tick of the message loop would.
     void Tick();
 
-private:
+  private:
     void Sync();
     QTimer timer_;
 };

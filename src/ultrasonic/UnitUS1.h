@@ -5,7 +5,7 @@
 #include "Timers.h"
 
 class TFormUS1 : public TLessonForm {
-public:
+  public:
     TFormUS1();
     TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
     TTimer TimerImpuls;

@@ -5,7 +5,7 @@
 #include "Timers.h"
 
 class TFormUS2 : public TLessonForm {
-public:
+  public:
     TFormUS2();
     TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
     TTimer TimerImpuls;

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormUS3 : public TLessonForm {
-public:
+  public:
     TFormUS3();
     TPaintBox PaintBoxProbe{*this};
     TShape Shape1{*this};

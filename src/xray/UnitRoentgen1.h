@@ -5,7 +5,7 @@
 #include "Timers.h"
 
 class TFormRoentgen1 : public TLessonForm {
-public:
+  public:
     TFormRoentgen1();
     TPaintBox PaintBoxSchwarz{*this};
     TMenuItem Start1{QStringLiteral("&Start")};

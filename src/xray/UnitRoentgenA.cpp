@@ -2,5 +2,4 @@
 
 TFormRoentgenA* FormRoentgenA = nullptr;
 
-TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {
-}
+TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {}

@@ -4,7 +4,7 @@
 #include "LessonForm.h"
 
 class TFormRoentgenA : public TLessonForm {
-public:
+  public:
     TFormRoentgenA();
     // In this window the two frame items are called Ende and ESC.
     TMenuItem& Ende = Ende1;
