@@ -4,9 +4,10 @@
 #include <QApplication>
 
 #include "Forms.h"
+#include "TestSupport.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
     vcl::Application.Initialize();
     ::testing::InitGoogleTest(&argc, argv);

@@ -170,7 +170,7 @@ void TForm::ShowWindow() {
     ApplyGeometry();
     window_->show();
     ApplyGeometry();
-    window_->raise();
+    if (QGuiApplication::platformName() != u"offscreen") window_->raise();
     // Without activation a session without a window manager never gets keys.
     window_->activateWindow();
     client_->setFocus();

@@ -1,0 +1,18 @@
+// Benchmarks of drawing costs, run headless on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "Forms.h"
+#include "TestSupport.h"
+
+int main(int argc, char** argv) {
+    testing_support::UseOffscreenPlatform();
+    QApplication app(argc, argv);
+    vcl::Application.Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,122 @@
+# Shared by the end-to-end tests: a private Xvfb display, the real program, keys and
+# mouse through xdotool, and pixels of screenshots. Source it, then call start_display.
+set -euo pipefail
+
+VELM=${VELM:?set VELM to the path of the velm executable}
+E2E_WORK=$(mktemp -d)
+E2E_PIDS=()
+VELM_PID=
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$VELM_PID" ] && [ -s "$E2E_WORK/velm.log" ]; then
+        echo "--- program output ---" >&2
+        cat "$E2E_WORK/velm.log" >&2
+    fi
+    exit 1
+}
+
+# start_display WIDTHxHEIGHT: an Xvfb screen on the first free display number.
+start_display() {
+    local size=$1 n i
+    for n in $(seq 90 250); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        for i in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || break
+            sleep 0.05
+        done
+    done
+    fail "could not start Xvfb"
+}
+
+# wait_window REGEX: prints the id of the visible window whose name matches.
+wait_window() {
+    local i id
+    for i in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no visible window named '$1'"
+}
+
+# wait_gone REGEX: waits until no visible window matches.
+wait_gone() {
+    local i
+    for i in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window '$1' is still visible"
+}
+
+MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
+
+start_velm() {
+    "$VELM" >"$E2E_WORK/velm.log" 2>&1 &
+    VELM_PID=$!
+    E2E_PIDS+=("$VELM_PID")
+    focus "$(wait_window "$MAIN_TITLE")"
+}
+
+# Without a window manager, nobody gives a window the keyboard but us.
+focus() { xdotool windowfocus --sync "$1"; }
+
+keys() { xdotool key --delay 60 "$@"; }
+
+# open_lesson ALT-LETTER N: opens item N of a main-menu submenu from the keyboard.
+open_lesson() {
+    local letter=$1 n=$2 i
+    keys "alt+$letter"
+    sleep 0.3
+    for i in $(seq "$n"); do keys Down; done
+    keys Return
+}
+
+screenshot() { import -window root "$1"; }
+
+# pixel FILE X Y: the colour at (X, Y) of a screenshot as RRGGBB.
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# expect_pixel FILE X Y RRGGBB WHAT
+expect_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "${got^^}" = "${4^^}" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
+}
+
+# window_geometry ID: prints "X Y W H" of a window on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# wait_exit CODE: the program ends by itself with that exit code.
+wait_exit() {
+    local i
+    for i in $(seq 200); do
+        if ! kill -0 "$VELM_PID" 2>/dev/null; then
+            local code=0
+            wait "$VELM_PID" || code=$?
+            [ "$code" = "$1" ] || fail "program exited with $code, expected $1"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "program did not end"
+}

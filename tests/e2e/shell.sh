@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program under Xvfb at 1024 x 768: the main window's picture, every lesson
+# window opened from the keyboard and closed with Esc, and Esc ending the program.
+source "$(dirname "$0")/lib.sh"
+start_display 1024x768
+start_velm
+
+shot="$E2E_WORK/main.png"
+screenshot "$shot"
+# The lime title panel (at 162, 159 of the client area, below the menu bar).
+read -r mx my mw mh < <(window_geometry "$(wait_window "$MAIN_TITLE")")
+[ "$mw" = 1024 ] && [ "$mh" = 768 ] || fail "main window is ${mw}x${mh}"
+expect_pixel "$shot" 170 400 00FF00 "title panel"
+# The glow: bright green on the centre line left of the panel, black in the corner.
+g=$(pixel "$shot" 100 380)
+[ "${g:0:2}" = 00 ] && [ $((16#${g:2:2})) -gt 100 ] || fail "glow at (100,380) is $g"
+expect_pixel "$shot" 3 40 000000 "black corner"
+
+# menu letter, item, window caption
+lessons=(
+    "e 0 ^Einleitung zur zerst"
+    "r 1 ^Allgemeines zur R"
+    "r 2 ^Wellenl"
+    "r 3 ^Durchstrahlung mit R"
+    "u 1 ^Allgemeines zur Ultraschall"
+    "u 2 Impuls-Echo-Verfahren 1"
+    "u 3 Impuls-Echo-Verfahren 2"
+    "u 4 ^Abfahren eines Werk"
+    "f 1 ^Allgemeines zum Farbeindring"
+    "f 2 hrung des Farbeindring"
+    "m 1 ^Allgemeines zum Magnetpulver"
+    "m 2 hrung des Magnetpulver"
+    "i 0 ^Information$"
+)
+for entry in "${lessons[@]}"; do
+    read -r letter item caption <<<"$entry"
+    focus "$(wait_window "$MAIN_TITLE")"
+    if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
+    id=$(wait_window "$caption")
+    if [ "$caption" = "Impuls-Echo-Verfahren 1" ]; then
+        # A lesson window: the band at its top, lime below it.
+        screenshot "$shot"
+        read -r wx wy ww wh < <(window_geometry "$id")
+        [ "$ww" = 1024 ] && [ "$wh" = 768 ] || fail "lesson window is ${ww}x${wh}"
+    fi
+    keys Escape
+    wait_gone "$caption"
+    kill -0 "$VELM_PID" || fail "Esc in '$caption' ended the program"
+done
+
+focus "$(wait_window "$MAIN_TITLE")"
+keys Escape
+wait_exit 0
+echo "shell: ok"
