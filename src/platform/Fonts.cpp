@@ -52,21 +52,30 @@ TResolvedFont Resolve(const TFont& font) {
 
 }  // namespace
 
+QString LoadSansFamily(const QString& folder, QString* warning) {
+    QString family;
+    for (const char* face : kFaces) {
+        const QString path = folder + QString::fromLatin1(face);
+        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+        const QStringList families =
+            id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) {
+            if (warning) {
+                *warning = QStringLiteral("font %1 not found, using the default sans-serif face")
+                               .arg(path);
+            }
+            return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        }
+        family = families.first();
+    }
+    return family;
+}
+
 void LoadProgramFonts() {
     if (!LoadedFamily().isEmpty()) return;
-    for (const char* face : kFaces) {
-        const QString path = QString::fromLatin1(kFontDir) + QString::fromLatin1(face);
-        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
-        if (id < 0) {
-            std::fprintf(stderr,
-                         "velm: font %s not found, using the default sans-serif face instead\n",
-                         qPrintable(path));
-            LoadedFamily() = QStringLiteral("Sans Serif");
-            return;
-        }
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) LoadedFamily() = families.first();
-    }
+    QString warning;
+    LoadedFamily() = LoadSansFamily(QString::fromLatin1(kFontDir), &warning);
+    if (!warning.isEmpty()) std::fprintf(stderr, "velm: %s\n", qPrintable(warning));
 }
 
 QString FamilyFor(const QString& classicName) {

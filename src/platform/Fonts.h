@@ -22,6 +22,11 @@ struct TResolvedFont {
 // goes to stderr and Qt's default sans-serif face is used.
 void LoadProgramFonts();
 
+// Loads Liberation Sans (regular and bold) from a folder; returns the family to draw
+// "MS Sans Serif" and "Arial" with, or Qt's default sans-serif family with a warning
+// when a face is missing.
+QString LoadSansFamily(const QString& folder, QString* warning);
+
 // The Qt family that stands in for a classic font name.
 QString FamilyFor(const QString& classicName);
 

@@ -199,7 +199,7 @@ void TForm::BeginModal() {
 int TForm::ShowModal() {
     if (modal_) return mrNone;
     BeginModal();
-    if (modal_) {
+    if (modal_ && RunModalLoops) {
         QEventLoop loop;
         loop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -370,6 +370,12 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     QCoreApplication::exit(0);
+}
+
+std::vector<TForm*> TApplication::Forms() const {
+    std::vector<TForm*> forms;
+    for (const auto& form : forms_) forms.push_back(form.get());
+    return forms;
 }
 
 void TApplication::DestroyForms() {

@@ -56,6 +56,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
 
     // Shows the window application-modal and runs a local event loop until Close.
     int ShowModal();
+    // Off only in tests that drive windows step by step: ShowModal then shows the
+    // window modally and returns at once, and Close finishes the closing itself.
+    static inline bool RunModalLoops = true;
     // Shows the window without a loop of its own (the main window).
     void Show();
     // Modal: ends the modal loop, which then runs OnClose and hides the window.
@@ -152,6 +155,8 @@ class TApplication {
     void Terminate();
     // Destroys every form, newest first (tests create the program's windows anew).
     void DestroyForms();
+    // The forms in the order they were created.
+    std::vector<TForm*> Forms() const;
 
     TForm* MainForm = nullptr;
 

@@ -1,0 +1,73 @@
+// Screens far from the design size, and a machine without the program's font.
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+#include "LessonForm.h"
+#include "TestSupport.h"
+#include "UnitInfo.h"
+#include "UnitRoentgenA.h"
+#include "UnitStart.h"
+
+using testing_support::Open;
+using testing_support::ProgramAt;
+
+namespace {
+
+std::vector<TForm*> AllWindows() {
+    std::vector<TForm*> forms;
+    for (TForm* form : vcl::Application.Forms()) forms.push_back(form);
+    return forms;
+}
+
+class DegenerateScreen : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(DegenerateScreen, EveryWindowOpensPaintsAndKeepsTheFrameFormulas) {
+    const int W = GetParam().width(), H = GetParam().height();
+    ProgramAt program(W, H);
+    FormHaupt->Show();
+    FormHaupt->Refresh();
+    for (TForm* form : AllWindows()) {
+        if (form == FormHaupt) continue;
+        SCOPED_TRACE(form->Caption.toStdString());
+        Open(*form);
+        form->Refresh();
+        EXPECT_TRUE(form->Visible());
+        form->Close();
+        EXPECT_FALSE(form->Visible());
+        auto* lesson = dynamic_cast<TLessonForm*>(form);
+        if (!lesson) continue;
+        const bool chart = form == FormRoentgenA;
+        const bool wide = W > 1024 && !chart;
+        EXPECT_DOUBLE_EQ(lesson->FaktorX, wide ? 1.28 : W / 800.0);
+        EXPECT_DOUBLE_EQ(lesson->FaktorY, wide ? 1.28 : H / 600.0);
+        EXPECT_EQ(form->Width, wide ? 1024 : W);
+        EXPECT_EQ(form->Height, wide ? 768 : H);
+        EXPECT_EQ(form->Left, wide ? (W - 1024) / 2 : 0);
+        EXPECT_EQ(form->Top, wide ? std::max(0, (H - 768) / 2) : 0);
+    }
+    EXPECT_TRUE(FormHaupt->Visible());
+    FormHaupt->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DegenerateScreen,
+                         ::testing::Values(QSize(1, 1), QSize(100, 100), QSize(320, 200),
+                                           QSize(1600, 1200), QSize(2560, 1080), QSize(7680, 4320)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+TEST(FontTest, MissingFaceFallsBackToTheDefaultSansSerifWithAWarning) {
+    QString warning;
+    const QString family = vcl::LoadSansFamily(QStringLiteral("/nonexistent/fonts/"), &warning);
+    EXPECT_FALSE(family.isEmpty());
+    EXPECT_TRUE(warning.contains(u"LiberationSans-Regular.ttf")) << warning.toStdString();
+
+    warning.clear();
+    EXPECT_EQ(
+        vcl::LoadSansFamily(QStringLiteral("/usr/share/fonts/truetype/liberation2/"), &warning),
+        "Liberation Sans");
+    EXPECT_TRUE(warning.isEmpty());
+}
+
+}  // namespace
