@@ -315,3 +315,89 @@ TEST(ClipTest, FarAwayShapesCostNothingAndDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canvas on a screen with two device pixels to every logical pixel.
+struct HighDensityCanvas : ::testing::Test {
+    ImageSurface surface{240, 200};
+    TCanvas Canvas;
+    void SetUp() override {
+        surface.Scale = 2;
+        surface.Image.setDevicePixelRatio(2);
+        Canvas.Bind(&surface, QPoint(0, 0), QRect(0, 0, 120, 100));
+    }
+    // Rows of device pixels that are not white, between two columns.
+    static std::pair<int, int> InkRows(const ImageSurface& s, int x0, int x1) {
+        int top = s.Image.height(), bottom = -1;
+        for (int y = 0; y < s.Image.height(); ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (s.At(x, y) != clWhite) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return {top, bottom};
+    }
+};
+
+TEST_F(HighDensityCanvas, OnePixelLineIsTwoDevicePixelsWideAndLeavesOutItsEnd) {
+    Canvas.MoveTo(10, 10);
+    Canvas.LineTo(30, 10);
+    EXPECT_EQ(InkRows(surface, 0, 240), (std::pair<int, int>{20, 21}));
+    EXPECT_EQ(surface.At(20, 20), clBlack);
+    EXPECT_EQ(surface.At(59, 21), clBlack);
+    EXPECT_EQ(surface.At(60, 20), clWhite);
+    EXPECT_EQ(Canvas.Pixels(29, 10), clBlack);
+    EXPECT_EQ(Canvas.Pixels(30, 10), clWhite);
+}
+
+TEST_F(HighDensityCanvas, RectangleBorderCoversWholeLogicalPixels) {
+    Canvas.Pen.Color = clRed;
+    Canvas.Brush.Color = clBlue;
+    Canvas.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(surface.At(19, 30), clWhite);
+    EXPECT_EQ(surface.At(20, 30), clRed);
+    EXPECT_EQ(surface.At(21, 30), clRed);
+    EXPECT_EQ(surface.At(22, 30), clBlue);
+    EXPECT_EQ(surface.At(37, 30), clBlue);
+    EXPECT_EQ(surface.At(38, 30), clRed);
+    EXPECT_EQ(surface.At(39, 30), clRed);
+    EXPECT_EQ(surface.At(40, 30), clWhite);
+}
+
+TEST_F(HighDensityCanvas, NotXorDotRestoresAndIsDrawnAtDeviceResolution) {
+    const QImage before = surface.Image.copy();
+    Canvas.Pen.Mode = pmNotXor;
+    Canvas.Brush.Color = clBlack;
+    Canvas.Ellipse(40, 30, 50, 40);
+    int covered = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 240; ++x) covered += surface.At(x, y) != clWhite;
+    }
+    EXPECT_GT(covered, 4 * 60);
+    EXPECT_LT(covered, 4 * 100);
+    EXPECT_EQ(InkRows(surface, 0, 240), (std::pair<int, int>{60, 79}));
+    Canvas.Ellipse(40, 30, 50, 40);
+    EXPECT_EQ(surface.Image, before);
+}
+
+TEST_F(HighDensityCanvas, TextIsRenderedAtTheDoubledSize) {
+    ImageSurface single(240, 200);
+    TCanvas plain;
+    plain.Bind(&single, QPoint(0, 0), single.Image.rect());
+    for (TCanvas* canvas : {&Canvas, &plain}) {
+        canvas->Brush.Style = bsClear;
+        canvas->Font.Height = 24;
+        canvas->TextOut(5, 5, QStringLiteral("Hg"));
+    }
+    const auto [top1, bottom1] = InkRows(single, 0, 240);
+    const auto [top2, bottom2] = InkRows(surface, 0, 240);
+    const double ratio = double(bottom2 - top2 + 1) / double(bottom1 - top1 + 1);
+    EXPECT_GT(ratio, 1.8);
+    EXPECT_LT(ratio, 2.2);
+    EXPECT_EQ(Canvas.TextWidth(QStringLiteral("Hg")), plain.TextWidth(QStringLiteral("Hg")));
+}
+
+}  // namespace

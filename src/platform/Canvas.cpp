@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "Fonts.h"
 #include "Raster.h"
@@ -11,7 +12,27 @@ namespace vcl {
 
 namespace {
 
+using raster::PointF;
 using raster::Role;
+
+// Logical pixel x covers the device pixels [floor(s x), floor(s (x + 1))).
+int DeviceEdge(double s, int x) {
+    return static_cast<int>(std::floor(s * x));
+}
+
+QRect ToDevice(double s, const QRect& r) {
+    if (r.isEmpty()) return {};
+    if (s == 1.0) return r;
+    return QRect(QPoint(DeviceEdge(s, r.left()), DeviceEdge(s, r.top())),
+                 QPoint(DeviceEdge(s, r.right() + 1) - 1, DeviceEdge(s, r.bottom() + 1) - 1));
+}
+
+QRect ToLogical(double s, const QRect& r) {
+    if (r.isEmpty() || s == 1.0) return r;
+    return QRect(
+        QPoint(int(std::floor(r.left() / s)), int(std::floor(r.top() / s))),
+        QPoint(int(std::ceil((r.right() + 1) / s)) - 1, int(std::ceil((r.bottom() + 1) / s)) - 1));
+}
 
 // Copy mode: spans are written into the image as they come, the pen over the brush.
 class CopySink : public raster::SpanSink {
@@ -83,6 +104,31 @@ class MaskSink : public raster::SpanSink {
     QRect area_;
 };
 
+// Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.
+class BlockSink : public raster::SpanSink {
+  public:
+    BlockSink(raster::SpanSink& device, double scale) : device_(device), s_(scale) {
+        rowLo = int(std::floor(device.rowLo / s_));
+        rowHi = int(std::floor(device.rowHi / s_));
+    }
+    void Span(int y, int x0, int x1, Role role) override {
+        const int x0d = DeviceEdge(s_, x0), x1d = DeviceEdge(s_, x1);
+        for (int yd = DeviceEdge(s_, y); yd < DeviceEdge(s_, y + 1); ++yd) {
+            device_.Span(yd, x0d, x1d, role);
+        }
+    }
+
+  private:
+    raster::SpanSink& device_;
+    double s_;
+};
+
+QRect Bounds(int l, int t, int r, int b, int penWidth) {
+    const int reach = penWidth <= 1 ? 0 : penWidth / 2 + 2;
+    return QRect(QPoint(std::min(l, r) - reach, std::min(t, b) - reach),
+                 QPoint(std::max(l, r) + reach, std::max(t, b) + reach));
+}
+
 }  // namespace
 
 void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
@@ -93,14 +139,15 @@ void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
 
 QRect TCanvas::EffectiveClip() const {
     if (!surface_) return {};
-    QRect r = clip_ & surface_->Image.rect();
+    QRect r = clip_ & ToLogical(surface_->Scale, surface_->Image.rect());
     if (paintClip_.isValid()) r &= paintClip_;
     return r;
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
     if (!surface_) return clBlack;
-    const QPoint p = origin_ + QPoint(x, y);
+    const double s = surface_->Scale;
+    const QPoint p(DeviceEdge(s, origin_.x() + x), DeviceEdge(s, origin_.y() + y));
     if (!surface_->Image.rect().contains(p)) return clBlack;
     return FromRgb(surface_->Image.pixel(p));
 }
@@ -110,25 +157,40 @@ void TCanvas::Record(const char* op, std::initializer_list<int> args, const QStr
     Recorder->push_back(TDrawCall{QString::fromLatin1(op), args, text, Pen, Brush, Font});
 }
 
-// Runs a rasterizer in client coordinates in the current pen mode and shows the result.
 template <typename Draw>
 void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
+    const double s = surface_->Scale;
+    const QRect deviceClip = ToDevice(s, clip);
     QImage& image = surface_->Image;
     QRect damage;
     if (Pen.Mode == pmNotXor) {
-        const QRect area = bounds.translated(origin_) & clip;
+        const QRect area =
+            ToDevice(s, bounds.translated(origin_)).adjusted(-2, -2, 2, 2) & deviceClip;
         if (area.isEmpty()) return;
         MaskSink sink(mask_, area);
         draw(static_cast<raster::SpanSink&>(sink));
         damage = sink.Apply(image, ToRgb(Pen.Color), ToRgb(Brush.Color));
     } else {
-        CopySink sink(image, clip, ToRgb(Pen.Color), ToRgb(Brush.Color));
+        CopySink sink(image, deviceClip, ToRgb(Pen.Color), ToRgb(Brush.Color));
         draw(static_cast<raster::SpanSink&>(sink));
         damage = sink.Damage();
     }
-    if (!damage.isEmpty() && !surface_->Painting) surface_->Damaged(damage);
+    if (!damage.isEmpty() && !surface_->Painting) surface_->Damaged(ToLogical(s, damage));
+}
+
+template <typename Draw>
+void TCanvas::FillThin(const QRect& bounds, Draw&& draw) {
+    const double s = surface_ ? surface_->Scale : 1.0;
+    Fill(bounds, [&](raster::SpanSink& device) {
+        if (s == 1.0) {
+            draw(device);
+        } else {
+            BlockSink blocks(device, s);
+            draw(static_cast<raster::SpanSink&>(blocks));
+        }
+    });
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -138,40 +200,74 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
     Record("LineTo", {PenPos.x, PenPos.y, x, y});
-    const TPoint from{PenPos.x + origin_.x(), PenPos.y + origin_.y()};
-    const TPoint to{x + origin_.x(), y + origin_.y()};
-    PenPos = {x, y};
-    const int width = Pen.Width;
-    const TPenStyle style = width <= 1 ? Pen.Style : psSolid;
-    const bool gapsFilled = Brush.Style == bsSolid;
-    // Bounds are relative to the canvas; Fill moves them to the client area.
-    const QRect bounds = raster::LineBounds(from, to, width).translated(-origin_);
+    const TPoint from = PenPos, to{x, y};
+    PenPos = to;
+    if (!surface_) return;
+    const QRect bounds = Bounds(from.x, from.y, to.x, to.y, Pen.Width);
+    const QPoint o = origin_;
+    if (Pen.Width <= 1) {
+        const bool gapsFilled = Brush.Style == bsSolid;
+        const TPenStyle style = Pen.Style;
+        FillThin(bounds, [&](raster::SpanSink& sink) {
+            raster::ThinLine(sink, {from.x + o.x(), from.y + o.y()}, {to.x + o.x(), to.y + o.y()},
+                             style, gapsFilled);
+        });
+        return;
+    }
+    const double s = surface_->Scale, width = Pen.Width * s;
     Fill(bounds, [&](raster::SpanSink& sink) {
-        if (width <= 1) {
-            raster::ThinLine(sink, from, to, style, gapsFilled);
-        } else {
-            raster::WideLine(sink, from, to, width);
-        }
+        raster::Capsule(sink, Centre(from.x, from.y), Centre(to.x, to.y), width);
     });
+}
+
+raster::PointF TCanvas::Centre(double x, double y) const {
+    const double s = surface_ ? surface_->Scale : 1.0;
+    return {s * (x + origin_.x()) + (s - 1) / 2, s * (y + origin_.y()) + (s - 1) / 2};
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Record("Rectangle", {x1, y1, x2, y2});
-    const QPoint o = origin_;
+    if (!surface_) return;
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
+    if (r == l || b == t) return;
     const bool fill = Brush.Style == bsSolid;
-    const int width = Pen.Width;
-    Fill(raster::BoxBounds(x1, y1, x2, y2, width), [&](raster::SpanSink& sink) {
-        raster::Rectangle(sink, x1 + o.x(), y1 + o.y(), x2 + o.x(), y2 + o.y(), width, fill);
+    const QRect bounds = Bounds(l, t, r, b, Pen.Width);
+    const QPoint o = origin_;
+    if (Pen.Width <= 1) {
+        FillThin(bounds, [&](raster::SpanSink& sink) {
+            raster::ThinRectangle(sink, l + o.x(), t + o.y(), r + o.x(), b + o.y(), fill);
+        });
+        return;
+    }
+    const double width = Pen.Width * surface_->Scale;
+    Fill(bounds, [&](raster::SpanSink& sink) {
+        raster::StrokedRectangle(sink, Centre(l, t), Centre(r - 1, b - 1), width, fill);
     });
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Record("Ellipse", {x1, y1, x2, y2});
-    const QPoint o = origin_;
+    if (!surface_) return;
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
+    if (r == l || b == t) return;
     const bool fill = Brush.Style == bsSolid;
-    const int width = Pen.Width;
-    Fill(raster::BoxBounds(x1, y1, x2, y2, width), [&](raster::SpanSink& sink) {
-        raster::Ellipse(sink, x1 + o.x(), y1 + o.y(), x2 + o.x(), y2 + o.y(), width, fill);
+    const double s = surface_->Scale;
+    const QRect bounds = Bounds(l, t, r, b, Pen.Width);
+    if (Pen.Width <= 1 && s == 1.0) {
+        const QPoint o = origin_;
+        Fill(bounds, [&](raster::SpanSink& sink) {
+            raster::ThinEllipse(sink, l + o.x(), t + o.y(), r + o.x(), b + o.y(), fill);
+        });
+        return;
+    }
+    // The outline is centred on the ellipse through the border pixels' centres.
+    const PointF centre = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
+    const double ra = s * (double(r) - l - 1) / 2, rb = s * (double(b) - t - 1) / 2;
+    const double width = std::max(Pen.Width, 1) * s;
+    Fill(bounds, [&](raster::SpanSink& sink) {
+        raster::StrokedEllipse(sink, centre, ra, rb, width, fill);
     });
 }
 
@@ -184,12 +280,40 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
         }
         Recorder->push_back(TDrawCall{QStringLiteral("Polygon"), args, {}, Pen, Brush, Font});
     }
-    std::vector<TPoint> moved(points.begin(), points.end());
-    for (TPoint& p : moved) p = {p.x + origin_.x(), p.y + origin_.y()};
+    if (!surface_ || points.empty()) return;
+    QRect bounds(QPoint(points[0].x, points[0].y), QSize(1, 1));
+    std::vector<PointF> centres;
+    for (const TPoint& p : points) {
+        bounds |= QRect(QPoint(p.x, p.y), QSize(1, 1));
+        centres.push_back(Centre(p.x, p.y));
+    }
+    const int reach = Pen.Width <= 1 ? 0 : Pen.Width / 2 + 2;
+    bounds.adjust(-reach, -reach, reach, reach);
     const bool fill = Brush.Style == bsSolid;
-    const int width = Pen.Width;
-    Fill(raster::PointsBounds(points, width),
-         [&](raster::SpanSink& sink) { raster::Polygon(sink, moved, width, fill); });
+    const QPoint o = origin_;
+    const std::size_t n = points.size();
+    const bool thin = Pen.Width <= 1;
+    const double width = Pen.Width * surface_->Scale;
+    // One mask for fill and outline, so that a not-xor polygon inverts each pixel once.
+    Fill(bounds, [&](raster::SpanSink& sink) {
+        if (fill) raster::PolygonFill(sink, centres);
+        if (!thin) {
+            for (std::size_t i = 0; i < n; ++i)
+                raster::Capsule(sink, centres[i], centres[(i + 1) % n], width);
+            return;
+        }
+        const double s = surface_->Scale;
+        BlockSink blocks(sink, s);
+        raster::SpanSink& target = s == 1.0 ? sink : static_cast<raster::SpanSink&>(blocks);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TPoint p = points[i], q = points[(i + 1) % n];
+            raster::ThinLine(target, {p.x + o.x(), p.y + o.y()}, {q.x + o.x(), q.y + o.y()},
+                             psSolid, false);
+        }
+        if (n == 1)
+            target.Span(points[0].y + o.y(), points[0].x + o.x(), points[0].x + o.x() + 1,
+                        Role::Pen);
+    });
 }
 
 const TResolvedFont& TCanvas::CurrentFont() {
@@ -216,11 +340,12 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     PenPos = {x + advance, y};
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
+    const double s = surface_->Scale;
     const QPoint at = origin_ + QPoint(x, y);
     const QRect cell(at, QSize(advance, font.cellHeight));
     QImage& image = surface_->Image;
     if (Brush.Style == bsSolid) {
-        const QRect box = cell & clip;
+        const QRect box = ToDevice(s, cell & clip);
         const QRgb brush = ToRgb(Brush.Color);
         for (int row = box.top(); row <= box.bottom(); ++row) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
@@ -228,6 +353,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         }
     }
     {
+        // The image knows its device pixel ratio: the painter works in logical pixels
+        // and renders the glyphs at device resolution.
         QPainter painter(&image);
         painter.setClipRect(clip);
         painter.setFont(font.font);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "Raster.h"
 
 namespace vcl {
 
@@ -18,7 +19,10 @@ struct TResolvedFont;
 class TSurface {
   public:
     virtual ~TSurface() = default;
-    QImage Image;  // RGB32, one pixel per logical pixel of the client area
+    // RGB32 in device pixels: on a high-density screen each logical pixel of the client
+    // area covers Scale x Scale device pixels, and pictures are drawn at that density.
+    QImage Image;
+    double Scale = 1.0;
     // Something was drawn outside the paint cycle; the widget must show it.
     virtual void Damaged(const QRect& clientRect) = 0;
     // True while the paint cycle runs (its whole area is shown afterwards anyway).
@@ -71,9 +75,17 @@ class TCanvas {
   private:
     QRect EffectiveClip() const;
     void Record(const char* op, std::initializer_list<int> args, const QString& text = {});
+    // Runs `draw` on a sink in device pixels, for a shape within `bounds` (canvas
+    // coordinates), in the current pen mode.
     template <typename Draw>
     void Fill(const QRect& bounds, Draw&& draw);
+    // Draws a whole-pixel shape given in client coordinates, each pixel covering its
+    // block of device pixels.
+    template <typename Draw>
+    void FillThin(const QRect& bounds, Draw&& draw);
     const TResolvedFont& CurrentFont();
+    // The centre of a canvas pixel in device pixel-centre coordinates.
+    raster::PointF Centre(double x, double y) const;
 
     TSurface* surface_ = nullptr;
     QPoint origin_;

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "Fonts.h"
 #include "Menus.h"
@@ -80,10 +81,12 @@ class ClientArea : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        // A window moved to a screen of another pixel density is drawn anew for it.
+        if (devicePixelRatioF() != form_.Scale) form_.ClientResized();
         form_.Update();
         QPainter painter(this);
         const QImage& image = form_.Image();
-        for (const QRect& r : event->region()) painter.drawImage(r, image, r);
+        for (const QRect& r : event->region()) painter.drawImage(r, image, form_.DeviceRect(r));
     }
     void resizeEvent(QResizeEvent*) override { form_.ClientResized(); }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -127,10 +130,18 @@ int TForm::ClientHeight() const {
     return client_->height();
 }
 
+QRect TForm::DeviceRect(const QRect& r) const {
+    if (Scale == 1.0) return r;
+    const auto edge = [this](int v) { return static_cast<int>(std::floor(Scale * v)); };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+}
+
 TColor TForm::Pixel(int x, int y) const {
     const QImage& image = TSurface::Image;
-    if (!image.rect().contains(x, y)) return clBlack;
-    return FromRgb(image.pixel(x, y));
+    const QPoint p = DeviceRect(QRect(x, y, 1, 1)).topLeft();
+    if (!image.rect().contains(p)) return clBlack;
+    return FromRgb(image.pixel(p));
 }
 
 void TForm::DoCreate() {
@@ -241,10 +252,17 @@ void TForm::Close() {
 
 void TForm::ClientResized() {
     const QSize size = client_->size();
+    const double scale = client_->devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(size.width() * scale)),
+                       static_cast<int>(std::ceil(size.height() * scale)));
     QImage& image = TSurface::Image;
-    if (image.size() != size) {
-        image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-        if (!image.isNull()) image.fill(ToRgb(Color));
+    if (image.size() != device || Scale != scale) {
+        Scale = scale;
+        image = size.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(scale);
+            image.fill(ToRgb(Color));
+        }
     }
     Canvas.Bind(this, QPoint(0, 0), ClientRect());
     Realign();
@@ -300,12 +318,13 @@ void TForm::PaintCycle(const QRegion& region) {
     QImage& image = TSurface::Image;
     Painting = true;
     for (const QRect& area : region) {
-        const QRect r = area & image.rect();
+        const QRect r = area & ClientRect();
         if (r.isEmpty()) continue;
+        const QRect device = DeviceRect(r) & image.rect();
         const QRgb color = ToRgb(Color);
-        for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int y = device.top(); y <= device.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(line + r.left(), line + r.right() + 1, color);
+            std::fill(line + device.left(), line + device.right() + 1, color);
         }
         Canvas.SetPaintClip(r);
         if (OnPaint) OnPaint(this);

@@ -88,7 +88,11 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     QWidget* Window() const;
     QWidget* ClientWidget() const;
     const QImage& Image() const { return TSurface::Image; }
+    // Colour of a pixel of the client area (logical coordinates).
     TColor Pixel(int clientX, int clientY) const;
+    // The device pixels a rectangle of the client area covers in the backing image.
+    QRect DeviceRect(const QRect& clientRect) const;
+    double DevicePixelRatio() const { return Scale; }
     // Delivers a mouse move at a client position as the platform would.
     void MouseMove(int clientX, int clientY);
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }

@@ -41,34 +41,33 @@ std::optional<Interval> Unite(std::optional<Interval> a, std::optional<Interval>
     return Interval{std::min(a->lo, b->lo), std::max(a->hi, b->hi)};
 }
 
-std::optional<Interval> DiskRow(double cx, double cy, double r, double Y) {
-    const double dy = Y - cy;
+std::optional<Interval> DiskRow(PointF c, double r, double Y) {
+    const double dy = Y - c.y;
     if (std::abs(dy) >= r) return std::nullopt;
     const double h = std::sqrt(r * r - dy * dy);
-    return Interval{cx - h, cx + h};
+    return Interval{c.x - h, c.x + h};
 }
 
 // Where the row Y crosses the set of points closer than r to the segment a-b.
-std::optional<Interval> CapsuleRow(TPoint a, TPoint b, double r, double Y) {
-    auto result = Unite(DiskRow(a.x, a.y, r, Y), DiskRow(b.x, b.y, r, Y));
+std::optional<Interval> CapsuleRow(PointF a, PointF b, double r, double Y) {
+    auto result = Unite(DiskRow(a, r, Y), DiskRow(b, r, Y));
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0) return result;
     const double len = std::sqrt(len2);
     const double ry = Y - a.y;
     Interval band{-1e18, 1e18};
-    // Projection onto the segment between 0 and len2 (in units of len): (X-ax)*dx in
-    // [-ry*dy, len2 - ry*dy].
+    // The projection onto the segment lies within it: (X-ax)*dx in [-ry*dy, len2-ry*dy].
     if (dx != 0) {
-        double p = a.x + (-ry * dy) / dx, q = a.x + (len2 - ry * dy) / dx;
+        const double p = a.x + (-ry * dy) / dx, q = a.x + (len2 - ry * dy) / dx;
         band.lo = std::max(band.lo, std::min(p, q));
         band.hi = std::min(band.hi, std::max(p, q));
     } else if (ry * dy < 0 || ry * dy > len2) {
         return result;
     }
-    // Distance from the line below r: (X-ax)*dy in (ry*dx - r*len, ry*dx + r*len).
+    // The distance from the line is below r: (X-ax)*dy in (ry*dx - r*len, ry*dx + r*len).
     if (dy != 0) {
-        double p = a.x + (ry * dx - r * len) / dy, q = a.x + (ry * dx + r * len) / dy;
+        const double p = a.x + (ry * dx - r * len) / dy, q = a.x + (ry * dx + r * len) / dy;
         band.lo = std::max(band.lo, std::min(p, q));
         band.hi = std::min(band.hi, std::max(p, q));
     } else if (std::abs(ry * dx) >= r * len) {
@@ -78,23 +77,13 @@ std::optional<Interval> CapsuleRow(TPoint a, TPoint b, double r, double Y) {
     return result;
 }
 
-void Capsule(SpanSink& sink, TPoint a, TPoint b, int width) {
-    const double r = width / 2.0;
-    const int reach = static_cast<int>(std::ceil(r)) + 1;
-    const int top = std::max(std::min(a.y, b.y) - reach, sink.rowLo);
-    const int bottom = std::min(std::max(a.y, b.y) + reach, sink.rowHi);
-    for (int y = top; y <= bottom; ++y) {
-        if (auto iv = CapsuleRow(a, b, r, y + kEy)) Emit(sink, y, *iv, Role::Pen);
-    }
-}
-
-// Half the width of an ellipse at row Y, or nothing where the row misses it.
-std::optional<Interval> EllipseRow(double cx, double cy, double ra, double rb, double Y) {
+// The row Y of an ellipse, or nothing where the row misses it.
+std::optional<Interval> EllipseRow(PointF c, double ra, double rb, double Y) {
     if (ra <= 0 || rb <= 0) return std::nullopt;
-    const double t = (Y - cy) / rb;
+    const double t = (Y - c.y) / rb;
     if (std::abs(t) >= 1) return std::nullopt;
     const double h = ra * std::sqrt(1 - t * t);
-    return Interval{cx - h, cx + h};
+    return Interval{c.x - h, c.x + h};
 }
 
 struct PixelSpan {
@@ -120,35 +109,12 @@ void EmitRing(SpanSink& sink, int y, PixelSpan outer, PixelSpan inner, bool fill
     if (outer.x1 > inner.x1) sink.Span(y, inner.x1, outer.x1, Role::Pen);
 }
 
-void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill) {
-    // The ellipse inscribed in the pixel edges of [l, r) x [t, b), sampled at pixel
-    // centres; its outline is every pixel with a 4-neighbour outside it.
-    const double cx = (double(l) + r - 1) / 2.0, cy = (double(t) + b - 1) / 2.0;
-    const double ra = (double(r) - l) / 2.0, rb = (double(b) - t) / 2.0;
-    // Only the visible rows and one row either side of them are worked out.
-    const int first = std::max(t, sink.rowLo - 1), last = std::min(b - 1, sink.rowHi + 1);
-    if (last < first) return;
-    const int rows = last - first + 1;
-    std::vector<PixelSpan> span(rows + 2);
-    for (int i = 0; i < rows; ++i) {
-        span[i + 1] = ToPixels(EllipseRow(cx, cy, ra, rb, first + i + kEy));
-    }
-    for (int i = 1; i <= rows; ++i) {
-        const int y = first + i - 1;
-        if (y < sink.rowLo || y > sink.rowHi) continue;
-        const PixelSpan& s = span[i];
-        PixelSpan inner;
-        if (!s.empty() && !span[i - 1].empty() && !span[i + 1].empty()) {
-            inner.x0 = std::max({s.x0 + 1, span[i - 1].x0, span[i + 1].x0});
-            inner.x1 = std::min({s.x1 - 1, span[i - 1].x1, span[i + 1].x1});
-        }
-        EmitRing(sink, y, s, inner, fill);
-    }
-}
-
-void Normalize(int& l, int& t, int& r, int& b) {
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+// Rows a shape reaching from `top` to `bottom` (pixel-centre coordinates, plus `reach`
+// either way) covers within the sink's visible rows.
+std::pair<int, int> Rows(const SpanSink& sink, double top, double bottom, double reach) {
+    const double first = std::max(std::floor(top - reach), double(sink.rowLo));
+    const double last = std::min(std::ceil(bottom + reach), double(sink.rowHi));
+    return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 }  // namespace
@@ -177,109 +143,103 @@ void ThinLine(SpanSink& sink, TPoint a, TPoint b, TPenStyle style, bool gapsFill
     }
 }
 
-void WideLine(SpanSink& sink, TPoint a, TPoint b, int width) {
-    Capsule(sink, a, b, width);
-}
-
-void Rectangle(SpanSink& sink, int l, int t, int r, int b, int penWidth, bool fill) {
-    Normalize(l, t, r, b);
-    if (r == l || b == t) return;
+void ThinRectangle(SpanSink& sink, int l, int t, int r, int b, bool fill) {
+    if (r <= l || b <= t) return;
     if (fill && r - l > 2) {
         const int first = std::max(t + 1, sink.rowLo), last = std::min(b - 2, sink.rowHi);
         for (int y = first; y <= last; ++y) sink.Span(y, l + 1, r - 1, Role::Brush);
     }
-    if (penWidth <= 1) {
-        const int first = std::max(t, sink.rowLo), last = std::min(b - 1, sink.rowHi);
-        for (int y = first; y <= last; ++y) {
-            if (y == t || y == b - 1 || r - l <= 2) {
-                sink.Span(y, l, r, Role::Pen);
-            } else {
-                sink.Span(y, l, l + 1, Role::Pen);
-                sink.Span(y, r - 1, r, Role::Pen);
-            }
+    const int first = std::max(t, sink.rowLo), last = std::min(b - 1, sink.rowHi);
+    for (int y = first; y <= last; ++y) {
+        if (y == t || y == b - 1 || r - l <= 2) {
+            sink.Span(y, l, r, Role::Pen);
+        } else {
+            sink.Span(y, l, l + 1, Role::Pen);
+            sink.Span(y, r - 1, r, Role::Pen);
         }
-        return;
     }
-    const TPoint corners[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
-    for (int i = 0; i < 4; ++i) Capsule(sink, corners[i], corners[(i + 1) % 4], penWidth);
 }
 
-void Ellipse(SpanSink& sink, int l, int t, int r, int b, int penWidth, bool fill) {
-    Normalize(l, t, r, b);
-    if (r == l || b == t) return;
-    if (penWidth <= 1) {
-        ThinEllipse(sink, l, t, r, b, fill);
-        return;
+void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill) {
+    if (r <= l || b <= t) return;
+    // The ellipse inscribed in the pixel edges of [l, r) x [t, b), sampled at pixel
+    // centres; its outline is every pixel with a 4-neighbour outside it.
+    const PointF c{(double(l) + r - 1) / 2.0, (double(t) + b - 1) / 2.0};
+    const double ra = (double(r) - l) / 2.0, rb = (double(b) - t) / 2.0;
+    // Only the visible rows and one row either side of them are worked out.
+    const int first = std::max(t, sink.rowLo - 1), last = std::min(b - 1, sink.rowHi + 1);
+    if (last < first) return;
+    const int rows = last - first + 1;
+    std::vector<PixelSpan> span(std::size_t(rows) + 2);
+    for (int i = 0; i < rows; ++i) span[i + 1] = ToPixels(EllipseRow(c, ra, rb, first + i + kEy));
+    for (int i = 1; i <= rows; ++i) {
+        const int y = first + i - 1;
+        if (y < sink.rowLo || y > sink.rowHi) continue;
+        const PixelSpan& s = span[i];
+        PixelSpan inner;
+        if (!s.empty() && !span[i - 1].empty() && !span[i + 1].empty()) {
+            inner.x0 = std::max({s.x0 + 1, span[i - 1].x0, span[i + 1].x0});
+            inner.x1 = std::min({s.x1 - 1, span[i - 1].x1, span[i + 1].x1});
+        }
+        EmitRing(sink, y, s, inner, fill);
     }
-    // The outline is centred on the ellipse through the border pixels' centres.
-    const double cx = (double(l) + r - 1) / 2.0, cy = (double(t) + b - 1) / 2.0;
-    const double ra = (double(r) - l - 1) / 2.0, rb = (double(b) - t - 1) / 2.0;
-    const double half = penWidth / 2.0;
-    const int reach = static_cast<int>(std::ceil(half)) + 1;
-    const int first = std::max(t - reach, sink.rowLo), last = std::min(b + reach, sink.rowHi);
+}
+
+void Capsule(SpanSink& sink, PointF a, PointF b, double width) {
+    const double r = width / 2.0;
+    const auto [first, last] = Rows(sink, std::min(a.y, b.y), std::max(a.y, b.y), r + 1);
+    for (int y = first; y <= last; ++y) {
+        if (auto iv = CapsuleRow(a, b, r, y + kEy)) Emit(sink, y, *iv, Role::Pen);
+    }
+}
+
+void StrokedRectangle(SpanSink& sink, PointF a, PointF b, double width, bool fill) {
+    if (fill) {
+        // The pixels strictly inside the border line; the stroke covers its inner part.
+        const auto [first, last] = Rows(sink, a.y, b.y, 0);
+        for (int y = first; y <= last; ++y) {
+            const double Y = y + kEy;
+            if (Y > a.y && Y < b.y) Emit(sink, y, Interval{a.x, b.x}, Role::Brush);
+        }
+    }
+    const PointF corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
+    for (int i = 0; i < 4; ++i) Capsule(sink, corners[i], corners[(i + 1) % 4], width);
+}
+
+void StrokedEllipse(SpanSink& sink, PointF c, double ra, double rb, double width, bool fill) {
+    const double half = width / 2.0;
+    const auto [first, last] = Rows(sink, c.y - rb, c.y + rb, half + 1);
     for (int y = first; y <= last; ++y) {
         const double Y = y + kEy;
-        const PixelSpan outer = ToPixels(EllipseRow(cx, cy, ra + half, rb + half, Y));
-        const PixelSpan inner = ToPixels(EllipseRow(cx, cy, ra - half, rb - half, Y));
+        const PixelSpan outer = ToPixels(EllipseRow(c, ra + half, rb + half, Y));
+        const PixelSpan inner = ToPixels(EllipseRow(c, ra - half, rb - half, Y));
         EmitRing(sink, y, outer, inner, fill);
     }
 }
 
-void Polygon(SpanSink& sink, std::span<const TPoint> points, int penWidth, bool fill) {
+void PolygonFill(SpanSink& sink, std::span<const PointF> points) {
     const std::size_t n = points.size();
-    if (n == 0) return;
-    if (fill && n >= 3) {
-        int top = points[0].y, bottom = points[0].y;
-        for (const TPoint& p : points) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+    if (n < 3) return;
+    double top = points[0].y, bottom = points[0].y;
+    for (const PointF& p : points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const auto [first, last] = Rows(sink, top, bottom, 0);
+    std::vector<double> xs;
+    for (int y = first; y <= last; ++y) {
+        const double Y = y + kEy;
+        xs.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const PointF p = points[i], q = points[(i + 1) % n];
+            if ((p.y < Y) == (q.y < Y)) continue;
+            xs.push_back(p.x + (Y - p.y) * (q.x - p.x) / (q.y - p.y));
         }
-        std::vector<double> xs;
-        top = std::max(top, sink.rowLo);
-        bottom = std::min(bottom, sink.rowHi);
-        for (int y = top; y <= bottom; ++y) {
-            const double Y = y + kEy;
-            xs.clear();
-            for (std::size_t i = 0; i < n; ++i) {
-                const TPoint p = points[i], q = points[(i + 1) % n];
-                if ((p.y < Y) == (q.y < Y)) continue;
-                xs.push_back(p.x + (Y - p.y) * (q.x - p.x) / double(q.y - p.y));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-                Emit(sink, y, Interval{xs[k], xs[k + 1]}, Role::Brush);
-            }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            Emit(sink, y, Interval{xs[k], xs[k + 1]}, Role::Brush);
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const TPoint p = points[i], q = points[(i + 1) % n];
-        if (penWidth <= 1) {
-            ThinLine(sink, p, q, psSolid, false);
-        } else {
-            Capsule(sink, p, q, penWidth);
-        }
-    }
-    if (penWidth <= 1 && n == 1) sink.Span(points[0].y, points[0].x, points[0].x + 1, Role::Pen);
-}
-
-QRect LineBounds(TPoint a, TPoint b, int width) {
-    const int reach = width <= 1 ? 0 : width / 2 + 2;
-    return QRect(QPoint(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach),
-                 QPoint(std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach));
-}
-
-QRect BoxBounds(int l, int t, int r, int b, int penWidth) {
-    Normalize(l, t, r, b);
-    const int reach = penWidth <= 1 ? 0 : penWidth / 2 + 2;
-    return QRect(QPoint(l - reach, t - reach), QPoint(r - 1 + reach, b - 1 + reach));
-}
-
-QRect PointsBounds(std::span<const TPoint> points, int penWidth) {
-    if (points.empty()) return {};
-    QRect box(QPoint(points[0].x, points[0].y), QSize(1, 1));
-    for (const TPoint& p : points) box |= QRect(QPoint(p.x, p.y), QSize(1, 1));
-    const int reach = penWidth <= 1 ? 0 : penWidth / 2 + 2;
-    return box.adjusted(-reach, -reach, reach, reach);
 }
 
 }  // namespace vcl::raster

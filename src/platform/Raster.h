@@ -1,5 +1,10 @@
 // Turns the canvas's shapes into horizontal pixel spans, so that a copy-mode draw and
 // a not-xor draw cover exactly the same pixels and every pixel belongs to one role.
+//
+// Two families: the thin shapes of a one-pixel pen, on whole pixels (Bresenham's
+// lines, one-pixel borders); and the geometric shapes of wider pens and of fills,
+// given in pixel-centre coordinates that may be fractional (on a high-density screen
+// the canvas maps its pixels onto several device pixels).
 #pragma once
 
 #include <QRect>
@@ -24,27 +29,39 @@ class SpanSink {
     int rowHi = 1 << 29;
 };
 
+// A point in pixel-centre coordinates: (3, 4) is the centre of pixel (3, 4).
+struct PointF {
+    double x = 0;
+    double y = 0;
+};
+
+// --- thin shapes, whole pixels ---
+
 // A one-pixel line by Bresenham's algorithm, from a towards b, leaving out b.
 // Dotted lines draw three pixels on, three off; the gaps take the brush role when
 // gapsFilled is set (an opaque background) and are left alone otherwise.
 void ThinLine(SpanSink& sink, TPoint a, TPoint b, TPenStyle style, bool gapsFilled);
 
-// A line of the given width through the pixel centres of a and b with round ends.
-void WideLine(SpanSink& sink, TPoint a, TPoint b, int width);
+// Rectangle(l, t, r, b) with a one-pixel border: right and bottom edges exclusive.
+void ThinRectangle(SpanSink& sink, int l, int t, int r, int b, bool fill);
 
-// Rectangle(l, t, r, b): right and bottom edges exclusive; the outline is centred on
-// the pixels of the rectangle's border, the inside filled when fill is set.
-void Rectangle(SpanSink& sink, int l, int t, int r, int b, int penWidth, bool fill);
+// The ellipse inscribed in [l, r) x [t, b) with a one-pixel outline.
+void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill);
 
-// The ellipse inscribed in the rectangle Rectangle() would draw.
-void Ellipse(SpanSink& sink, int l, int t, int r, int b, int penWidth, bool fill);
+// --- geometric shapes ---
 
-// A closed polygon, filled by the odd-even (alternate) rule.
-void Polygon(SpanSink& sink, std::span<const TPoint> points, int penWidth, bool fill);
+// The points closer than width/2 to the segment a-b: a line with round ends.
+void Capsule(SpanSink& sink, PointF a, PointF b, double width);
 
-// Pixels a shape can touch, for sizing scratch masks and damage rectangles.
-QRect LineBounds(TPoint a, TPoint b, int width);
-QRect BoxBounds(int l, int t, int r, int b, int penWidth);
-QRect PointsBounds(std::span<const TPoint> points, int penWidth);
+// The outline of the rectangle whose border runs through the corners a (top left)
+// and b (bottom right), centred on that border with round joins; inside it the fill.
+void StrokedRectangle(SpanSink& sink, PointF a, PointF b, double width, bool fill);
+
+// The outline of the ellipse with the given centre and radii, centred on it; inside it
+// the fill.
+void StrokedEllipse(SpanSink& sink, PointF centre, double ra, double rb, double width, bool fill);
+
+// The inside of a closed polygon by the odd-even (alternate) rule.
+void PolygonFill(SpanSink& sink, std::span<const PointF> points);
 
 }  // namespace vcl::raster
