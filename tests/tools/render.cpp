@@ -6,56 +6,16 @@
 //               --out us1.png [--whole]
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "ProgramWindows.h"
 #include "ProjectVelm.h"
 #include "TestSupport.h"
-#include "UnitFarbe1.h"
-#include "UnitFarbe2.h"
-#include "UnitInfo.h"
-#include "UnitMagnet1.h"
-#include "UnitMagnet2.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgen2.h"
-#include "UnitRoentgenA.h"
-#include "UnitStart.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
-#include "UnitUS3.h"
-#include "UnitUSa.h"
-#include "UnitVelm.h"
 
 namespace {
-
-struct WindowEntry {
-    TForm* form;
-    std::vector<TTimer*> timers;
-};
-
-std::map<std::string, WindowEntry> Windows() {
-    return {
-        {"FormHaupt", {FormHaupt, {}}},
-        {"FormVelm", {FormVelm, {}}},
-        {"FormUS1", {FormUS1, {&FormUS1->TimerImpuls}}},
-        {"FormUS2", {FormUS2, {&FormUS2->TimerImpuls}}},
-        {"FormUSa", {FormUSa, {}}},
-        {"FormRoentgenA", {FormRoentgenA, {}}},
-        {"FormRoentgen1",
-         {FormRoentgen1,
-          {&FormRoentgen1->TimerKathode1, &FormRoentgen1->TimerRoentgen1,
-           &FormRoentgen1->TimerKathode2, &FormRoentgen1->TimerRoentgen2}}},
-        {"FormRoentgen2", {FormRoentgen2, {}}},
-        {"FormFarbe1", {FormFarbe1, {}}},
-        {"FormFarbe2", {FormFarbe2, {}}},
-        {"FormMagnet1", {FormMagnet1, {}}},
-        {"FormMagnet2", {FormMagnet2, {}}},
-        {"FormInfo", {FormInfo, {}}},
-        {"FormUS3", {FormUS3, {}}},
-    };
-}
 
 TMenuItem* FindItem(const std::vector<TMenuItem*>& items, const QString& caption) {
     for (TMenuItem* item : items) {
@@ -101,13 +61,14 @@ int main(int argc, char** argv) {
     vcl::Screen.Height = height;
     vcl::Application.Initialize();
     CreateForms();
-    const auto windows = Windows();
-    const auto entry = windows.find(window.toStdString());
+    const auto windows = testing_support::ProgramWindows();
+    const auto entry = std::find_if(windows.begin(), windows.end(),
+                                    [&](const auto& w) { return w.name == window.toStdString(); });
     if (entry == windows.end()) {
         std::fprintf(stderr, "velm_render: no window %s\n", qPrintable(window));
         return 2;
     }
-    TForm& form = *entry->second.form;
+    TForm& form = *entry->form;
     if (&form == FormHaupt) {
         form.Show();
     } else {
@@ -126,7 +87,7 @@ int main(int argc, char** argv) {
         } else if (args[i] == "--ticks" && i + 1 < args.size()) {
             const int ticks = args[++i].toInt();
             for (int t = 0; t < ticks; ++t) {
-                for (TTimer* timer : entry->second.timers) {
+                for (TTimer* timer : entry->timers) {
                     if (timer->Enabled) timer->Tick();
                 }
             }
