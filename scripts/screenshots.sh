@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Renders the README's pictures headlessly with the project's own render tool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+render=build/tests/velm_render
+[ -x "$render" ] || { echo "build the project first (./test.sh)" >&2; exit 1; }
+mkdir -p docs
+"$render" --screen 1024x768 --window FormHaupt --whole --out docs/main-window.png
+"$render" --screen 800x600 --window FormUS2 --menu "&Impuls" --ticks 198 --whole \
+    --out docs/pulse-echo.png
+echo "docs/main-window.png docs/pulse-echo.png"
