@@ -12,122 +12,38 @@ namespace {
 // right the echo, the deeper the defect lies.
 struct TDefect {
     std::array<TPoint, 8> Outline;
-    int Left, Top, Right, Bottom;
+    struct {
+        int Left, Top, Right, Bottom;
+    } Box;
     int Echo, EchoTop;
 };
 
+// clang-format off
 constexpr std::array<TDefect, 7> kDefects = {{
-    {{{{120, 122},
-       {121, 127},
-       {120, 125},
-       {130, 127},
-       {130, 127},
-       {134, 127},
-       {138, 127},
-       {125, 121}}},
-     120,
-     120,
-     140,
-     135,
-     555,
-     280},
-    {{{{320, 122},
-       {321, 127},
-       {320, 125},
-       {330, 127},
-       {330, 127},
-       {334, 127},
-       {338, 127},
-       {325, 121}}},
-     320,
-     120,
-     340,
-     135,
-     605,
-     280},
-    {{{{100, 200},
-       {101, 210},
-       {100, 210},
-       {110, 210},
-       {110, 210},
-       {111, 210},
-       {113, 205},
-       {105, 201}}},
-     100,
-     200,
-     120,
-     215,
-     505,
-     280},
-    {{{{200, 202},
-       {201, 207},
-       {200, 206},
-       {210, 210},
-       {210, 210},
-       {211, 210},
-       {216, 207},
-       {205, 202}}},
-     200,
-     200,
-     220,
-     215,
-     575,
-     280},
-    // The largest defect: the tallest echo.
-    {{{{310, 200},
-       {311, 210},
-       {330, 210},
-       {330, 210},
-       {330, 210},
-       {331, 210},
-       {333, 205},
-       {315, 201}}},
-     300,
-     200,
-     340,
-     215,
-     525,
-     270},
-    // The shallowest defect: the echo closest to the input signal.
-    {{{{150, 300},
-       {151, 310},
-       {150, 310},
-       {160, 310},
-       {160, 310},
-       {161, 310},
-       {163, 305},
-       {155, 301}}},
-     150,
-     300,
-     170,
-     315,
-     475,
-     280},
-    {{{{270, 307},
-       {271, 310},
-       {270, 310},
-       {280, 310},
-       {280, 310},
-       {281, 310},
-       {283, 305},
-       {275, 304}}},
-     270,
-     300,
-     290,
-     315,
-     495,
-     280},
+    // outline
+    //   box (left, top, right, bottom), echo, echo top
+    {{{{120,122}, {121,127}, {120,125}, {130,127}, {130,127}, {134,127}, {138,127}, {125,121}}},
+     {120, 120, 140, 135}, 555, 280},
+    {{{{320,122}, {321,127}, {320,125}, {330,127}, {330,127}, {334,127}, {338,127}, {325,121}}},
+     {320, 120, 340, 135}, 605, 280},
+    {{{{100,200}, {101,210}, {100,210}, {110,210}, {110,210}, {111,210}, {113,205}, {105,201}}},
+     {100, 200, 120, 215}, 505, 280},
+    {{{{200,202}, {201,207}, {200,206}, {210,210}, {210,210}, {211,210}, {216,207}, {205,202}}},
+     {200, 200, 220, 215}, 575, 280},
+    // the largest defect, with the tallest echo
+    {{{{310,200}, {311,210}, {330,210}, {330,210}, {330,210}, {331,210}, {333,205}, {315,201}}},
+     {300, 200, 340, 215}, 525, 270},
+    // the shallowest defect, its echo closest to the input signal
+    {{{{150,300}, {151,310}, {150,310}, {160,310}, {160,310}, {161,310}, {163,305}, {155,301}}},
+     {150, 300, 170, 315}, 475, 280},
+    {{{{270,307}, {271,310}, {270,310}, {280,310}, {280,310}, {281,310}, {283,305}, {275,304}}},
+     {270, 300, 290, 315}, 495, 280},
 }};
+// clang-format on
 
 // The baseline with the input signal at 449 and the full back-wall echo at 642.
-constexpr std::array<TPoint, 8> kTrace = {{{435, 300},
-                                           {447, 300},
-                                           {449, 165},
-                                           {451, 300},
-                                           {640, 300},
-                                           {642, 165},
-                                           {644, 300},
-                                           {670, 300}}};
+constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
+                             {640, 300}, {642, 165}, {644, 300}, {670, 300}};
 
 }  // namespace
 
@@ -261,15 +177,17 @@ void TFormUS3::DrawTrace() {
     Canvas.Pen.Color = clLime;
     Canvas.Pen.Width = 3;
     Canvas.MoveTo(sx(kTrace[0].x), sy(kTrace[0].y));
-    for (std::size_t i = 1; i < kTrace.size(); ++i) Canvas.LineTo(sx(kTrace[i].x), sy(kTrace[i].y));
+    for (std::size_t i = 1; i < std::size(kTrace); ++i)
+        Canvas.LineTo(sx(kTrace[i].x), sy(kTrace[i].y));
 }
 
 void TFormUS3::DrawEchoes(int X, int Y) {
     auto& Canvas = PaintBoxProbe.Canvas;
     bool defectHit = false;
     for (const TDefect& defect : kDefects) {
-        const bool hit = sx(defect.Left) < X && X < sx(defect.Right) && sy(defect.Top) < Y &&
-                         Y < sy(defect.Bottom);
+        const auto& box = defect.Box;
+        const bool hit =
+            sx(box.Left) < X && X < sx(box.Right) && sy(box.Top) < Y && Y < sy(box.Bottom);
         defectHit = defectHit || hit;
         // Grey over grey switches off an echo that an earlier move lit.
         Canvas.Pen.Color = hit ? clLime : clGray;
