@@ -1,8 +1,201 @@
 #include "UnitUS3.h"
 
+#include <array>
+
 TFormUS3* FormUS3 = nullptr;
+
+namespace {
+
+// One of the plate's small defects, in design units: its outline on the plate, the
+// open box in which the probe finds it, and its echo on the oscilloscope screen, an
+// inverted V from (Echo, 297) over (Echo + 2, EchoTop) to (Echo + 4, 297). The further
+// right the echo, the deeper the defect lies.
+struct TDefect {
+    std::array<TPoint, 8> Outline;
+    struct {
+        int Left, Top, Right, Bottom;
+    } Box;
+    int Echo, EchoTop;
+};
+
+// clang-format off
+constexpr std::array<TDefect, 7> kDefects = {{
+    // outline
+    //   box (left, top, right, bottom), echo, echo top
+    {{{{120,122}, {121,127}, {120,125}, {130,127}, {130,127}, {134,127}, {138,127}, {125,121}}},
+     {120, 120, 140, 135}, 555, 280},
+    {{{{320,122}, {321,127}, {320,125}, {330,127}, {330,127}, {334,127}, {338,127}, {325,121}}},
+     {320, 120, 340, 135}, 605, 280},
+    {{{{100,200}, {101,210}, {100,210}, {110,210}, {110,210}, {111,210}, {113,205}, {105,201}}},
+     {100, 200, 120, 215}, 505, 280},
+    {{{{200,202}, {201,207}, {200,206}, {210,210}, {210,210}, {211,210}, {216,207}, {205,202}}},
+     {200, 200, 220, 215}, 575, 280},
+    // the largest defect, with the tallest echo
+    {{{{310,200}, {311,210}, {330,210}, {330,210}, {330,210}, {331,210}, {333,205}, {315,201}}},
+     {300, 200, 340, 215}, 525, 270},
+    // the shallowest defect, its echo closest to the input signal
+    {{{{150,300}, {151,310}, {150,310}, {160,310}, {160,310}, {161,310}, {163,305}, {155,301}}},
+     {150, 300, 170, 315}, 475, 280},
+    {{{{270,307}, {271,310}, {270,310}, {280,310}, {280,310}, {281,310}, {283,305}, {275,304}}},
+     {270, 300, 290, 315}, 495, 280},
+}};
+// clang-format on
+
+// The baseline with the input signal at 449 and the full back-wall echo at 642.
+constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
+                             {640, 300}, {642, 165}, {644, 300}, {670, 300}};
+
+}  // namespace
 
 TFormUS3::TFormUS3() : TLessonForm(TLesson::US3) {
     MainMenu1.Add(Start1);
     MainMenu1.Add(Beenden1);
+    Shape1.Shape = stCircle;
+    Shape1.Width = 25;
+    Shape1.Height = 25;
+    Shape1.Visible = false;
+    // The frame made PaintBoxHaupt first; it belongs on top of the scene and the probe.
+    PaintBoxHaupt.BringToFront();
+
+    PaintBoxProbe.OnPaint = [this](TObject* s) { PaintBoxProbePaint(s); };
+    PaintBoxHaupt.OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
+        PaintBoxHauptMouseMove(s, shift, x, y);
+    };
+    Start1.OnClick = [this](TObject* s) { Start1Click(s); };
+    Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
+    OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+}
+
+void TFormUS3::FormCreate(TObject* Sender) {
+    TLessonForm::FormCreate(Sender);
+    PaintBoxHaupt.Width = sx(750);
+    PaintBoxHaupt.Height = sy(502);
+    PaintBoxHaupt.Left = sx(20);
+    PaintBoxHaupt.Top = sy(10);
+    Shape1.Left = PaintBoxHaupt.Left;
+    Shape1.Top = PaintBoxHaupt.Top;
+    PaintBoxProbe.Width = sx(750);
+    PaintBoxProbe.Height = sy(502);
+    PaintBoxProbe.Left = sx(20);
+    PaintBoxProbe.Top = sy(10);
+}
+
+void TFormUS3::FormClose(TObject*, TCloseAction&) {
+    Shape1.Visible = false;
+    PruefkopfAktiv = false;
+}
+
+void TFormUS3::Start1Click(TObject*) {
+    // The probe shows from the next move over the plate on.
+    PruefkopfAktiv = true;
+}
+
+void TFormUS3::Beenden1Click(TObject*) {
+    Shape1.Visible = false;
+    PruefkopfAktiv = false;
+    Refresh();  // the scene again, without texts, trace or echoes
+}
+
+// The plate from above with its defects, and the empty oscilloscope screen. The pen
+// stays black throughout: the mouse handler hands it back black.
+void TFormUS3::PaintBoxProbePaint(TObject*) {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    Canvas.Pen.Width = 3;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
+    Canvas.Brush.Color = clGray;
+    Canvas.Rectangle(sx(30), sy(50), sx(400), sy(400));
+
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(24);
+    Canvas.TextOut(sx(10), sy(10),
+                   QStringLiteral("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
+    Canvas.TextOut(sx(60), sy(410), QStringLiteral("Fehlerbehaftetes Werkstück"));
+    Canvas.TextOut(sx(460), sy(330), QStringLiteral(" Oszillographenschirm "));
+
+    Canvas.Brush.Color = clGray;
+    Canvas.Pen.Width = sx(15);
+    Canvas.Rectangle(sx(426), sy(70), sx(680), sy(320));
+    Canvas.Pen.Width = sx(1);
+    for (int x = 450; x <= 650; x += 20) {
+        Canvas.MoveTo(sx(x), sy(70));
+        Canvas.LineTo(sx(x), sy(320));
+    }
+    for (int y = 100; y <= 300; y += 20) {
+        Canvas.MoveTo(sx(430), sy(y));
+        Canvas.LineTo(sx(670), sy(y));
+    }
+
+    Canvas.Brush.Color = clSilver;
+    for (const TDefect& defect : kDefects) {
+        std::array<TPoint, 8> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {sx(defect.Outline[i].x), sy(defect.Outline[i].y)};
+        Canvas.Polygon(corners);
+    }
+}
+
+// One step of the scan: the probe goes to the pointer and the screen shows what lies
+// beneath it. Moves off the plate, or before "&Start", leave everything as it is.
+void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!(OverPlate(X, Y) && PruefkopfAktiv)) return;
+    PlaceProbe(X, Y);
+    DrawScreenLabels();
+    DrawTrace();
+    DrawEchoes(X, Y);
+    PaintBoxProbe.Canvas.Pen.Color = clBlack;
+}
+
+bool TFormUS3::OverPlate(int X, int Y) const {
+    return sx(30) < X && X < sx(400) && sy(50) < Y && Y < sy(400);
+}
+
+// Left and Top are the form's coordinates and X, Y the paint box's: the circle lies
+// close to the pointer rather than centred on it. Moving it lets the platform repaint
+// the scene where it was and where it goes.
+void TFormUS3::PlaceProbe(int X, int Y) {
+    Shape1.Visible = true;
+    Shape1.Left = X + (Shape1.Width / 2);
+    Shape1.Top = Y;
+}
+
+// Texts on the silver the scene leaves in the brush; their size follows FaktorX.
+void TFormUS3::DrawScreenLabels() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    Canvas.Font.Height = sx(12);
+    Canvas.TextOut(sx(440), sy(120), QStringLiteral(" Eingangssignal "));
+    Canvas.TextOut(sx(580), sy(120), QStringLiteral(" Rückwandecho "));
+    Canvas.Font.Height = sx(24);
+    Canvas.TextOut(sx(460), sy(360), QStringLiteral(" Fehler unterschiedlicher "));
+    Canvas.TextOut(sx(460), sy(390), QStringLiteral(" Tiefenlage "));
+    Canvas.TextOut(sx(460), sy(420), QStringLiteral(" werden angezeigt "));
+}
+
+void TFormUS3::DrawTrace() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    Canvas.Pen.Color = clLime;
+    Canvas.Pen.Width = 3;
+    Canvas.MoveTo(sx(kTrace[0].x), sy(kTrace[0].y));
+    for (std::size_t i = 1; i < std::size(kTrace); ++i)
+        Canvas.LineTo(sx(kTrace[i].x), sy(kTrace[i].y));
+}
+
+void TFormUS3::DrawEchoes(int X, int Y) {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    bool defectHit = false;
+    for (const TDefect& defect : kDefects) {
+        const auto& box = defect.Box;
+        const bool hit =
+            sx(box.Left) < X && X < sx(box.Right) && sy(box.Top) < Y && Y < sy(box.Bottom);
+        defectHit = defectHit || hit;
+        // Grey over grey switches off an echo that an earlier move lit.
+        Canvas.Pen.Color = hit ? clLime : clGray;
+        Canvas.MoveTo(sx(defect.Echo), sy(297));
+        Canvas.LineTo(sx(defect.Echo + 2), sy(defect.EchoTop));
+        Canvas.LineTo(sx(defect.Echo + 4), sy(297));
+    }
+    Canvas.Pen.Color = defectHit ? clGray : clLime;
+    Canvas.MoveTo(sx(642), sy(165));
+    Canvas.LineTo(sx(642), sy(185));
 }

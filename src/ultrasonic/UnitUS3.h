@@ -6,10 +6,31 @@
 class TFormUS3 : public TLessonForm {
   public:
     TFormUS3();
+    // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
+    // front), which draws nothing and catches the mouse also over the probe.
     TPaintBox PaintBoxProbe{*this};
     TShape Shape1{*this};
     TMenuItem Start1{QStringLiteral("&Start")};
     TMenuItem Beenden1{QStringLiteral("&Stopp")};
+
+    // The scan is running: mouse moves over the plate move the probe.
+    bool PruefkopfAktiv = false;
+
+    void FormCreate(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void PaintBoxProbePaint(TObject* Sender);
+    void PaintBoxHauptMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Start1Click(TObject* Sender);
+    void Beenden1Click(TObject* Sender);
+
+  private:
+    bool OverPlate(int X, int Y) const;
+    void PlaceProbe(int X, int Y);
+    void DrawScreenLabels();
+    void DrawTrace();
+    // Lights the echo of the defect under the probe and greys out all others; cuts
+    // the back-wall echo's tip while a defect is hit.
+    void DrawEchoes(int X, int Y);
 };
 
 extern TFormUS3* FormUS3;

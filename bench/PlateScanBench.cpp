@@ -1,0 +1,33 @@
+// One step of the plate scan: the mouse handler's drawing plus the repaint of the
+// areas the probe circle left and entered.
+#include <benchmark/benchmark.h>
+
+#include "TestSupport.h"
+#include "UnitUS3.h"
+
+namespace {
+
+using testing_support::ProgramAt;
+
+void PlateScanMouseMove(benchmark::State& state) {
+    ProgramAt program(1024, 768);
+    TFormUS3& form = *FormUS3;
+    testing_support::Open(form);
+    form.Start1.Click();
+    // Client positions over defect 5 and over the bare plate, in turn, so that the
+    // probe moves and an echo switches on every step.
+    const int left = form.PaintBoxHaupt.Left, top = form.PaintBoxHaupt.Top;
+    const QPoint steps[] = {{left + form.sx(320), top + form.sy(207)},
+                            {left + form.sx(250), top + form.sy(250)}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QPoint p = steps[i++ % 2];
+        form.MouseMove(p.x(), p.y());
+        form.Update();
+    }
+    benchmark::DoNotOptimize(form.Pixel(left + form.sx(527), top + form.sy(272)));
+    form.Close();
+}
+BENCHMARK(PlateScanMouseMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

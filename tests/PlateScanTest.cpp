@@ -1,0 +1,342 @@
+// Scanning the plate: the probe follows the mouse over the plate after "&Start", the
+// oscilloscope screen lights the echo of the defect beneath it and cuts the back-wall
+// echo, "&Stopp" and closing bring back the clean scene.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <map>
+#include <optional>
+
+#include "TestSupport.h"
+#include "UnitUS3.h"
+
+using testing_support::Open;
+using testing_support::ProgramAt;
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;  // open bounds, design units
+    int echo, echoTop;             // the echo's foot and the height of its tip
+};
+
+// The defects' hit boxes and echoes as the screen shows them.
+constexpr Box kBoxes[] = {
+    {120, 120, 140, 135, 555, 280}, {320, 120, 340, 135, 605, 280}, {100, 200, 120, 215, 505, 280},
+    {200, 200, 220, 215, 575, 280}, {300, 200, 340, 215, 525, 270}, {150, 300, 170, 315, 475, 280},
+    {270, 300, 290, 315, 495, 280},
+};
+constexpr int kDefect5 = 4;
+
+// The plate scan window opened at one screen size, with the drawing calls of the
+// scene's canvas recorded.
+class Scan {
+  public:
+    Scan(int w, int h) : program_(w, h), form(*FormUS3) {
+        Open(form);
+        form.PaintBoxProbe.Canvas.Recorder = &calls;
+    }
+    ~Scan() {
+        form.PaintBoxProbe.Canvas.Recorder = nullptr;
+        if (form.Visible()) form.Close();
+    }
+    int sx(double v) const { return form.sx(v); }
+    int sy(double v) const { return form.sy(v); }
+
+    void Menu(TMenuItem& item) {
+        item.Click();
+        form.Update();
+    }
+    // A mouse move at a position of the paint boxes, and the repaint it causes.
+    void Move(int x, int y) {
+        form.MouseMove(form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
+        form.Update();
+    }
+    // A pixel at a position of the paint boxes.
+    TColor At(int x, int y) const {
+        return form.Pixel(form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
+    }
+    QImage Picture() const { return form.Image().copy(); }
+
+    // The colour of the last line drawn from (x1, y1) to (x2, y2), if any.
+    std::optional<TColor> LineColor(int x1, int y1, int x2, int y2) const {
+        std::optional<TColor> color;
+        for (const TDrawCall& call : calls) {
+            if (call.Op == u"LineTo" && call.Args == std::vector<int>{x1, y1, x2, y2})
+                color = call.Pen.Color;
+        }
+        return color;
+    }
+    std::optional<TColor> EchoColor(const Box& box) const {
+        return LineColor(sx(box.echo), sy(297), sx(box.echo + 2), sy(box.echoTop));
+    }
+    std::optional<TColor> BackWallTipColor() const {
+        return LineColor(sx(642), sy(165), sx(642), sy(185));
+    }
+
+  private:
+    ProgramAt program_;
+
+  public:
+    TFormUS3& form;
+    std::vector<TDrawCall> calls;
+};
+
+// Equal pictures outside one rectangle (client coordinates), within a column range.
+bool SameOutside(const QImage& a, const QImage& b, const QRect& except, int x0, int x1) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (except.contains(x, y)) continue;
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+struct ScreenSize {
+    int w, h;
+};
+const ScreenSize kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1024, 600}, {1280, 1024}};
+
+TEST(PlateScanTest, SceneShowsPlateDefectsAndEmptyScreen) {
+    for (const auto [w, h] : kScreens) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Scan scan(w, h);
+        EXPECT_EQ(scan.At(scan.sx(15), scan.sy(450)), clWhite) << "field";
+        EXPECT_EQ(scan.At(scan.sx(215), scan.sy(380)), clGray) << "plate";
+        EXPECT_EQ(scan.At(scan.sx(30), scan.sy(380)), clBlack) << "plate's edge";
+        EXPECT_EQ(scan.At(scan.sx(320), scan.sy(206)), clSilver) << "defect 5";
+        EXPECT_EQ(scan.At(scan.sx(426), scan.sy(200)), clBlack) << "screen frame";
+        EXPECT_EQ(scan.At(scan.sx(460), scan.sy(90)), clGray) << "screen";
+        EXPECT_EQ(scan.At(scan.sx(450), scan.sy(90)), clBlack) << "grid";
+        EXPECT_EQ(scan.At(scan.sx(642), scan.sy(170)), clGray) << "no trace yet";
+        EXPECT_FALSE(scan.form.Shape1.Visible);
+    }
+}
+
+// Before "&Start" and after "&Stopp" a move over the plate changes nothing.
+TEST(PlateScanTest, MovesDoNothingWhileStopped) {
+    Scan scan(800, 600);
+    const QImage fresh = scan.Picture();
+    scan.Move(320, 207);
+    EXPECT_TRUE(scan.calls.empty());
+    EXPECT_FALSE(scan.form.Shape1.Visible);
+    EXPECT_EQ(scan.Picture(), fresh);
+
+    scan.Menu(scan.form.Start1);
+    EXPECT_EQ(scan.Picture(), fresh) << "\"&Start\" alone draws nothing";
+    scan.Move(320, 207);
+    scan.Move(150, 150);
+    scan.Menu(scan.form.Beenden1);
+    EXPECT_FALSE(scan.form.Shape1.Visible);
+    EXPECT_FALSE(scan.form.PruefkopfAktiv);
+    EXPECT_EQ(scan.Picture(), fresh) << "\"&Stopp\" brings back the fresh scene";
+    scan.calls.clear();
+    scan.Move(320, 207);
+    EXPECT_TRUE(scan.calls.empty());
+    EXPECT_EQ(scan.Picture(), fresh);
+}
+
+// The plate's bounds are open: a position on them is off the plate. The same holds for
+// the defects' boxes: on a bound the defect is not hit, one pixel inside it is.
+TEST(PlateScanTest, BoundsAreOpen) {
+    for (const auto [w, h] : {ScreenSize{800, 600}, ScreenSize{1024, 600}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Scan scan(w, h);
+        scan.Menu(scan.form.Start1);
+        const int midX = scan.sx(215), midY = scan.sy(250);
+        const std::vector<std::pair<int, int>> onPlateEdge = {
+            {scan.sx(30), midY}, {scan.sx(400), midY}, {midX, scan.sy(50)}, {midX, scan.sy(400)}};
+        for (const auto& [x, y] : onPlateEdge) {
+            scan.Move(x, y);
+            EXPECT_TRUE(scan.calls.empty()) << "on the plate's edge at " << x << "," << y;
+            EXPECT_FALSE(scan.form.Shape1.Visible);
+            const int inX = x + (x == scan.sx(30)) - (x == scan.sx(400));
+            const int inY = y + (y == scan.sy(50)) - (y == scan.sy(400));
+            scan.Move(inX, inY);
+            EXPECT_FALSE(scan.calls.empty()) << "just inside at " << inX << "," << inY;
+            scan.calls.clear();
+            scan.Menu(scan.form.Beenden1);
+            scan.Menu(scan.form.Start1);
+            scan.calls.clear();
+        }
+
+        for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+            const Box& box = kBoxes[i];
+            const int l = scan.sx(box.left), r = scan.sx(box.right);
+            const int t = scan.sy(box.top), b = scan.sy(box.bottom);
+            const int cx = (l + r) / 2, cy = (t + b) / 2;
+            struct Probe {
+                int x, y;
+                bool hit;
+            };
+            const Probe probes[] = {{l, cy, false},    {r, cy, false},    {cx, t, false},
+                                    {cx, b, false},    {l + 1, cy, true}, {r - 1, cy, true},
+                                    {cx, t + 1, true}, {cx, b - 1, true}};
+            for (const Probe& p : probes) {
+                SCOPED_TRACE(testing::Message()
+                             << "defect " << i + 1 << " at " << p.x << "," << p.y);
+                scan.calls.clear();
+                scan.Move(p.x, p.y);
+                EXPECT_EQ(scan.EchoColor(box), p.hit ? clLime : clGray);
+                EXPECT_EQ(scan.BackWallTipColor(), p.hit ? clGray : clLime);
+                for (const Box& other : kBoxes) {
+                    if (&other != &box) {
+                        EXPECT_EQ(scan.EchoColor(other), clGray);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Over defect 5 its echo stands tall in lime and the back-wall echo loses its tip;
+// off the defect the echo turns grey and the tip returns.
+TEST(PlateScanTest, EchoOfTheDefectUnderTheProbe) {
+    for (const auto [w, h] : {ScreenSize{800, 600}, ScreenSize{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Scan scan(w, h);
+        const Box& five = kBoxes[kDefect5];
+        const int echoX = scan.sx(527), echoTip = scan.sy(272);
+        const int wallX = scan.sx(642), cutPart = scan.sy(175), keptPart = scan.sy(192);
+        scan.Menu(scan.form.Start1);
+
+        scan.Move(scan.sx(320), scan.sy(207));
+        EXPECT_EQ(scan.At(echoX, echoTip), clLime) << "echo 5 reaches above 280";
+        EXPECT_EQ(scan.At(echoX, scan.sy(268)), clGray) << "but not above 270";
+        EXPECT_EQ(scan.At(wallX, cutPart), clGray) << "back-wall tip cut";
+        EXPECT_EQ(scan.At(wallX, keptPart), clLime) << "back-wall echo below the cut";
+        EXPECT_EQ(scan.At(scan.sx(449), cutPart), clLime) << "input signal";
+        EXPECT_EQ(scan.EchoColor(five), clLime);
+
+        scan.Move(scan.sx(250), scan.sy(250));
+        EXPECT_EQ(scan.At(echoX, echoTip), clGray) << "echo 5 off";
+        EXPECT_EQ(scan.At(wallX, cutPart), clLime) << "back-wall tip back";
+
+        scan.calls.clear();
+        scan.Move(scan.sx(130), scan.sy(127));
+        EXPECT_EQ(scan.EchoColor(kBoxes[0]), clLime) << "defect 1 lights instead";
+        EXPECT_EQ(scan.EchoColor(five), clGray);
+        EXPECT_EQ(scan.At(scan.sx(557), scan.sy(283)), clLime);
+    }
+}
+
+// The handler's texts follow FaktorX, the scene's title follows FaktorY; the labels
+// stand on the silver the scene leaves in the brush, the trace is 3 pixels wide.
+TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
+    Scan scan(1024, 600);
+    scan.Menu(scan.form.Start1);
+    // The handler's own calls, before the repaint of the probe's areas.
+    scan.form.MouseMove(scan.form.PaintBoxHaupt.Left + 320, scan.form.PaintBoxHaupt.Top + 250);
+    std::map<QString, TDrawCall> texts;
+    for (const TDrawCall& call : scan.calls)
+        if (call.Op == u"TextOut") texts[call.Text] = call;
+    ASSERT_EQ(texts.size(), 5u);
+    const std::pair<QString, std::vector<int>> expected[] = {
+        {QStringLiteral(" Eingangssignal "), {563, 120}},
+        {QStringLiteral(" Rückwandecho "), {742, 120}},
+        {QStringLiteral(" Fehler unterschiedlicher "), {589, 360}},
+        {QStringLiteral(" Tiefenlage "), {589, 390}},
+        {QStringLiteral(" werden angezeigt "), {589, 420}}};
+    for (const auto& [text, at] : expected) {
+        SCOPED_TRACE(text.toStdString());
+        const TDrawCall& call = texts.at(text);
+        EXPECT_EQ(call.Args, at);
+        EXPECT_EQ(call.Font.Height, text.startsWith(u" E") || text.startsWith(u" R") ? 15 : 31);
+        EXPECT_EQ(TColor(call.Brush.Color), clSilver);
+        EXPECT_EQ(call.Font.Color, clBlack);
+    }
+    EXPECT_EQ(scan.LineColor(557, 300, 572, 300), clLime) << "baseline start";
+    for (const TDrawCall& call : scan.calls) {
+        if (call.Op == u"LineTo") {
+            EXPECT_EQ(call.Pen.Width, 3);
+        }
+    }
+    EXPECT_EQ(scan.form.PaintBoxProbe.Canvas.Pen.Color, clBlack) << "pen handed back black";
+
+    // A repaint draws the scene's title at sy(24).
+    scan.calls.clear();
+    scan.form.Refresh();
+    bool title = false;
+    for (const TDrawCall& call : scan.calls) {
+        if (call.Op == u"TextOut" && call.Text.startsWith(u"Abfahren")) {
+            title = true;
+            EXPECT_EQ(call.Font.Height, 24);
+            EXPECT_EQ(call.Args, (std::vector<int>{13, 10}));
+        }
+    }
+    EXPECT_TRUE(title);
+}
+
+// Leaving the plate keeps the probe where it was and the screen as it was.
+TEST(PlateScanTest, MovesOffThePlateKeepEverything) {
+    Scan scan(800, 600);
+    scan.Menu(scan.form.Start1);
+    scan.Move(320, 207);
+    const QImage before = scan.Picture();
+    const QRect probe = scan.form.Shape1.BoundsRect();
+    scan.calls.clear();
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{500, 200}, std::pair{200, 450}}) {
+        scan.Move(x, y);
+    }
+    EXPECT_TRUE(scan.calls.empty());
+    EXPECT_TRUE(scan.form.Shape1.Visible);
+    EXPECT_EQ(scan.form.Shape1.BoundsRect(), probe);
+    EXPECT_EQ(scan.Picture(), before);
+}
+
+// The circle is 25 x 25 pixels on every screen, is drawn over the scene next to the
+// pointer, still follows the mouse where it lies under the pointer, and leaves the
+// plate as it was wherever it has been.
+TEST(PlateScanTest, ProbeFollowsTheMouseWithoutTrail) {
+    for (const auto [w, h] : kScreens) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Scan scan(w, h);
+        const QImage fresh = scan.Picture();
+        scan.Menu(scan.form.Start1);
+        // Zigzag across the plate, close to its edges and over the defects.
+        for (int i = 0; i < 60; ++i) {
+            const int x = scan.sx(31 + (i * 37) % 368);
+            const int y = scan.sy(51 + (i * 53) % 348);
+            scan.Move(x, y);
+        }
+        const TShape& shape = scan.form.Shape1;
+        const QRect probe = shape.BoundsRect();
+        EXPECT_EQ(probe.size(), QSize(25, 25));
+        // Columns left of the oscilloscope screen, which the handler draws on.
+        const int screenLeft = scan.form.PaintBoxHaupt.Left + scan.sx(418);
+        EXPECT_TRUE(SameOutside(scan.Picture(), fresh, probe, 0, screenLeft));
+
+        // The pointer over the circle: PaintBoxHaupt on top still takes the move.
+        const QPoint over =
+            probe.center() - QPoint(scan.form.PaintBoxHaupt.Left, scan.form.PaintBoxHaupt.Top);
+        scan.Move(over.x(), over.y());
+        const QRect moved = shape.BoundsRect();
+        EXPECT_EQ(moved.topLeft(), QPoint(over.x() + 12, over.y()));
+        EXPECT_EQ(scan.form.Pixel(moved.left(), moved.top() + 12), clBlack) << "outline";
+        EXPECT_EQ(scan.form.Pixel(moved.left() + 12, moved.top() + 12), clWhite) << "inside";
+        EXPECT_TRUE(SameOutside(scan.Picture(), fresh, moved, 0, screenLeft));
+    }
+}
+
+// Closing while scanning hides the probe and stops the scan; reopening shows the
+// clean scene.
+TEST(PlateScanTest, ClosingStopsTheScan) {
+    Scan scan(800, 600);
+    const QImage fresh = scan.Picture();
+    scan.Menu(scan.form.Start1);
+    scan.Move(320, 207);
+    scan.form.Close();
+    EXPECT_FALSE(scan.form.Visible());
+    EXPECT_FALSE(scan.form.Shape1.Visible);
+    EXPECT_FALSE(scan.form.PruefkopfAktiv);
+
+    Open(scan.form);
+    EXPECT_EQ(scan.Picture(), fresh);
+    scan.calls.clear();
+    scan.Move(320, 207);
+    EXPECT_TRUE(scan.calls.empty());
+    EXPECT_EQ(scan.Picture(), fresh);
+}
+
+}  // namespace
