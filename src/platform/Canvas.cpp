@@ -161,6 +161,8 @@ template <typename Draw>
 void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
+    // Shapes wholly outside the clip cost nothing more than this test.
+    if (!bounds.translated(origin_).adjusted(-2, -2, 2, 2).intersects(clip)) return;
     const double s = surface_->Scale;
     const QRect deviceClip = ToDevice(s, clip);
     QImage& image = surface_->Image;

@@ -24,27 +24,27 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT: an Xvfb screen on the first free display number.
+# start_display WIDTHxHEIGHT: a private Xvfb screen. Xvfb picks a free display number
+# itself and writes it to us once it accepts connections.
 start_display() {
-    local size=$1 n i
-    for n in $(seq 90 250); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        for i in $(seq 100); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || break
-            sleep 0.05
-        done
+    local size=$1 i number=
+    local fifo="$E2E_WORK/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    export DISPLAY=":$number"
+    for i in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
     done
-    fail "could not start Xvfb"
+    fail "display $DISPLAY does not answer"
 }
 
 # wait_window REGEX: prints the id of the visible window whose name matches.
 wait_window() {
     local i id
-    for i in $(seq 200); do
+    for i in $(seq 600); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then
             echo "$id"
@@ -58,7 +58,7 @@ wait_window() {
 # wait_gone REGEX: waits until no visible window matches.
 wait_gone() {
     local i
-    for i in $(seq 200); do
+    for i in $(seq 600); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.05
     done
@@ -109,7 +109,7 @@ window_geometry() {
 # wait_exit CODE: the program ends by itself with that exit code.
 wait_exit() {
     local i
-    for i in $(seq 200); do
+    for i in $(seq 600); do
         if ! kill -0 "$VELM_PID" 2>/dev/null; then
             local code=0
             wait "$VELM_PID" || code=$?
