@@ -2,4 +2,26 @@
 
 TFormFarbe1* FormFarbe1 = nullptr;
 
-TFormFarbe1::TFormFarbe1() : TLessonForm(TLesson::Farbe1) {}
+namespace {
+
+constexpr TTextLine kLines[] = {
+    {40, "Das Farbeindringverfahren ist zur Lokalisierung von Oberflächenrissen"},
+    {70, "geeignet, die ohne diese Vorbehandlung der Werkstückoberfläche mit"},
+    {100, "bloßem Auge nicht zu erkennen wären."},
+
+    {140, "Angewendet wird dieses Verfahren hauptsächlich bei metallischen"},
+    {170, "Werkstoffen, aber auch bei anderen Stoffen, sofern sie nicht porös sind."},
+
+    {210, "Die Kapillarwirkung von Flüssigkeiten, also ihre Fähigkeit, in enge"},
+    {240, "Spalten einzudringen, wird bei der Durchführung des Verfahrens genutzt."},
+
+    {280, "Beim Farbeindringverfahren verwendet man eine sehr dünnflüssige Farbe,"},
+    {310, "die tief in Spalten, Risse oder Poren eindringen kann. Als Eindringmittel"},
+    {340, "kommt außerdem heißes Öl zum Einsatz."},
+};
+
+constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
+
+}  // namespace
+
+TFormFarbe1::TFormFarbe1() : TTextPageForm(TLesson::Farbe1, kPage) {}

@@ -1,9 +1,9 @@
 // The general page on dye penetrant testing.
 #pragma once
 
-#include "LessonForm.h"
+#include "TextPage.h"
 
-class TFormFarbe1 : public TLessonForm {
+class TFormFarbe1 : public TTextPageForm {
   public:
     TFormFarbe1();
 };

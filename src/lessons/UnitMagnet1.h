@@ -1,9 +1,9 @@
 // The general page on magnetic particle testing.
 #pragma once
 
-#include "LessonForm.h"
+#include "TextPage.h"
 
-class TFormMagnet1 : public TLessonForm {
+class TFormMagnet1 : public TTextPageForm {
   public:
     TFormMagnet1();
 };

@@ -2,4 +2,25 @@
 
 TFormRoentgen2* FormRoentgen2 = nullptr;
 
-TFormRoentgen2::TFormRoentgen2() : TLessonForm(TLesson::Roentgen2) {}
+namespace {
+
+constexpr TTextLine kLines[] = {
+    {30, "Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine"},
+    {70, "kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht."},
+
+    {120, "Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode"},
+    {160, "aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher"},
+    {200, "Geschwindigkeit auf eine Anode geschleudert werden."},
+
+    {250, "Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt."},
+
+    {300, "In fehlerhaften Werkstücken werden die durchdringenden Strahlen"},
+    {340, "unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf"},
+    {380, "einem Röntgenfilm an einer stärkeren Schwärzung."},
+};
+
+constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
+
+}  // namespace
+
+TFormRoentgen2::TFormRoentgen2() : TTextPageForm(TLesson::Roentgen2, kPage) {}

@@ -1,9 +1,9 @@
 // The general page on X-ray testing.
 #pragma once
 
-#include "LessonForm.h"
+#include "TextPage.h"
 
-class TFormRoentgen2 : public TLessonForm {
+class TFormRoentgen2 : public TTextPageForm {
   public:
     TFormRoentgen2();
 };

@@ -2,7 +2,36 @@
 
 TFormUSa* FormUSa = nullptr;
 
-TFormUSa::TFormUSa() : TLessonForm(TLesson::USa) {
+namespace {
+
+constexpr TTextLine kLines[] = {
+    {5, "Die Frequenz von Ultraschallwellen liegt oberhalb der Hörgrenze des"},
+    {35, "Menschen (16 bis 20 kHz). In der Technik verwendet man Ultraschall mit"},
+    {65, "Frequenzen zwischen 0,5 und 15 MHz. Die Schallgeschwindigkeit hängt"},
+    {95, "vom Werkstoff ab, in dem sich die Schallwellen ausbreiten."},
+
+    {135, "Fehlstellen, aber auch die Werkstückoberfläche reflektieren die"},
+    {165, "Schallwellen. Daher muss der Sender über ein Koppelmittel (Öl, Wasser)"},
+    {195, "mit der Werkstückoberfläche verbunden werden."},
+
+    {235, "Ein Fehler kann festgestellt werden, wenn er senkrecht zur Schallrichtung"},
+    {265, "mindestens so groß ist wie die halbe Wellenlänge des Schalls."},
+
+    {305, "Beim Durchschallungsverfahren arbeitet man mit einem Sender, der die"},
+    {335, "Schallwellen in den Werkstoff einleitet, und einem getrennten Empfänger,"},
+    {365, "der sich auf der gegenüberliegenden Seite des Prüfstücks befindet."},
+
+    {405, "Für die praktische Anwendung ist jedoch das Impuls-Echo-Verfahren"},
+    {435, "von größerer Bedeutung. Bei ihm wird ein und derselbe Prüfkopf"},
+    {465, "abwechselnd als Sender und als Empfänger der Schallwellen geschaltet."},
+};
+
+// This page's font height follows the horizontal factor.
+constexpr TTextPage kPage{20, TFontScale::FaktorX, kLines};
+
+}  // namespace
+
+TFormUSa::TFormUSa() : TTextPageForm(TLesson::USa, kPage) {
     PaintBoxHaupt.ParentFont = false;
     PaintBoxHaupt.Font = TFont{QStringLiteral("MS Sans Serif"), -11, clWindowText, fsNormal};
 }

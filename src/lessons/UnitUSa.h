@@ -1,9 +1,9 @@
 // The general page on ultrasonic testing.
 #pragma once
 
-#include "LessonForm.h"
+#include "TextPage.h"
 
-class TFormUSa : public TLessonForm {
+class TFormUSa : public TTextPageForm {
   public:
     TFormUSa();
 };

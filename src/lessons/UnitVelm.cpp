@@ -2,4 +2,27 @@
 
 TFormVelm* FormVelm = nullptr;
 
-TFormVelm::TFormVelm() : TLessonForm(TLesson::Velm) {}
+namespace {
+
+// Continuation lines of the list items start with two blanks, so that they stand
+// under the text after the dash.
+constexpr TTextLine kLines[] = {
+    {10, "Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der"},
+    {45, "Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden"},
+    {80, "Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während"},
+    {115, "ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen."},
+    {160, "Verfahren und deren Anwendung:"},
+    {200, "- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen."},
+    {250, "- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen"},
+    {290, "  in oder nahe der Oberfläche magnetisierbarer Werkstoffe."},
+    {340, "- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,"},
+    {380, "  Lunkern und Seigerungen im Inneren des Werkstücks."},
+    {430, "- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von"},
+    {470, "  Werkstofftrennungen im Inneren des Werkstoffs."},
+};
+
+constexpr TTextPage kPage{10, TFontScale::FaktorY, kLines};
+
+}  // namespace
+
+TFormVelm::TFormVelm() : TTextPageForm(TLesson::Velm, kPage) {}

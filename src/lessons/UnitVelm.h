@@ -1,9 +1,9 @@
 // The introduction page.
 #pragma once
 
-#include "LessonForm.h"
+#include "TextPage.h"
 
-class TFormVelm : public TLessonForm {
+class TFormVelm : public TTextPageForm {
   public:
     TFormVelm();
 };

@@ -1,0 +1,26 @@
+// One repaint of a text page's paint box: the framed field and its lines of text.
+#include <benchmark/benchmark.h>
+
+#include "TestSupport.h"
+#include "UnitFarbe1.h"
+#include "UnitMagnet1.h"
+#include "UnitRoentgen2.h"
+#include "UnitUSa.h"
+#include "UnitVelm.h"
+
+namespace {
+
+using testing_support::ProgramAt;
+
+void TextPagePaint(benchmark::State& state) {
+    ProgramAt program(1024, 768);
+    TTextPageForm* pages[] = {FormVelm, FormUSa, FormRoentgen2, FormFarbe1, FormMagnet1};
+    TTextPageForm* form = pages[state.range(0)];
+    state.SetLabel(form->Caption.left(40).toStdString());
+    testing_support::Open(*form);
+    for (auto _ : state) form->PaintBoxHaupt.Refresh();
+    form->Close();
+}
+BENCHMARK(TextPagePaint)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

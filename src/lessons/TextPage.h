@@ -1,0 +1,39 @@
+// The text pages: the introduction and the general page of each test method. Each
+// draws a light-green field with a thin black frame and black lines of text on it.
+#pragma once
+
+#include <span>
+
+#include "LessonForm.h"
+
+// One line of a page: the top of its character cell in design units, and its text.
+struct TTextLine {
+    int y;
+    const char* text;  // UTF-8
+};
+
+// Which scale factor the page's font height follows.
+enum class TFontScale { FaktorX, FaktorY };
+
+struct TTextPage {
+    int x;  // left edge of every line, in design units
+    TFontScale fontScale;
+    std::span<const TTextLine> lines;
+};
+
+// A lesson window whose PaintBoxHaupt shows one page of text.
+class TTextPageForm : public TLessonForm {
+  public:
+    // The light-green field, its frame and the lines; the same on every repaint.
+    void PaintBoxHauptPaint(TObject* Sender);
+
+    const TTextPage& Page() const { return page_; }
+    // The height of the character cell in pixels: 24 design units, scaled.
+    int PageFontHeight() const;
+
+  protected:
+    TTextPageForm(TLesson lesson, const TTextPage& page);
+
+  private:
+    const TTextPage& page_;
+};
