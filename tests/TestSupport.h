@@ -1,6 +1,7 @@
 // The program's windows at a chosen screen size, for tests on the offscreen platform.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -26,7 +27,13 @@ inline void UseOffscreenPlatform() {
             if (previous) previous(type, context, message);
         });
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-    const QString path = QDir::temp().filePath(QStringLiteral("velm-offscreen.json"));
+    // One file per process: test processes may start side by side.
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("velm-offscreen-%1.json").arg(QCoreApplication::applicationPid()));
+    static const struct Remover {
+        QString file;
+        ~Remover() { QFile::remove(file); }
+    } remover{path};
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"windowFrameMargins": false, "screens": [{"name": "velm", "x": 0, "y": 0,

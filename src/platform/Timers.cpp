@@ -20,7 +20,7 @@ void TTimer::Tick() {
 }
 
 void TTimer::Sync() {
-    if (Enabled) {
+    if (Enabled && SystemTimers) {
         timer_.start(EffectiveInterval());
     } else {
         timer_.stop();

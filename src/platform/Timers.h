@@ -22,6 +22,9 @@ class TTimer : public TObject {
     TNotifyEvent OnTimer;
 
     int EffectiveInterval() const;
+    // Off only in tests that fire every tick themselves, so that a run does not depend
+    // on how fast the machine is.
+    static inline bool SystemTimers = true;
     // Fires the timer once, as a tick of the message loop would.
     void Tick();
 
