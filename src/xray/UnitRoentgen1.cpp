@@ -1,8 +1,300 @@
 #include "UnitRoentgen1.h"
 
+#include <vector>
+
 TFormRoentgen1* FormRoentgen1 = nullptr;
+
+namespace {
+
+constexpr TColor kRoehrenglas = 0x0080FFFF;  // light yellow
+constexpr TColor kHimmelblau = 0x00FFAE5E;   // the anode, as PaintBoxHaupt
+constexpr TColor kAnodenblau = 0x00FF8000;   // anode rod and top block
+
+// Where an electron wave leaves the cathode coil (design units), and how far each of
+// its electrons rises per tick (raw pixels).
+constexpr std::array<int, 6> kElektronStartX = {125, 135, 145, 155, 165, 175};
+constexpr std::array<int, 6> kElektronStartY = {395, 390, 395, 390, 385, 382};
+constexpr std::array<int, 6> kElektronSchrittY = {-12, -11, -13, -10, -11, -10};
+
+// Per-tick steps of the two ray sets (raw pixels): right, fanning out a little.
+constexpr std::array<int, 9> kStrahl1SchrittX = {35, 33, 36, 32, 33, 34, 33, 36, 32};
+constexpr std::array<int, 9> kStrahl1SchrittY = {3, 1, 0, 0, -1, -3, -5, 5, -4};
+constexpr std::array<int, 9> kStrahl2SchrittX = {34, 32, 33, 36, 33, 35, 33, 36, 32};
+constexpr std::array<int, 9> kStrahl2SchrittY = {2, 1, 0, 0, -1, -2, -6, 5, -3};
+
+// The anode with its slanted face, and the void in the workpiece (design units).
+constexpr TPoint kAnode[] = {{115, 180}, {115, 255}, {185, 200}, {185, 180}};
+constexpr TPoint kLunker[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
+                              {555, 240}, {555, 213}, {515, 205}, {475, 207}};
+
+struct TBeschriftung {
+    const char* Text;
+    int X, Y;
+};
+constexpr TBeschriftung kBeschriftungen[] = {
+    {" Röntgenröhre ", 85, 5}, {" Kühlung ", 15, 100},   {"Anode", 55, 240},
+    {" Kathode ", 15, 400},    {" Werkstück ", 450, 40}, {" Lunker ", 475, 210},
+};
+
+}  // namespace
 
 TFormRoentgen1::TFormRoentgen1() : TLessonForm(TLesson::Roentgen1) {
     MainMenu1.Add(Start1);
     MainMenu1.Add(Stopp1);
+    Start1.OnClick = [this](TObject* s) { Start1Click(s); };
+    Stopp1.OnClick = [this](TObject* s) { Stopp1Click(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
+    PaintBoxSchwarz.OnPaint = [this](TObject* s) { PaintBoxSchwarzPaint(s); };
+    // Interval 1 asks for the platform's shortest interval.
+    for (TTimer* timer : {&TimerKathode1, &TimerRoentgen1, &TimerKathode2, &TimerRoentgen2}) {
+        timer->Enabled = false;
+        timer->Interval = 1;
+    }
+    TimerKathode1.OnTimer = [this](TObject* s) { TimerKathode1Timer(s); };
+    TimerRoentgen1.OnTimer = [this](TObject* s) { TimerRoentgen1Timer(s); };
+    TimerKathode2.OnTimer = [this](TObject* s) { TimerKathode2Timer(s); };
+    TimerRoentgen2.OnTimer = [this](TObject* s) { TimerRoentgen2Timer(s); };
+}
+
+void TFormRoentgen1::FormCreate(TObject* Sender) {
+    TLessonForm::FormCreate(Sender);
+    PaintBoxSchwarz.Width = sx(150);
+    PaintBoxSchwarz.Height = sy(400);
+    PaintBoxSchwarz.Left = sx(630);
+    PaintBoxSchwarz.Top = 10;
+}
+
+// The tube, the workpiece with its void, and the titles.
+void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto line = [&](int x1, int y1, int x2, int y2) { Linie(Canvas, x1, y1, x2, y2); };
+    auto polygon = [&](std::span<const TPoint> points) {
+        std::vector<TPoint> scaled;
+        for (const TPoint& p : points) scaled.push_back({sx(p.x), sy(p.y)});
+        Canvas.Polygon(scaled);
+    };
+
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = kRoehrenglas;
+    Canvas.Pen.Width = 3;
+    // Glass bulb, then the tube body without a visible border.
+    Canvas.Ellipse(sx(50), sy(150), sx(250), sy(350));
+    Canvas.Pen.Color = Canvas.Brush.Color;
+    Canvas.Rectangle(sx(100), sy(50), sx(200), sy(450));
+    // The walls, open where the bulb's outline shows.
+    Canvas.Pen.Color = clBlack;
+    line(100, 50, 100, 163);
+    line(100, 335, 100, 450);
+    line(200, 50, 200, 163);
+    line(200, 335, 200, 450);
+    line(100, 50, 200, 50);
+    line(100, 450, 200, 450);
+
+    // Cathode coil with its leads and terminals.
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clRed;
+    for (int x1 = 120; x1 <= 170; x1 += 10) Canvas.Ellipse(sx(x1), sy(400), sx(x1 + 10), sy(430));
+    line(115, 415, 120, 415);
+    line(115, 415, 115, 480);
+    line(180, 415, 185, 415);
+    line(185, 415, 185, 480);
+    Canvas.Ellipse(sx(110), sy(480), sx(120), sy(490));
+    Canvas.Ellipse(sx(180), sy(480), sx(190), sy(490));
+
+    // Anode, its rod and the top block.
+    Canvas.Brush.Color = kHimmelblau;
+    Canvas.Pen.Width = 2;
+    Canvas.Pen.Color = clBlue;
+    polygon(kAnode);
+    Canvas.Brush.Color = kAnodenblau;
+    Canvas.Rectangle(sx(120), sy(70), sx(180), sy(180));
+    Canvas.Rectangle(sx(100), sy(50), sx(200), sy(70));
+
+    // The workpiece reaches beyond the paint box and is clipped there.
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clGray;
+    Canvas.Brush.Color = clSilver;
+    Canvas.Rectangle(sx(400), sy(70), sx(600), sy(400));
+    Canvas.Brush.Color = clWhite;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clGray;
+    polygon(kLunker);
+
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(24);
+    for (const TBeschriftung& b : kBeschriftungen) {
+        Canvas.TextOut(sx(b.X), sy(b.Y), QString::fromUtf8(b.Text));
+    }
+    Canvas.Brush.Color = clLime;
+    Canvas.TextOut(sx(270), sy(420), QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
+    Canvas.TextOut(sx(270), sy(450), QStringLiteral(" (schematisch) "));
+}
+
+// The film box with its axes; the blackening curve is drawn into it by the rays.
+void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
+    auto& Canvas = PaintBoxSchwarz.Canvas;
+    auto line = [&](int x1, int y1, int x2, int y2) { Linie(Canvas, x1, y1, x2, y2); };
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
+    line(20, 100, 20, 320);
+    line(20, 320, 140, 320);
+    line(130, 325, 140, 320);
+    line(130, 315, 140, 320);
+    line(20, 100, 15, 110);
+    line(20, 100, 25, 110);
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(24);
+    Canvas.TextOut(sx(40), sy(330), QStringLiteral("Schwärzung"));
+}
+
+void TFormRoentgen1::Linie(TCanvas& Canvas, int x1, int y1, int x2, int y2) const {
+    Canvas.MoveTo(sx(x1), sy(y1));
+    Canvas.LineTo(sx(x2), sy(y2));
+}
+
+void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const {
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        X[i] = sx(kElektronStartX[i]);
+        Y[i] = sy(kElektronStartY[i]);
+    }
+}
+
+// Nothing is drawn: the first ticks of the waves show the electrons.
+void TFormRoentgen1::Start1Click(TObject*) {
+    TimerKathode1.Enabled = true;
+    PunktRadius = sx(3);
+    SetzeStartpositionen(ElektronX1, ElektronY1);
+    SetzeStartpositionen(ElektronX2, ElektronY2);
+}
+
+void TFormRoentgen1::StoppeTimer() {
+    TimerKathode1.Enabled = false;
+    TimerRoentgen1.Enabled = false;
+    TimerKathode2.Enabled = false;
+    TimerRoentgen2.Enabled = false;
+}
+
+// The positions stay; the repaint clears every dot, label and the curve.
+void TFormRoentgen1::Stopp1Click(TObject*) {
+    StoppeTimer();
+    Refresh();
+}
+
+void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
+    StoppeTimer();
+}
+
+// Filled circles in the canvas's current colours and pen mode, in dot order.
+template <std::size_t N>
+void TFormRoentgen1::ZeichnePunkte(const std::array<int, N>& X, const std::array<int, N>& Y) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    for (std::size_t i = 0; i < N; ++i) {
+        Canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
+                       Y[i] + PunktRadius);
+    }
+}
+
+void TFormRoentgen1::TimerKathode1Timer(TObject*) {
+    ElektronenTakt({ElektronX1, ElektronY1, StrahlX1, StrahlY1, TimerRoentgen1, true});
+}
+
+void TFormRoentgen1::TimerKathode2Timer(TObject*) {
+    ElektronenTakt({ElektronX2, ElektronY2, StrahlX2, StrahlY2, TimerRoentgen2, false});
+}
+
+// Each test looks at electron 0's height as the tests before it left it: in the tick
+// of arrival the rays start where the electrons were just drawn.
+void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    if (Welle.Y[0] > sy(220)) {
+        Canvas.Brush.Color = clRed;
+        if (Welle.Erste) {
+            Canvas.Font.Height = sy(24);
+            Canvas.Font.Color = clWhite;
+            Canvas.Pen.Mode = pmCopy;
+            Canvas.TextOut(sx(210), sy(350), QStringLiteral(" Elektronen "));
+        }
+        Canvas.Pen.Color = Canvas.Brush.Color;
+        Canvas.Pen.Mode = pmNotXor;
+        // The first erase of a pass falls where this pass has not drawn yet.
+        ZeichnePunkte(Welle.X, Welle.Y);
+        for (std::size_t i = 0; i < Welle.Y.size(); ++i) Welle.Y[i] += kElektronSchrittY[i];
+        ZeichnePunkte(Welle.X, Welle.Y);
+    }
+    if (Welle.Y[0] <= sy(220)) {
+        // At the anode: nine rays, three of them doubling electrons 0 to 2. The dots
+        // last drawn stay, and the wave starts again at the cathode.
+        for (std::size_t i = 0; i < Welle.StrahlX.size(); ++i) {
+            Welle.StrahlX[i] = Welle.X[i % Welle.X.size()];
+            Welle.StrahlY[i] = Welle.Y[i % Welle.Y.size()];
+        }
+        Welle.TimerRoentgen.Enabled = true;
+        SetzeStartpositionen(Welle.X, Welle.Y);
+    }
+    if (Welle.Erste && sy(290) < Welle.Y[0] && Welle.Y[0] < sy(300)) {
+        TimerKathode2.Enabled = true;
+    }
+    if (sy(360) < Welle.Y[0] && Welle.Y[0] < sy(370)) {
+        // Paints the glass over the dots that first erases left around the start.
+        Canvas.Brush.Color = kRoehrenglas;
+        Canvas.Pen.Color = Canvas.Brush.Color;
+        Canvas.Pen.Mode = pmCopy;
+        Canvas.Rectangle(sx(120), sy(380), sx(180), sy(398));
+    }
+}
+
+void TFormRoentgen1::TimerRoentgen1Timer(TObject*) {
+    StrahlenTakt({StrahlX1, StrahlY1, kStrahl1SchrittX, kStrahl1SchrittY, true});
+}
+
+void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
+    StrahlenTakt({StrahlX2, StrahlY2, kStrahl2SchrittX, kStrahl2SchrittY, false});
+}
+
+// The rays fly until dot 0 reaches sx(650), far beyond the paint box's right edge,
+// and wait there for the next arrival of their wave.
+void TFormRoentgen1::StrahlenTakt(const TStrahlenSatz& Satz) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    if (Satz.X[0] < sx(650)) {
+        Canvas.Brush.Color = clBlue;
+        Canvas.Pen.Color = Canvas.Brush.Color;
+        if (Satz.Erster) {
+            Canvas.Font.Height = sy(24);
+            Canvas.Font.Color = clWhite;
+            Canvas.Pen.Mode = pmCopy;
+            Canvas.TextOut(sx(240), sy(120), QStringLiteral(" Röntgenstrahlen "));
+        }
+        Canvas.Pen.Mode = pmNotXor;
+        ZeichnePunkte(Satz.X, Satz.Y);
+        for (std::size_t i = 0; i < Satz.X.size(); ++i) {
+            Satz.X[i] += Satz.SchrittX[i];
+            Satz.Y[i] += Satz.SchrittY[i];
+        }
+        ZeichnePunkte(Satz.X, Satz.Y);
+    }
+    if (Satz.Erster && Satz.X[0] >= sx(600)) ZeichneSchwaerzungskurve();
+}
+
+// Blackening over the film's height: a bump where the void let more rays through.
+void TFormRoentgen1::ZeichneSchwaerzungskurve() {
+    auto& Canvas = PaintBoxSchwarz.Canvas;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 2;
+    Canvas.MoveTo(sx(30), sy(120));
+    Canvas.LineTo(sx(30), sy(210));
+    Canvas.MoveTo(sx(30), sy(210));
+    Canvas.LineTo(sx(80), sy(215));
+    Canvas.LineTo(sx(80), sy(238));
+    Canvas.LineTo(sx(30), sy(243));
+    Canvas.LineTo(sx(30), sy(300));
 }

@@ -2,4 +2,157 @@
 
 TFormRoentgenA* FormRoentgenA = nullptr;
 
-TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {}
+namespace {
+
+// The visible-light band, one colour per pixel column from red through yellow, green,
+// cyan and blue to violet.
+constexpr std::array<TColor, 51> kSpektrum = {
+    0x000000FF, 0x000039FF, 0x00004DFF, 0x000086FF, 0x000093FF, 0x0001B3FE, 0x0000CCFF, 0x0000ECFF,
+    0x0000FFFF, 0x0000FFDE, 0x0000FFC8, 0x0001FFB4, 0x0001FFA0, 0x0001FF8C, 0x0001FF6E, 0x0001FF5A,
+    0x0001FF3C, 0x0001FF1E, 0x0000FF00, 0x0014FF00, 0x0032FF00, 0x0050FF00, 0x006EFF00, 0x008CFF00,
+    0x00AAFF00, 0x00C8FF00, 0x00DCFF00, 0x00F0FF00, 0x00FFFF00, 0x00FFF000, 0x00FFDC00, 0x00FFC800,
+    0x00FFB400, 0x00FFA000, 0x00FF8C00, 0x00FF7800, 0x00FF6400, 0x00FF5000, 0x00FF3C00, 0x00FF2800,
+    0x00FF1400, 0x00FF0000, 0x00FF0014, 0x00FF0028, 0x00FF003C, 0x00FF0050, 0x00FF0064, 0x00FF0078,
+    0x00FF008C, 0x00FF00A0, 0x00FF00B4,
+};
+
+constexpr std::array<const char*, 7> kExponenten = {"-6", "-7", "-8", "-9", "-10", "-11", "-12"};
+
+// A near-black that is not the platform's black.
+constexpr TColor kFastSchwarz = 0x00000001;
+constexpr TColor kHellgruen = 0x00C1FFC1;
+
+// One sentence over three lines above the chart.
+const std::array<QString, 3> kUeberschrift = {
+    QStringLiteral("Wellenlängenbereiche für elektromagnetische Strahlung, die in der"),
+    QStringLiteral("Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und"),
+    QStringLiteral("Elementanalyse (Spektralanalyse) genutzt werden."),
+};
+
+}  // namespace
+
+TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {
+    Ende.OnClick = [this](TObject* s) { EndeClick(s); };
+    ESC.OnClick = [this](TObject* s) { ESCClick(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
+}
+
+void TFormRoentgenA::FormCreate(TObject* Sender) {
+    TLessonForm::FormCreate(Sender);
+    MitteX = Screen.Width / 2;
+    MitteY = Screen.Height / 2 - 40;
+}
+
+void TFormRoentgenA::EndeClick(TObject*) {
+    Close();
+}
+
+void TFormRoentgenA::ESCClick(TObject*) {
+    Close();
+}
+
+void TFormRoentgenA::FormClose(TObject*, TCloseAction&) {}
+
+// The chart is laid out from the screen size, not from the window: the box and the
+// decades stay centred on the screen's centre line. The box edges use W div 3 while
+// the outer decades use Round(W / 3), so x0 may lie a pixel left of the box.
+void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    const int W = Screen.Width, H = Screen.Height;
+
+    L = sx(10);
+    T = sy(10);
+    R = PaintBoxHaupt.Width - sx(10);
+    B = PaintBoxHaupt.Height - sy(20);
+    Canvas.Font.Name = QStringLiteral("MS Sans Serif");
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = kFastSchwarz;
+    Canvas.Brush.Color = kHellgruen;
+    Canvas.Rectangle(L, T, R, B);
+
+    // The chart box.
+    const int yT = MitteY - H / 8;
+    const int yB = MitteY + H / 5;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Rectangle(MitteX - W / 3, yT, MitteX + W / 3, yB);
+
+    x = {MitteX - Round(W / 3.0), MitteX - Round(W / 4.5), MitteX - Round(W / 9.0), MitteX,
+         MitteX + Round(W / 9.0), MitteX + Round(W / 4.5), MitteX + Round(W / 3.0)};
+
+    // Dotted grid lines at the inner decades.
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Style = psDot;
+    for (int k = 1; k <= 5; ++k) {
+        Canvas.MoveTo(x[k], yT);
+        Canvas.LineTo(x[k], yB);
+    }
+
+    // Decade labels "10" and "m" with the exponent raised between them.
+    Canvas.Brush.Style = bsClear;
+    Canvas.Font.Height = 24;
+    for (int k = 0; k <= 6; ++k) {
+        Canvas.TextOut(x[k] - 10, MitteY + Round(H / 4.5), QStringLiteral("10"));
+        Canvas.TextOut(x[k] + 30, MitteY + Round(H / 4.5), QStringLiteral("m"));
+    }
+    Canvas.Font.Height = 18;
+    for (int k = 0; k <= 6; ++k) {
+        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponenten[k]));
+    }
+
+    // Visible light: one column per colour over the full height of the box.
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    const int xS = MitteX - Round(W / 3.1);
+    for (int j = 0; j <= 50; ++j) {
+        Canvas.Pen.Color = kSpektrum[j];
+        Canvas.MoveTo(xS + j, yT);
+        Canvas.LineTo(xS + j, yB);
+    }
+
+    Canvas.Pen.Color = clBlack;
+    Canvas.Font.Height = 24;
+    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.0), QStringLiteral("Sichtbares Licht"));
+    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.7), QStringLiteral("Lichtmikroskopie"));
+    Canvas.MoveTo(xS + 50, yT);
+    Canvas.LineTo(xS + 50, MitteY - Round(H / 6.0));
+    Canvas.MoveTo(xS, yT);
+    Canvas.LineTo(xS, MitteY - Round(H / 6.0));
+
+    // Gamma rays.
+    Canvas.Font.Color = clPurple;
+    Canvas.TextOut(x[3], Round(MitteY - H / 10.0), QStringLiteral("GAMMA-Strahlen"));
+    Canvas.Brush.Color = clPurple;
+    Canvas.Rectangle(x[3] + 33, MitteY - Round(H / 20.0), x[5] + 60, MitteY - Round(H / 40.0));
+
+    // X-rays.
+    Canvas.Brush.Style = bsClear;
+    Canvas.Font.Color = clRed;
+    Canvas.TextOut(x[3], Round(MitteY + H / 20.0), QStringLiteral("Röntgenstrahlen"));
+    Canvas.Brush.Color = clRed;
+    Canvas.Rectangle(x[2], MitteY + Round(H / 8.0), x[5] + 50, MitteY + Round(H / 6.7));
+
+    // The spectral-analysis range, bracketed up from the box.
+    Canvas.Brush.Style = bsClear;
+    Canvas.TextOut(MitteX - Round(W / 20.0), Round(MitteY - H / 5.5),
+                   QStringLiteral("Röntgenspektralanalyse"));
+    for (const int xa : {MitteX - Round(W / 15.0), MitteX + Round(W / 4.5)}) {
+        Canvas.MoveTo(xa, yT);
+        Canvas.LineTo(xa, MitteY - Round(H / 6.0));
+    }
+
+    // The diffraction range, bracketed higher up.
+    Canvas.TextOut(MitteX + Round(W / 25.0), Round(MitteY - H / 4.0),
+                   QStringLiteral("Röntgenbeugung"));
+    for (const int xb : {MitteX + Round(W / 25.0), MitteX + Round(W / 4.5)}) {
+        Canvas.MoveTo(xb, MitteY - H / 5);
+        Canvas.LineTo(xb, MitteY - Round(H / 5.8));
+    }
+
+    Canvas.Font.Color = kFastSchwarz;
+    Canvas.Font.Height = sy(24);
+    Canvas.TextOut(sx(20), sy(20), kUeberschrift[0]);
+    Canvas.TextOut(sx(20), sy(45), kUeberschrift[1]);
+    Canvas.TextOut(sx(20), sy(70), kUeberschrift[2]);
+}

@@ -1,6 +1,8 @@
 // The chart of wavelength ranges used in X-ray testing.
 #pragma once
 
+#include <array>
+
 #include "LessonForm.h"
 
 class TFormRoentgenA : public TLessonForm {
@@ -9,6 +11,20 @@ class TFormRoentgenA : public TLessonForm {
     // In this window the two frame items are called Ende and ESC.
     TMenuItem& Ende = Ende1;
     TMenuItem& ESC = ESC1;
+
+    // The screen centre, as the main window computes it.
+    int MitteX = 0;
+    int MitteY = 0;
+    // The light-green panel and the decade positions of 10^-6 m ... 10^-12 m, laid out
+    // anew from the screen size on every paint.
+    int L = 0, T = 0, R = 0, B = 0;
+    std::array<int, 7> x{};
+
+    void FormCreate(TObject* Sender) override;
+    void PaintBoxHauptPaint(TObject* Sender);
+    void EndeClick(TObject* Sender);
+    void ESCClick(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 extern TFormRoentgenA* FormRoentgenA;
