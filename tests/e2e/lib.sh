@@ -28,11 +28,13 @@ fail() {
 # itself and writes it to us once it accepts connections.
 start_display() {
     local size=$1 i number=
-    local fifo="$E2E_WORK/displayfd"
+    local fifo
+    fifo=$(mktemp -u "$E2E_WORK/displayfd.XXXXXX")
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    rm -f "$fifo"
     export DISPLAY=":$number"
     for i in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && return 0
