@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The performance report: one table with
+#  - start-up to the first painted main window and peak resident memory, against a bare
+#    Qt main window with a menu bar, both whole processes under Xvfb, run alternately;
+#  - the median cost of one tick of every animated window, of one plate-scan mouse
+#    move and of the paint cycle of every window (Google Benchmark, headless);
+#  - the CPU share of one core while the X-ray animation runs for ten seconds.
+# Usage: bench/report.sh [BUILD_DIR]   (RUNS=N start-ups of each program, default 21)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${RUNS:-21}
+for tool in velm bare_qt_window first_paint velm_bench; do
+    [ -x "$build/$tool" ] || { echo "missing $build/$tool: build with ./test.sh first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/fd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/fd" >/dev/null 2>&1 &
+pids+=($!)
+read -r number <"$work/fd"
+export DISPLAY=":$number"
+
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+
+# 1. Start-up and memory, alternating the two programs. The probe pixels: the lime
+# title panel of the main window; the bare window's background.
+for i in $(seq "$runs"); do
+    "$build/first_paint" 512 450 00FF00 "$build/velm" 2>/dev/null >>"$work/velm.txt"
+    "$build/first_paint" 400 300 EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
+done
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
+velm_ms=$(field startup_ms "$work/velm.txt")
+bare_ms=$(field startup_ms "$work/bare.txt")
+velm_kb=$(field peak_rss_kb "$work/velm.txt")
+bare_kb=$(field peak_rss_kb "$work/bare.txt")
+
+# 2. Costs of ticks, moves and paints.
+"$build/velm_bench" --benchmark_format=csv --benchmark_min_time=0.2 2>/dev/null |
+    grep '^"' >"$work/bench.csv"
+
+# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds.
+"$build/velm" >/dev/null 2>&1 &
+velm_pid=$!
+pids+=($velm_pid)
+for i in $(seq 100); do
+    win=$(xdotool search --onlyvisible --name '^Zerstörungsfreie Werkstoffprüfung$' 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+done
+xdotool windowfocus --sync "$win"
+xdotool key --delay 80 alt+r Down Down Down Return
+sleep 1
+xdotool key --delay 80 alt+s Return
+sleep 1
+cpu() { awk '{print $14 + $15}' "/proc/$velm_pid/stat"; }
+c0=$(cpu)
+sleep 10
+c1=$(cpu)
+hz=$(getconf CLK_TCK)
+kill "$velm_pid" 2>/dev/null || true
+
+# The table.
+verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
+echo "| measure | result | goal | |"
+echo "|---|---|---|---|"
+ratio=$(awk -v a="$velm_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
+echo "| start-up to the first painted main window (median of $runs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio | ratio ≤ 1.3 | $(verdict "$ratio" 1.3) |"
+extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
+echo "| peak resident memory | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"
+# name,iterations,real_time,cpu_time,time_unit,...
+awk -F, '{
+    name = $1; gsub(/"/, "", name); unit = $5; t = $3
+    us = (unit == "ns") ? t / 1000 : (unit == "ms") ? t * 1000 : t
+    goal = ""; g = 0
+    if (name ~ /Tick|MouseMove/) { goal = "< 50 µs"; g = 50 }
+    else if (name ~ /^MainWindowPaint\/1920/) { goal = "< 8 ms"; g = 8000 }
+    else if (name ~ /LessonWindowPaint/) { goal = "< 3 ms"; g = 3000 }
+    shown = (us >= 1000) ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f µs", us)
+    v = (g == 0) ? "" : (us < g ? "met" : "missed")
+    lab = $8; gsub(/"/, "", lab)
+    if (lab != "") name = name " (" lab ")"
+    printf "| %s | %s | %s | %s |\n", name, shown, goal, v
+}' "$work/bench.csv"
+share=$(awk -v a="$c0" -v b="$c1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * (b - a) / hz / 10}')
+echo "| CPU share of one core, X-ray animation running for 10 s | $share % | < 5 % | $(verdict "$share" 5) |"
