@@ -232,10 +232,11 @@ struct Probe {
     const char* what;
 };
 
+// One stage of the penetrant picture.
 struct StagePicture {
     int stage;
     std::vector<const char*> texts;  // every TextOut, in order
-    TColor crackFill, crackOutline;  // for the magnetic particle window: unused
+    TColor crackFill, crackOutline;
     std::vector<Probe> probes;
 };
 
@@ -248,8 +249,9 @@ void CheckProbes(TStepForm& form, const std::vector<Probe>& probes) {
 
 std::vector<std::string> Texts(const std::vector<TDrawCall>& calls) {
     std::vector<std::string> texts;
-    for (const TDrawCall& call : CallsOf(calls, "TextOut"))
+    for (const TDrawCall& call : CallsOf(calls, "TextOut")) {
         texts.push_back(call.Text.toStdString());
+    }
     return texts;
 }
 
