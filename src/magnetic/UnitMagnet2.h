@@ -1,14 +1,25 @@
-// The magnetic particle procedure, one stage per menu command.
+// The magnetic particle procedure, one stage per menu command: the workpiece with its
+// defects, magnetised, and powdered, where the field lines bend around the defects.
 #pragma once
 
-#include "LessonForm.h"
+#include <span>
 
-class TFormMagnet2 : public TLessonForm {
+#include "StepForm.h"
+
+class TFormMagnet2 : public TStepForm {
   public:
     TFormMagnet2();
     TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
     TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
-    TMenuItem NeuZeichnen1{QStringLiteral("&Neu Zeichnen")};
+
+    void MagnetClick(TObject* Sender);
+    void AufMagpulverClick(TObject* Sender);
+    void PaintBoxHauptPaint(TObject* Sender);
+
+  private:
+    void Poles();
+    void FieldLines();
+    void Fehlstellen();
 };
 
 extern TFormMagnet2* FormMagnet2;

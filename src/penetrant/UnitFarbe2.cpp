@@ -1,12 +1,110 @@
 #include "UnitFarbe2.h"
 
+#include <array>
+
 TFormFarbe2* FormFarbe2 = nullptr;
 
-TFormFarbe2::TFormFarbe2() : TLessonForm(TLesson::Farbe2) {
-    MainMenu1.Add(Eindringmittel1);
-    MainMenu1.Add(AuftragungdesEntwicklers1);
-    MainMenu1.Add(NachdemEntwickeln1);
-    MainMenu1.Add(NeuZeichnen1);
-    AuftragungdesEntwicklers1.Enabled = false;
-    NachdemEntwickeln1.Enabled = false;
+namespace {
+
+constexpr TColor kLightGreen = 0xC1FFC1;
+
+// The explanation lines above the workpiece, one more group with each stage.
+constexpr std::array<TStepForm::TTextLine, 6> kTextLines = {{
+    {50, " - Chemische Vorreinigung des Prüfkörpers. "},
+    {80, " - Auftragung eines Eindringmittels geringer Viskosität "},
+    {110, "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen "},
+    {140, "   Eindringzeit ca. 10 bis 30 Minuten. "},
+    {170, " - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. "},
+    {200, " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. "},
+}};
+
+// Each crack runs from the left edge of its mouth on the top face down the left wall
+// to the tip at depth 405, and back up the right wall.
+using TCrack = std::array<TPoint, 21>;
+constexpr std::array<TCrack, 3> kCracks = {{
+    {{{200, 300}, {205, 302}, {210, 305}, {215, 310}, {220, 318}, {225, 328}, {230, 340},
+      {235, 353}, {240, 368}, {245, 385}, {250, 405}, {251, 385}, {248, 368}, {245, 353},
+      {240, 340}, {235, 328}, {230, 318}, {225, 310}, {222, 305}, {218, 302}, {217, 300}}},
+    {{{324, 300}, {325, 302}, {327, 305}, {328, 310}, {330, 318}, {333, 328}, {334, 340},
+      {335, 353}, {340, 368}, {345, 385}, {350, 405}, {351, 385}, {348, 368}, {347, 353},
+      {346, 340}, {344, 328}, {343, 319}, {344, 310}, {346, 305}, {348, 302}, {349, 300}}},
+    {{{414, 300}, {415, 302}, {417, 305}, {418, 310}, {422, 318}, {425, 328}, {430, 340},
+      {435, 353}, {440, 368}, {445, 385}, {450, 405}, {451, 385}, {447, 368}, {446, 353},
+      {442, 340}, {440, 328}, {439, 319}, {438, 310}, {437, 305}, {436, 302}, {435, 300}}},
+}};
+
+}  // namespace
+
+TFormFarbe2::TFormFarbe2() : TStepForm(TLesson::Farbe2) {
+    AddSteps({&Eindringmittel1, &AuftragungdesEntwicklers1, &NachdemEntwickeln1});
+    Eindringmittel1.OnClick = [this](TObject* s) { Eindringmittel1Click(s); };
+    AuftragungdesEntwicklers1.OnClick = [this](TObject* s) { AuftragungdesEntwicklers1Click(s); };
+    NachdemEntwickeln1.OnClick = [this](TObject* s) { NachdemEntwickeln1Click(s); };
+    PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
+}
+
+void TFormFarbe2::Eindringmittel1Click(TObject*) {
+    ShowStage(2);
+}
+
+void TFormFarbe2::AuftragungdesEntwicklers1Click(TObject*) {
+    ShowStage(3);
+}
+
+void TFormFarbe2::NachdemEntwickeln1Click(TObject*) {
+    ShowStage(4);
+}
+
+// A layer on the top face of the workpiece: the red penetrant, the white developer.
+void TFormFarbe2::TopLayer(TColor color) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = color;
+    Canvas.Pen.Color = color;
+    Canvas.Rectangle(sx(50), sy(285), sx(600), sy(300));
+}
+
+void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = kLightGreen;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(24);
+    Canvas.Pen.Color = clGray;
+
+    Canvas.Rectangle(sx(50), sy(300), sx(600), sy(450));  // the workpiece
+    Canvas.TextOut(sx(10), sy(0), QStringLiteral(" Durchführung des Farbeindringverfahrens "));
+    Canvas.TextOut(sx(55), sy(350), QStringLiteral(" Werkstück "));
+    TextLines(10, kTextLines, 1, 1);
+    Canvas.TextOut(sx(333), sy(420), QStringLiteral(" Risse "));
+
+    switch (Schritt) {
+        case 2:
+            TopLayer(clRed);
+            Canvas.Brush.Color = kLightGreen;
+            TextLines(10, kTextLines, 2, 4);
+            break;
+        case 3:
+            TopLayer(clRed);
+            TopLayer(clWhite);
+            Canvas.Brush.Color = kLightGreen;
+            TextLines(10, kTextLines, 2, 5);
+            break;
+        case 4:
+            TopLayer(clRed);
+            TopLayer(clWhite);
+            // The penetrant drawn out of the cracks into the developer.
+            Canvas.Brush.Color = clRed;
+            Canvas.Pen.Color = clRed;
+            Canvas.Rectangle(sx(200), sy(285), sx(220), sy(300));
+            Canvas.Rectangle(sx(322), sy(285), sx(352), sy(300));
+            Canvas.Rectangle(sx(413), sy(285), sx(438), sy(300));
+            Canvas.Brush.Color = kLightGreen;
+            Canvas.Rectangle(sx(0), sy(40), sx(750), sy(240));  // the text panel
+            TextLines(10, kTextLines, 1, 6);
+            break;
+    }
+
+    // Penetrant fills the cracks from stage 2 on; their outlines keep the pen colour
+    // the layers above left behind.
+    Canvas.Brush.Color = Schritt == 1 ? kLightGreen : clRed;
+    for (const TCrack& crack : kCracks) Canvas.Polygon(Scaled(crack));
 }

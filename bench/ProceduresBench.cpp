@@ -1,0 +1,35 @@
+// The step commands of the two procedures: each repaints the whole window at once.
+#include <benchmark/benchmark.h>
+
+#include "TestSupport.h"
+#include "UnitFarbe2.h"
+#include "UnitMagnet2.h"
+
+namespace {
+
+using testing_support::ProgramAt;
+
+// One run through all stages and back: every step command, then "&Neu Zeichnen".
+void ProcedureRun(benchmark::State& state) {
+    ProgramAt program(1024, 768);
+    const bool penetrant = state.range(0) == 0;
+    TStepForm& form = penetrant ? static_cast<TStepForm&>(*FormFarbe2) : *FormMagnet2;
+    std::vector<TMenuItem*> steps;
+    if (penetrant) {
+        steps = {&FormFarbe2->Eindringmittel1, &FormFarbe2->AuftragungdesEntwicklers1,
+                 &FormFarbe2->NachdemEntwickeln1};
+    } else {
+        steps = {&FormMagnet2->Magnet, &FormMagnet2->AufMagpulver};
+    }
+    state.SetLabel(penetrant ? "Farbeindringverfahren" : "Magnetpulververfahren");
+    testing_support::Open(form);
+    for (auto _ : state) {
+        for (TMenuItem* step : steps) step->Click();
+        form.NeuZeichnen1.Click();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(steps.size() + 1));
+    form.Close();
+}
+BENCHMARK(ProcedureRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
