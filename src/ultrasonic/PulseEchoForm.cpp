@@ -2,14 +2,9 @@
 
 namespace {
 
-// The wave front leaves the probe inside it, runs to the back wall and returns; it
-// moves 4 raw pixels and the trace 1 raw pixel per tick at every scale.
-constexpr double kPulseStart = 90;
-constexpr double kProbeFace = 95;
 constexpr double kFrontFace = 100;
 constexpr double kProbeRepaintEnd = 110;  // the pulse has just entered the specimen
 constexpr double kBackWall = 490;
-constexpr int kWaveStep = 4;
 constexpr double kDotRadius = 5;
 constexpr double kRowY[] = {220, 240, 260, 280, 300, 320, 340, 360, 380};
 

@@ -56,6 +56,12 @@ class TPulseEchoForm : public TLessonForm {
   protected:
     TPulseEchoForm(TLesson lesson, const TPulseEchoLayout& layout);
 
+    // The wave front starts inside the probe, and an echo is home at the probe's face.
+    // It moves 4 raw pixels per tick at every scale, the trace 1.
+    static constexpr double kPulseStart = 90;
+    static constexpr double kProbeFace = 95;
+    static constexpr int kWaveStep = 4;
+
     // The start values of a run.
     virtual void ResetAnimation();
     // Hooks for a specimen with a defect; the defect-free specimen has none.

@@ -18,13 +18,10 @@ constexpr TPulseEchoLayout kLayout{
 
 constexpr TColor kDefectGrey = 0x1B1D1B;
 constexpr TDesignRect kDefect{319, 265, 337, 335};
-constexpr double kPulseStart = 90;
 constexpr double kDefectX = 325;  // where the middle column turns back
-constexpr double kProbeFace = 95;
 // While the defect echo leaves the defect, the defect is painted over the dots that
 // the turn left on it.
 constexpr double kDefectRepaintFrom = 300, kDefectRepaintTo = 320;
-constexpr int kWaveStep = 4;
 constexpr double kTraceStart = 558;
 // Far outside the paint box: the middle column once its echo is home.
 constexpr int kParked = 1000000;
@@ -32,14 +29,14 @@ constexpr int kParked = 1000000;
 constexpr TDesignText kDefectEchoLabel{170, 190, "  Fehlerecho  "};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
 constexpr TDesignText kDefectSignal{645, 430, " Fehler "};
-// The defect spike peaks at the right end of the depth bar on the screen.
+// The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 
 constexpr TDesignText kDepthOnScreen{560, 205, " Fehlertiefe "};
 constexpr TDesignLine kDepthBar[] = {
     {550, 225, 674, 225}, {550, 215, 550, 235}, {674, 215, 674, 235}};
 constexpr TDesignText kDepthOnSpecimen{180, 225, " Fehlertiefe "};
-// The depth dimension from the front face to the defect's far side: line, end mark
+// The depth dimension from the front face to the defect: line, end mark
 // and four arrowhead strokes.
 constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327, 265},
                                            {100, 245, 115, 248}, {100, 245, 115, 242},
