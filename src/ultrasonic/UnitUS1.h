@@ -1,14 +1,11 @@
 // The pulse-echo test on a defect-free specimen.
 #pragma once
 
-#include "LessonForm.h"
-#include "Timers.h"
+#include "PulseEchoForm.h"
 
-class TFormUS1 : public TLessonForm {
+class TFormUS1 : public TPulseEchoForm {
   public:
     TFormUS1();
-    TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
-    TTimer TimerImpuls;
 };
 
 extern TFormUS1* FormUS1;

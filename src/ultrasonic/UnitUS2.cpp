@@ -2,7 +2,117 @@
 
 TFormUS2* FormUS2 = nullptr;
 
-TFormUS2::TFormUS2() : TLessonForm(TLesson::US2) {
-    MainMenu1.Add(NeuerImpuls1);
-    TimerImpuls.Interval = 50;
+namespace {
+
+// Rows 4 to 6 of the wave front meet the defect; the others run to the back wall.
+constexpr int kOuterRows[] = {1, 2, 3, 7, 8, 9};
+constexpr int kMiddleRows[] = {4, 5, 6};
+
+constexpr TPulseEchoLayout kLayout{
+    " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler ",
+    {370, 190, " Impuls "},
+    {370, 190, "  Rückwandecho  "},
+    {600, 180, " Werkstückdicke "},
+    kOuterRows,
+};
+
+constexpr TColor kDefectGrey = 0x1B1D1B;
+constexpr TDesignRect kDefect{319, 265, 337, 335};
+constexpr double kDefectX = 325;  // where the middle column turns back
+// While the defect echo leaves the defect, the defect is painted over the dots that
+// the turn left on it.
+constexpr double kDefectRepaintFrom = 300, kDefectRepaintTo = 320;
+constexpr double kTraceStart = 558;
+// Far outside the paint box: the middle column once its echo is home.
+constexpr int kParked = 1000000;
+
+constexpr TDesignText kDefectEchoLabel{170, 190, "  Fehlerecho  "};
+constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
+constexpr TDesignText kDefectSignal{645, 430, " Fehler "};
+// The defect spike peaks next to the right end of the depth bar on the screen.
+constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
+
+constexpr TDesignText kDepthOnScreen{560, 205, " Fehlertiefe "};
+constexpr TDesignLine kDepthBar[] = {
+    {550, 225, 674, 225}, {550, 215, 550, 235}, {674, 215, 674, 235}};
+constexpr TDesignText kDepthOnSpecimen{180, 225, " Fehlertiefe "};
+// The depth dimension from the front face to the defect: line, end mark
+// and four arrowhead strokes.
+constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327, 265},
+                                           {100, 245, 115, 248}, {100, 245, 115, 242},
+                                           {327, 245, 312, 248}, {327, 245, 312, 242}};
+
+}  // namespace
+
+TFormUS2::TFormUS2() : TPulseEchoForm(TLesson::US2, kLayout) {}
+
+void TFormUS2::ResetAnimation() {
+    TPulseEchoForm::ResetAnimation();
+    FehlerImpulsX = sx(kPulseStart);
+    FehlerEchoX = sx(kDefectX);
+}
+
+void TFormUS2::TimerImpulsTimer(TObject* Sender) {
+    TPulseEchoForm::TimerImpulsTimer(Sender);
+    if (FehlerImpulsX < sx(kDefectX)) DefectPulseStep();
+    if (sx(kDefectRepaintFrom) <= FehlerEchoX && FehlerEchoX < sx(kDefectRepaintTo))
+        DefectRepaint();
+    if (FehlerImpulsX >= sx(kDefectX)) DefectEchoStep();
+    if (FehlerEchoX <= sx(kProbeFace)) DefectEchoCompletion();
+}
+
+// The trace is drawn a little ahead of where the back-wall steps draw it, and Zeit is
+// theirs to advance.
+void TFormUS2::DefectPulseStep() {
+    BeginWaveStep();
+    MoveColumn(FehlerImpulsX, kWaveStep, kMiddleRows);
+    ExtendTrace(kTraceStart);
+}
+
+void TFormUS2::DefectRepaint() {
+    DrawDefect();
+}
+
+void TFormUS2::DefectEchoStep() {
+    BeginWaveStep();
+    DrawText(kDefectEchoLabel);
+    MoveColumn(FehlerEchoX, -kWaveStep, kMiddleRows);
+    ExtendTrace(kTraceStart);
+}
+
+void TFormUS2::DefectEchoCompletion() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    RestoreProbe();  // removes the defect echo's last column
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = kTraceGreen;
+    Canvas.Pen.Width = sx(3);
+    DrawTraceLines(kDefectSpike);
+    SignalLabel(kDefectSignal);
+    DrawDefect();
+    Canvas.Brush.Color = clSilver;
+    Canvas.Pen.Color = clSilver;
+    DrawRect(kDefectEchoLabelCover);
+    FehlerImpulsX = -kParked;
+    FehlerEchoX = kParked;
+}
+
+void TFormUS2::DrawDefect() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = sx(1);
+    Canvas.Brush.Color = kDefectGrey;
+    Canvas.Pen.Color = kDefectGrey;
+    DrawEllipse(kDefect);
+}
+
+// Black on silver, with the pen still white from the thickness bar.
+void TFormUS2::MarkDefectOnScreen() {
+    DrawText(kDepthOnScreen);
+    DrawLines(kDepthBar);
+}
+
+// Black on silver, with the pen black from the thickness dimension.
+void TFormUS2::MarkDefectOnSpecimen() {
+    DrawText(kDepthOnSpecimen);
+    DrawLines(kDepthDimension);
 }

@@ -1,14 +1,30 @@
-// The pulse-echo test on a specimen with a defect.
+// The pulse-echo test on a specimen with a defect: the middle of the wave front turns
+// back at the defect and comes home first, with a smaller spike.
 #pragma once
 
-#include "LessonForm.h"
-#include "Timers.h"
+#include "PulseEchoForm.h"
 
-class TFormUS2 : public TLessonForm {
+class TFormUS2 : public TPulseEchoForm {
   public:
     TFormUS2();
-    TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
-    TTimer TimerImpuls;
+
+    // The middle column of the wave front, on its way to the defect and back.
+    int FehlerImpulsX = 0;
+    int FehlerEchoX = 0;
+
+    void TimerImpulsTimer(TObject* Sender) override;
+
+  protected:
+    void ResetAnimation() override;
+    void DrawDefect() override;
+    void MarkDefectOnScreen() override;
+    void MarkDefectOnSpecimen() override;
+
+  private:
+    void DefectPulseStep();
+    void DefectRepaint();
+    void DefectEchoStep();
+    void DefectEchoCompletion();
 };
 
 extern TFormUS2* FormUS2;

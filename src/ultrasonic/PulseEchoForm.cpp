@@ -1,0 +1,296 @@
+#include "PulseEchoForm.h"
+
+namespace {
+
+constexpr double kFrontFace = 100;
+constexpr double kProbeRepaintEnd = 110;  // the pulse has just entered the specimen
+constexpr double kBackWall = 490;
+constexpr double kDotRadius = 5;
+constexpr double kRowY[] = {220, 240, 260, 280, 300, 320, 340, 360, 380};
+
+constexpr double kLabelHeight = 18;
+constexpr double kTitleHeight = 24;
+constexpr double kBaseline = 400;  // bottom graticule line: the trace's zero
+constexpr double kTraceStart = 552;
+
+constexpr TDesignRect kSpecimen{100, 100, 490, 500};
+constexpr TDesignRect kScreen{526, 170, 780, 420};
+constexpr TDesignRect kRearBlock{0, 250, 50, 350};
+constexpr TDesignRect kProbe{50, 200, 95, 400};
+constexpr TDesignRect kProbeAndCoupling{50, 200, 100, 400};
+constexpr TDesignRect kCoupling{95, 200, 100, 400};
+
+constexpr TDesignText kScreenCaption{550, 120, " Oszillographenschirm "};
+constexpr TDesignText kThicknessCaption{260, 120, "Werkstückdicke"};
+constexpr TDesignText kProbeLabels[] = {
+    {10, 140, " Prüfkopf "}, {10, 158, " = Sender "}, {10, 176, " + Empfänger "}};
+constexpr TDesignText kCouplingLabel{1, 405, " Kopplungsmittel "};
+constexpr TDesignText kInputSignal{510, 430, " Eingangssignal "};
+constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal "};
+
+// The thickness dimension over the specimen, with its four arrowhead strokes.
+constexpr TDesignLine kThicknessDimension[] = {{100, 140, 490, 140},
+                                               {100, 140, 115, 143},
+                                               {100, 140, 115, 137},
+                                               {490, 140, 475, 143},
+                                               {490, 140, 475, 137}};
+// The graticule: 11 x 11 lines, 20 design units apart.
+constexpr double kGraticuleLeft = 550, kGraticuleTop = 200, kGraticulePitch = 20;
+constexpr TDesignLine kGraticuleColumn{550, 170, 550, 420};
+constexpr TDesignLine kGraticuleRow{530, 200, 770, 200};
+
+// The transmit spike peaks at 550, the left end of the thickness bar; the echo
+// spike, which moves with the trace, peaks 200 design units to the right of it.
+constexpr TDesignLine kTransmitSpike[] = {
+    {535, 400, 548, 400}, {548, 400, 550, 240}, {550, 240, 552, 400}};
+constexpr TDesignLine kEchoSpike[] = {
+    {549, 400, 551, 240}, {551, 240, 553, 400}, {553, 400, 572, 400}};
+constexpr TDesignLine kThicknessBar[] = {
+    {550, 200, 750, 200}, {550, 190, 550, 210}, {750, 190, 750, 210}};
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+TPulseEchoForm::TPulseEchoForm(TLesson lesson, const TPulseEchoLayout& layout)
+    : TLessonForm(lesson), layout_(layout) {
+    MainMenu1.Add(NeuerImpuls1);
+    TimerImpuls.Interval = 50;
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
+    NeuerImpuls1.OnClick = [this](TObject* s) { NeuerImpuls1Click(s); };
+    TimerImpuls.OnTimer = [this](TObject* s) { TimerImpulsTimer(s); };
+}
+
+void TPulseEchoForm::ResetAnimation() {
+    PunktRadius = sx(kDotRadius);
+    ImpulsX = sx(kPulseStart);
+    EchoX = sx(kBackWall);
+    for (int i = 1; i <= 9; ++i) ZeileY[i] = sy(kRowY[i - 1]);
+    Zeit = 0;
+}
+
+void TPulseEchoForm::FormActivate(TObject*) {
+    ResetAnimation();
+}
+
+void TPulseEchoForm::FormClose(TObject*, TCloseAction&) {
+    ResetAnimation();
+    NeuerImpuls1.Enabled = true;
+    TimerImpuls.Enabled = false;
+}
+
+void TPulseEchoForm::NeuerImpuls1Click(TObject*) {
+    Refresh();  // the static scene again, without anything of an earlier run
+    ResetAnimation();
+    TimerImpuls.Enabled = true;
+}
+
+// --- the static scene ---
+
+void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clSilver;
+    Canvas.Font.Color = clWhite;
+    Canvas.Font.Height = sx(kTitleHeight);
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = sx(1);
+    DrawRect(kSpecimen);
+
+    Canvas.Brush.Color = clBlack;
+    DrawText({10, 10, layout_.title});
+    Canvas.Brush.Color = clGray;
+    DrawText(kScreenCaption);
+
+    Canvas.Font.Height = sx(kLabelHeight);
+    Canvas.Brush.Color = clSilver;
+    Canvas.Font.Color = clBlack;
+    DrawText(kThicknessCaption);
+    DrawLines(kThicknessDimension);
+
+    // The oscilloscope: a thick black frame around a grey face, then the graticule.
+    Canvas.Brush.Color = clGray;
+    Canvas.Pen.Width = sx(15);
+    DrawRect(kScreen);
+    Canvas.Pen.Width = sx(1);
+    for (int i = 0; i <= 10; ++i) {
+        const double x = kGraticuleLeft + i * kGraticulePitch;
+        DrawLine({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const double y = kGraticuleTop + i * kGraticulePitch;
+        DrawLine({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
+    }
+
+    Canvas.Brush.Color = kCyan;
+    Canvas.Pen.Color = kCyan;
+    DrawRect(kRearBlock);
+    Canvas.Brush.Color = clTeal;
+    Canvas.Pen.Color = clTeal;
+    DrawRect(kProbe);
+    Canvas.Font.Color = clWhite;
+    for (const TDesignText& label : kProbeLabels) DrawText(label);
+    Canvas.Brush.Color = kBrown;
+    Canvas.Pen.Color = kBrown;
+    DrawText(kCouplingLabel);
+    DrawRect(kCoupling);
+
+    DrawDefect();
+}
+
+// --- one tick ---
+
+void TPulseEchoForm::TimerImpulsTimer(TObject*) {
+    if (ImpulsX < sx(kBackWall)) TransmitStep();
+    if (sx(kFrontFace) < ImpulsX && ImpulsX <= sx(kProbeRepaintEnd)) ProbeRepaint();
+    if (ImpulsX >= sx(kBackWall)) EchoStep();
+    if (EchoX <= sx(kProbeFace)) Completion();
+}
+
+void TPulseEchoForm::TransmitStep() {
+    BeginWaveStep();
+    DrawText(layout_.pulseLabel);
+    MoveColumn(ImpulsX, kWaveStep, layout_.rows);
+    ExtendTrace(kTraceStart);
+    ++Zeit;
+}
+
+// Probe and coupling layer painted again: this also removes the column that the
+// first tick's inversion drew at the start instead of removing it.
+void TPulseEchoForm::ProbeRepaint() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    RestoreProbe();
+    Canvas.Brush.Color = clTeal;
+    Canvas.Pen.Color = kTraceGreen;
+    Canvas.Pen.Width = sx(3);
+    DrawLines(kTransmitSpike);
+    SignalLabel(kInputSignal);
+    NeuerImpuls1.Enabled = false;
+}
+
+void TPulseEchoForm::EchoStep() {
+    BeginWaveStep();
+    DrawText(layout_.echoLabel);
+    MoveColumn(EchoX, -kWaveStep, layout_.rows);
+    ExtendTrace(kTraceStart);
+    ++Zeit;
+}
+
+void TPulseEchoForm::Completion() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    RestoreProbe();  // removes the echo's last column
+    Canvas.Pen.Color = kTraceGreen;
+    Canvas.Pen.Width = sx(3);
+    Canvas.Pen.Mode = pmCopy;
+    DrawTraceLines(kEchoSpike);
+    SignalLabel(kOutputSignal);
+
+    // The specimen painted again takes the echo label and any dot left on it away.
+    Canvas.Brush.Color = clSilver;
+    Canvas.Font.Color = clBlack;
+    Canvas.Pen.Width = sx(1);
+    Canvas.Pen.Color = clBlack;
+    DrawRect(kSpecimen);
+    DrawText(layout_.thicknessOnScreen);
+    Canvas.Pen.Color = clWhite;
+    DrawLines(kThicknessBar);
+    MarkDefectOnScreen();
+    DrawText(kThicknessCaption);
+    Canvas.Pen.Color = clBlack;
+    DrawLines(kThicknessDimension);
+    MarkDefectOnSpecimen();
+
+    NeuerImpuls1.Enabled = true;
+    TimerImpuls.Enabled = false;
+    DrawDefect();
+}
+
+// --- drawing helpers ---
+
+void TPulseEchoForm::BeginWaveStep() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = clBlack;
+    Canvas.Font.Color = clWhite;
+    Canvas.Pen.Width = sx(1);
+    Canvas.Pen.Mode = pmNotXor;
+    Canvas.Pen.Color = clBlack;
+}
+
+void TPulseEchoForm::DrawColumn(int x, std::span<const int> rows) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    const int r = PunktRadius;
+    for (int i : rows) Canvas.Ellipse(x - r, ZeileY[i] - r, x + r, ZeileY[i] + r);
+}
+
+// The column at x is drawn again, which removes it, and drawn at its next place.
+void TPulseEchoForm::MoveColumn(int& x, int step, std::span<const int> rows) {
+    DrawColumn(x, rows);
+    x += step;
+    DrawColumn(x, rows);
+}
+
+void TPulseEchoForm::ExtendTrace(double from) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = kTraceGreen;
+    Canvas.Pen.Width = sx(3);
+    Canvas.MoveTo(sx(from), sy(kBaseline));
+    Canvas.LineTo(tx(from), sy(kBaseline));
+}
+
+void TPulseEchoForm::RestoreProbe() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clTeal;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = sx(1);
+    Canvas.Pen.Color = clTeal;
+    DrawRect(kProbeAndCoupling);
+    Canvas.Brush.Color = kBrown;
+    Canvas.Pen.Color = kBrown;
+    DrawRect(kCoupling);
+}
+
+// White on teal, below the screen.
+void TPulseEchoForm::SignalLabel(const TDesignText& label) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Font.Height = sx(kLabelHeight);
+    Canvas.Font.Color = clWhite;
+    Canvas.Brush.Color = clTeal;
+    DrawText(label);
+}
+
+void TPulseEchoForm::DrawRect(const TDesignRect& r) {
+    PaintBoxHaupt.Canvas.Rectangle(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
+}
+
+void TPulseEchoForm::DrawEllipse(const TDesignRect& r) {
+    PaintBoxHaupt.Canvas.Ellipse(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
+}
+
+void TPulseEchoForm::DrawLine(const TDesignLine& l) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.MoveTo(sx(l.x1), sy(l.y1));
+    Canvas.LineTo(sx(l.x2), sy(l.y2));
+}
+
+void TPulseEchoForm::DrawLines(std::span<const TDesignLine> lines) {
+    for (const TDesignLine& l : lines) DrawLine(l);
+}
+
+void TPulseEchoForm::DrawTraceLines(std::span<const TDesignLine> lines) {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    for (const TDesignLine& l : lines) {
+        Canvas.MoveTo(tx(l.x1), sy(l.y1));
+        Canvas.LineTo(tx(l.x2), sy(l.y2));
+    }
+}
+
+void TPulseEchoForm::DrawText(const TDesignText& t) {
+    PaintBoxHaupt.Canvas.TextOut(sx(t.x), sy(t.y), Text(t.text));
+}

@@ -1,0 +1,101 @@
+// The pulse-echo windows: a probe sends a column of dots across a specimen and the
+// oscilloscope trace grows while the pulse travels; the echo spike lands as far right
+// of the transmit spike as the reflector lies deep. The window with a defect adds a
+// second, shorter echo to what the defect-free window draws.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "LessonForm.h"
+#include "Timers.h"
+
+// Shapes and texts of the picture in design units (800 x 600 screen).
+struct TDesignRect {
+    double left, top, right, bottom;
+};
+struct TDesignLine {
+    double x1, y1, x2, y2;
+};
+struct TDesignText {
+    double x, y;
+    const char* text;  // UTF-8
+};
+
+// What the two pulse-echo windows draw differently.
+struct TPulseEchoLayout {
+    const char* title;
+    TDesignText pulseLabel;         // over the specimen while the pulse runs out
+    TDesignText echoLabel;          // covers it while the echo returns
+    TDesignText thicknessOnScreen;  // above the trace once the echo is back
+    std::span<const int> rows;      // rows of the wave front that reach the back wall
+};
+
+class TPulseEchoForm : public TLessonForm {
+  public:
+    TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
+    TTimer TimerImpuls;
+
+    // The animation, in pixels of the paint box. ZeileY is numbered 1..9 from the
+    // top, as the rows of the wave front are; ZeileY[0] is not used.
+    int PunktRadius = 0;
+    int ImpulsX = 0;
+    int EchoX = 0;
+    std::array<int, 10> ZeileY{};
+    int Zeit = 0;  // trace steps so far: the oscilloscope's time axis in raw pixels
+
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void PaintBoxHauptPaint(TObject* Sender);
+    void NeuerImpuls1Click(TObject* Sender);
+    virtual void TimerImpulsTimer(TObject* Sender);
+
+    // x of a point that moves right with the trace's leading end.
+    int tx(double v) const { return Round(FaktorX * v + Zeit); }
+
+  protected:
+    TPulseEchoForm(TLesson lesson, const TPulseEchoLayout& layout);
+
+    // The wave front starts inside the probe, and an echo is home at the probe's face.
+    // It moves 4 raw pixels per tick at every scale, the trace 1.
+    static constexpr double kPulseStart = 90;
+    static constexpr double kProbeFace = 95;
+    static constexpr int kWaveStep = 4;
+
+    // The start values of a run.
+    virtual void ResetAnimation();
+    // Hooks for a specimen with a defect; the defect-free specimen has none.
+    virtual void DrawDefect() {}
+    virtual void MarkDefectOnScreen() {}
+    virtual void MarkDefectOnSpecimen() {}
+
+    // The blocks of one tick, each tested on what the blocks before it left.
+    void TransmitStep();
+    void ProbeRepaint();
+    void EchoStep();
+    void Completion();
+
+    // Black dots, inverted so that drawing a column twice removes it.
+    void BeginWaveStep();
+    void MoveColumn(int& x, int step, std::span<const int> rows);
+    // The trace line along the baseline from `from` to where the trace has got to.
+    void ExtendTrace(double from);
+    void RestoreProbe();
+    void SignalLabel(const TDesignText& label);
+
+    void DrawRect(const TDesignRect& r);
+    void DrawEllipse(const TDesignRect& r);
+    void DrawLine(const TDesignLine& l);
+    void DrawLines(std::span<const TDesignLine> lines);
+    void DrawTraceLines(std::span<const TDesignLine> lines);  // x moves with the trace
+    void DrawText(const TDesignText& t);
+
+  private:
+    void DrawColumn(int x, std::span<const int> rows);
+    const TPulseEchoLayout& layout_;
+};
+
+// Colours of the pulse-echo pictures.
+constexpr TColor kBrown = 0x01607E;       // coupling layer
+constexpr TColor kCyan = 0xBBBB00;        // rear block of the probe
+constexpr TColor kTraceGreen = 0x80FF80;  // trace and spikes

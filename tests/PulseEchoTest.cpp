@@ -1,0 +1,798 @@
+// The pulse-echo windows: the static scene, the run of one pulse tick by tick, the
+// run at other scales, the pixels a run leaves, and the window's life cycle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "UnitUS1.h"
+#include "UnitUS2.h"
+
+using testing_support::Open;
+using testing_support::ProgramAt;
+
+namespace {
+
+using Calls = std::vector<TDrawCall>;
+
+std::string Hex(TColor c) {
+    return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')).toStdString();
+}
+
+std::string Join(const std::vector<int>& v, const char* sep = ",") {
+    std::string s;
+    for (std::size_t i = 0; i < v.size(); ++i) s += (i ? sep : "") + std::to_string(v[i]);
+    return s;
+}
+
+// One drawing call as a line of text: what, where, and in which pen, brush and font.
+std::string Describe(const TDrawCall& c) {
+    const std::string mode = c.Pen.Mode == pmNotXor ? " notxor" : "";
+    const std::string pen = "pen " + Hex(c.Pen.Color) + " w" + std::to_string(c.Pen.Width);
+    const std::string brush = c.Brush.Style == bsClear ? "none" : Hex(c.Brush.Color);
+    if (c.Op == "LineTo") {
+        return "Line " + std::to_string(c.Args[0]) + "," + std::to_string(c.Args[1]) + "-" +
+               std::to_string(c.Args[2]) + "," + std::to_string(c.Args[3]) + " " + pen + mode;
+    }
+    if (c.Op == "Rectangle" || c.Op == "Ellipse") {
+        return (c.Op == "Rectangle" ? "Rect " : "Ellipse ") + Join(c.Args) + " " + pen + " brush " +
+               brush + mode;
+    }
+    if (c.Op == "TextOut") {
+        return "Text " + Join(c.Args) + " '" + c.Text.toStdString() + "' " + Hex(c.Font.Color) +
+               " on " + brush + " h" + std::to_string(c.Font.Height);
+    }
+    return c.Op.toStdString() + " " + Join(c.Args);
+}
+
+std::vector<std::string> Describe(const Calls& calls, bool withMoves = false) {
+    std::vector<std::string> out;
+    for (const TDrawCall& c : calls) {
+        if (withMoves || c.Op != "MoveTo") out.push_back(Describe(c));
+    }
+    return out;
+}
+
+std::vector<TPulseEchoForm*> PulseEchoWindows() {
+    return {FormUS1, FormUS2};
+}
+
+bool IsDot(const TDrawCall& c) {
+    return c.Op == "Ellipse" && c.Pen.Mode == pmNotXor;
+}
+
+// A column of the wave front as drawn in one go: its x and the y of its dots.
+struct Column {
+    int x;
+    std::vector<int> ys;
+    friend bool operator==(const Column&, const Column&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Column& c) {
+    return os << "{" << c.x << ": " << Join(c.ys, " ") << "}";
+}
+
+// The dot columns of a tick, in the order drawn. Every dot must be an inverted black
+// circle of the window's dot radius.
+std::vector<Column> Columns(const Calls& calls, const TPulseEchoForm& form) {
+    std::vector<Column> columns;
+    const int r = form.PunktRadius;
+    for (const TDrawCall& c : calls) {
+        if (!IsDot(c)) continue;
+        const int x = (c.Args[0] + c.Args[2]) / 2, y = (c.Args[1] + c.Args[3]) / 2;
+        EXPECT_EQ(c.Args[2] - c.Args[0], 2 * r) << Describe(c);
+        EXPECT_EQ(c.Args[3] - c.Args[1], 2 * r) << Describe(c);
+        EXPECT_EQ(c.Pen.Color, clBlack);
+        EXPECT_EQ(c.Brush.Color, clBlack);
+        EXPECT_EQ(c.Pen.Width, form.sx(1));
+        // A column's dots run from top to bottom; a new column starts above the last dot.
+        if (columns.empty() || columns.back().x != x || columns.back().ys.back() >= y) {
+            columns.push_back({x, {}});
+        }
+        columns.back().ys.push_back(y);
+    }
+    return columns;
+}
+
+// True when `wanted` appears in `calls` in this order (other calls may come between).
+::testing::AssertionResult DrawnInOrder(const std::vector<std::string>& calls,
+                                        const std::vector<std::string>& wanted) {
+    std::size_t at = 0;
+    for (const std::string& w : wanted) {
+        while (at < calls.size() && calls[at] != w) ++at;
+        if (at == calls.size()) {
+            std::string all;
+            for (const std::string& c : calls) all += "\n  " + c;
+            return ::testing::AssertionFailure()
+                   << "missing or out of order: " << w << "\ncalls of the tick:" << all;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoCallStartingWith(const std::vector<std::string>& calls,
+                                              const std::string& prefix) {
+    for (const std::string& c : calls) {
+        if (c.rfind(prefix, 0) == 0) return ::testing::AssertionFailure() << "drawn: " << c;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One tick with its drawing calls recorded.
+Calls Tick(TPulseEchoForm& form) {
+    Calls calls;
+    form.PaintBoxHaupt.Canvas.Recorder = &calls;
+    form.TimerImpuls.Tick();
+    form.PaintBoxHaupt.Canvas.Recorder = nullptr;
+    return calls;
+}
+
+// The remaining ticks of a run, until the timer stops (at most `limit` ticks).
+std::vector<Calls> PlayRun(TPulseEchoForm& form, int limit = 1000) {
+    std::vector<Calls> ticks;
+    while (form.TimerImpuls.Enabled && int(ticks.size()) < limit) ticks.push_back(Tick(form));
+    return ticks;
+}
+
+Calls RecordPaint(TPulseEchoForm& form) {
+    Calls calls;
+    form.PaintBoxHaupt.Canvas.Recorder = &calls;
+    form.Refresh();
+    form.PaintBoxHaupt.Canvas.Recorder = nullptr;
+    return calls;
+}
+
+// Draws a recorded call again, in the pen, brush and font it was drawn with.
+void Replay(TCanvas& canvas, const TDrawCall& c) {
+    canvas.Pen = c.Pen;
+    canvas.Brush = c.Brush;
+    canvas.Font = c.Font;
+    const auto& a = c.Args;
+    if (c.Op == "LineTo") {
+        canvas.PenPos = {a[0], a[1]};
+        canvas.LineTo(a[2], a[3]);
+    } else if (c.Op == "Rectangle") {
+        canvas.Rectangle(a[0], a[1], a[2], a[3]);
+    } else if (c.Op == "Ellipse") {
+        canvas.Ellipse(a[0], a[1], a[2], a[3]);
+    } else if (c.Op == "TextOut") {
+        canvas.TextOut(a[0], a[1], c.Text);
+    }
+}
+
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (!count++) {
+                first = "(" + std::to_string(x) + "," + std::to_string(y) + ") " +
+                        Hex(FromRgb(a.pixel(x, y))) + " instead of " + Hex(FromRgb(b.pixel(x, y)));
+            }
+        }
+    }
+    return std::to_string(count) + " pixels differ, first " + first;
+}
+
+const std::vector<int> kAllRows = {220, 240, 260, 280, 300, 320, 340, 360, 380};
+const std::vector<int> kOuterRows = {220, 240, 260, 340, 360, 380};
+const std::vector<int> kMiddleRows = {280, 300, 320};
+
+// What the windows draw at 800 x 600, where design units are pixels.
+const std::vector<std::string> kProbeRepaint = {
+    "Rect 50,200,100,400 pen 808000 w1 brush 808000",
+    "Rect 95,200,100,400 pen 01607e w1 brush 01607e",
+};
+const std::vector<std::string> kTransmitSpike = {
+    "Line 535,400-548,400 pen 80ff80 w3",
+    "Line 548,400-550,240 pen 80ff80 w3",
+    "Line 550,240-552,400 pen 80ff80 w3",
+    "Text 510,430 ' Eingangssignal ' ffffff on 808000 h18",
+};
+const std::vector<std::string> kThicknessDimension = {
+    "Line 100,140-490,140 pen 000000 w1", "Line 100,140-115,143 pen 000000 w1",
+    "Line 100,140-115,137 pen 000000 w1", "Line 490,140-475,143 pen 000000 w1",
+    "Line 490,140-475,137 pen 000000 w1",
+};
+const std::string kDefect = "Ellipse 319,265,337,335 pen 1b1d1b w1 brush 1b1d1b";
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The completion at tick 198 (Zeit 199): the echo spike peaks at tx(551) = 750.
+std::vector<std::string> Completion(const std::string& thicknessOnScreen,
+                                    const std::vector<std::string>& depthOnScreen,
+                                    const std::vector<std::string>& depthOnSpecimen) {
+    return Concat({kProbeRepaint,
+                   {"Line 748,400-750,240 pen 80ff80 w3", "Line 750,240-752,400 pen 80ff80 w3",
+                    "Line 752,400-771,400 pen 80ff80 w3",
+                    "Text 690,430 ' Ausgangssignal ' ffffff on 808000 h18",
+                    "Rect 100,100,490,500 pen 000000 w1 brush c0c0c0", thicknessOnScreen,
+                    "Line 550,200-750,200 pen ffffff w1", "Line 550,190-550,210 pen ffffff w1",
+                    "Line 750,190-750,210 pen ffffff w1"},
+                   depthOnScreen,
+                   {"Text 260,120 'Werkstückdicke' 000000 on c0c0c0 h18"},
+                   kThicknessDimension,
+                   depthOnSpecimen});
+}
+
+std::vector<std::string> StaticScene(const std::string& title) {
+    std::vector<std::string> scene = {
+        "Rect 100,100,490,500 pen 000000 w1 brush c0c0c0",
+        "Text 10,10 '" + title + "' ffffff on 000000 h24",
+        "Text 550,120 ' Oszillographenschirm ' ffffff on 808080 h24",
+        "Text 260,120 'Werkstückdicke' 000000 on c0c0c0 h18",
+    };
+    scene.insert(scene.end(), kThicknessDimension.begin(), kThicknessDimension.end());
+    scene.push_back("Rect 526,170,780,420 pen 000000 w15 brush 808080");
+    for (int x = 550; x <= 750; x += 20)
+        scene.push_back("Line " + std::to_string(x) + ",170-" + std::to_string(x) +
+                        ",420 pen 000000 w1");
+    for (int y = 200; y <= 400; y += 20)
+        scene.push_back("Line 530," + std::to_string(y) + "-770," + std::to_string(y) +
+                        " pen 000000 w1");
+    for (const char* step : {"Rect 0,250,50,350 pen bbbb00 w1 brush bbbb00",
+                             "Rect 50,200,95,400 pen 808000 w1 brush 808000",
+                             "Text 10,140 ' Prüfkopf ' ffffff on 808000 h18",
+                             "Text 10,158 ' = Sender ' ffffff on 808000 h18",
+                             "Text 10,176 ' + Empfänger ' ffffff on 808000 h18",
+                             "Text 1,405 ' Kopplungsmittel ' ffffff on 01607e h18",
+                             "Rect 95,200,100,400 pen 01607e w1 brush 01607e"}) {
+        scene.push_back(step);
+    }
+    return scene;
+}
+
+TEST(PulseEchoTest, StaticScenesStepByStep) {
+    ProgramAt program(800, 600);
+    Open(*FormUS1);
+    EXPECT_EQ(Describe(RecordPaint(*FormUS1)),
+              StaticScene(" Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier "
+                          "Prüfkörper "));
+    // Pixels of the scene: specimen, probe, coupling layer, rear block, screen face
+    // and frame, and the paint box's white never shows (the window shows through).
+    const struct {
+        int x, y;
+        TColor color;
+    } points[] = {{300, 300, clSilver}, {70, 300, clTeal},  {97, 300, 0x01607E},
+                  {25, 300, 0xBBBB00},  {560, 310, clGray}, {522, 300, clBlack},
+                  {328, 300, clSilver}, {300, 540, clLime}};
+    for (const auto& p : points) EXPECT_EQ(FormUS1->Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+    FormUS1->Close();
+
+    Open(*FormUS2);
+    std::vector<std::string> scene =
+        StaticScene(" Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler ");
+    scene.push_back(kDefect);
+    EXPECT_EQ(Describe(RecordPaint(*FormUS2)), scene);
+    EXPECT_EQ(FormUS2->Pixel(328, 300), 0x1B1D1B);
+    EXPECT_EQ(FormUS2->Pixel(300, 300), clSilver);
+    FormUS2->Close();
+}
+
+// What one tick must leave and draw.
+struct TickRow {
+    int tick;
+    int impulsX, echoX, zeit;
+    bool impulsEnabled, timerRunning;
+    std::vector<Column> columns;
+    std::vector<std::string> drawn;                  // in this order
+    std::vector<std::string> notDrawn;               // beginnings of calls the tick must not make
+    std::optional<std::pair<int, int>> defect = {};  // FehlerImpulsX, FehlerEchoX
+};
+
+void CheckRun(TPulseEchoForm& form, const std::vector<TickRow>& rows) {
+    Open(form);
+    form.NeuerImpuls1.Click();
+    ASSERT_TRUE(form.TimerImpuls.Enabled);
+    int tick = 0;
+    for (const TickRow& row : rows) {
+        Calls calls;
+        while (tick < row.tick) {
+            ASSERT_TRUE(form.TimerImpuls.Enabled) << "stopped before tick " << row.tick;
+            calls = Tick(form);
+            ++tick;
+        }
+        SCOPED_TRACE("tick " + std::to_string(row.tick));
+        EXPECT_EQ(form.ImpulsX, row.impulsX);
+        EXPECT_EQ(form.EchoX, row.echoX);
+        EXPECT_EQ(form.Zeit, row.zeit);
+        EXPECT_EQ(bool(form.NeuerImpuls1.Enabled), row.impulsEnabled);
+        EXPECT_EQ(bool(form.TimerImpuls.Enabled), row.timerRunning);
+        if (row.defect) {
+            const auto& us2 = static_cast<TFormUS2&>(form);
+            EXPECT_EQ(us2.FehlerImpulsX, row.defect->first);
+            EXPECT_EQ(us2.FehlerEchoX, row.defect->second);
+        }
+        EXPECT_EQ(Columns(calls, form), row.columns);
+        const std::vector<std::string> described = Describe(calls);
+        EXPECT_TRUE(DrawnInOrder(described, row.drawn));
+        for (const std::string& prefix : row.notDrawn)
+            EXPECT_TRUE(NoCallStartingWith(described, prefix));
+    }
+    form.Close();
+}
+
+TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
+    ProgramAt program(800, 600);
+    const std::string pulse = "Text 270,190 ' Impuls ' ffffff on 000000 h18";
+    const std::string echo = "Text 270,190 '  Echo  ' ffffff on 000000 h18";
+    // The first tick draws the column at the start as well: nothing was there to remove.
+    const std::vector<TickRow> rows = {
+        {1,
+         94,
+         490,
+         1,
+         true,
+         true,
+         {{90, kAllRows}, {94, kAllRows}},
+         {pulse, "Line 552,400-552,400 pen 80ff80 w3"},
+         {"Rect", echo}},
+        {2,
+         98,
+         490,
+         2,
+         true,
+         true,
+         {{94, kAllRows}, {98, kAllRows}},
+         {pulse, "Line 552,400-553,400 pen 80ff80 w3"},
+         {"Rect"}},
+        {3,
+         102,
+         490,
+         3,
+         false,
+         true,
+         {{98, kAllRows}, {102, kAllRows}},
+         Concat({{pulse}, kProbeRepaint, kTransmitSpike}),
+         {}},
+        {4,
+         106,
+         490,
+         4,
+         false,
+         true,
+         {{102, kAllRows}, {106, kAllRows}},
+         Concat({kProbeRepaint, kTransmitSpike}),
+         {}},
+        {5,
+         110,
+         490,
+         5,
+         false,
+         true,
+         {{106, kAllRows}, {110, kAllRows}},
+         Concat({kProbeRepaint, kTransmitSpike}),
+         {}},
+        {6, 114, 490, 6, false, true, {{110, kAllRows}, {114, kAllRows}}, {pulse}, {"Rect"}},
+        // The pulse reaches the back wall and the echo's first step removes its column.
+        {100,
+         490,
+         486,
+         101,
+         false,
+         true,
+         {{486, kAllRows}, {490, kAllRows}, {490, kAllRows}, {486, kAllRows}},
+         {pulse, "Line 552,400-651,400 pen 80ff80 w3", echo, "Line 552,400-652,400 pen 80ff80 w3"},
+         {"Rect"}},
+        {101,
+         490,
+         482,
+         102,
+         false,
+         true,
+         {{486, kAllRows}, {482, kAllRows}},
+         {echo},
+         {pulse, "Rect"}},
+        {197,
+         490,
+         98,
+         198,
+         false,
+         true,
+         {{102, kAllRows}, {98, kAllRows}},
+         {echo},
+         {"Rect", "Text 690"}},
+        {198,
+         490,
+         94,
+         199,
+         true,
+         false,
+         {{98, kAllRows}, {94, kAllRows}},
+         Concat(
+             {{echo}, Completion("Text 610,180 ' Werkstückdicke ' 000000 on c0c0c0 h18", {}, {})}),
+         {}},
+    };
+    CheckRun(*FormUS1, rows);
+}
+
+TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
+    ProgramAt program(800, 600);
+    const std::string pulse = "Text 370,190 ' Impuls ' ffffff on 000000 h18";
+    const std::string echo = "Text 370,190 '  Rückwandecho  ' ffffff on 000000 h18";
+    const std::string defectEcho = "Text 170,190 '  Fehlerecho  ' ffffff on 000000 h18";
+    const std::vector<std::string> defectCompletion = {
+        "Rect 50,200,100,400 pen 808000 w1 brush 808000",
+        "Rect 95,200,100,400 pen 01607e w1 brush 01607e",
+        "Line 671,400-673,300 pen 80ff80 w3",
+        "Line 673,300-675,400 pen 80ff80 w3",
+        "Text 645,430 ' Fehler ' ffffff on 808000 h18",
+        kDefect,
+        "Rect 150,150,300,250 pen c0c0c0 w1 brush c0c0c0",
+    };
+    const std::pair<int, int> parked = {-1000000, 1000000};
+    std::vector<TickRow> rows = {
+        {1,
+         94,
+         490,
+         1,
+         true,
+         true,
+         {{90, kOuterRows}, {94, kOuterRows}, {90, kMiddleRows}, {94, kMiddleRows}},
+         {pulse, "Line 552,400-552,400 pen 80ff80 w3", "Line 558,400-559,400 pen 80ff80 w3"},
+         {"Rect", "Ellipse 319"},
+         std::pair{94, 325}},
+        {3,
+         102,
+         490,
+         3,
+         false,
+         true,
+         {{98, kOuterRows}, {102, kOuterRows}, {98, kMiddleRows}, {102, kMiddleRows}},
+         Concat({kProbeRepaint, kTransmitSpike}),
+         {},
+         std::pair{102, 325}},
+        // The middle rows reach the defect and turn back in the same tick.
+        {59,
+         326,
+         490,
+         59,
+         false,
+         true,
+         {{322, kOuterRows},
+          {326, kOuterRows},
+          {322, kMiddleRows},
+          {326, kMiddleRows},
+          {325, kMiddleRows},
+          {321, kMiddleRows}},
+         {pulse, "Line 552,400-610,400 pen 80ff80 w3", "Line 558,400-617,400 pen 80ff80 w3",
+          defectEcho, "Line 558,400-617,400 pen 80ff80 w3"},
+         {"Ellipse 319"},
+         std::pair{326, 321}},
+        // Back wall: only the six outer dots turn back there.
+        {100,
+         490,
+         486,
+         101,
+         false,
+         true,
+         {{486, kOuterRows},
+          {490, kOuterRows},
+          {490, kOuterRows},
+          {486, kOuterRows},
+          {161, kMiddleRows},
+          {157, kMiddleRows}},
+         {pulse, echo, defectEcho},
+         {"Ellipse 319"},
+         std::pair{326, 157}},
+        // The defect echo is home: spike peak at tx(556) = 673, next to the depth bar's end.
+        {116,
+         490,
+         422,
+         117,
+         false,
+         true,
+         {{426, kOuterRows}, {422, kOuterRows}, {97, kMiddleRows}, {93, kMiddleRows}},
+         Concat({{echo, defectEcho}, defectCompletion}),
+         {},
+         parked},
+        // From then on the parked column is drawn far outside and only its trace shows.
+        {117,
+         490,
+         418,
+         118,
+         false,
+         true,
+         {{422, kOuterRows}, {418, kOuterRows}, {-1000000, kMiddleRows}, {-999996, kMiddleRows}},
+         {echo, "Line 558,400-676,400 pen 80ff80 w3"},
+         {"Text 170", "Ellipse 319", "Rect"},
+         std::pair{-999996, 1000000}},
+        {198,
+         490,
+         94,
+         199,
+         true,
+         false,
+         {{98, kOuterRows}, {94, kOuterRows}, {-999676, kMiddleRows}, {-999672, kMiddleRows}},
+         Concat({{echo},
+                 Completion(
+                     "Text 600,180 ' Werkstückdicke ' 000000 on c0c0c0 h18",
+                     {"Text 560,205 ' Fehlertiefe ' 000000 on c0c0c0 h18",
+                      "Line 550,225-674,225 pen ffffff w1", "Line 550,215-550,235 pen ffffff w1",
+                      "Line 674,215-674,235 pen ffffff w1"},
+                     {"Text 180,225 ' Fehlertiefe ' 000000 on c0c0c0 h18",
+                      "Line 100,245-327,245 pen 000000 w1", "Line 327,235-327,265 pen 000000 w1",
+                      "Line 100,245-115,248 pen 000000 w1", "Line 100,245-115,242 pen 000000 w1",
+                      "Line 327,245-312,248 pen 000000 w1", "Line 327,245-312,242 pen 000000 w1"}),
+                 {kDefect, "Line 558,400-757,400 pen 80ff80 w3"}}),
+         {"Text 645"},
+         std::pair{-999672, 1000000}},
+    };
+    // The defect echo leaves the defect; ticks 61 to 65 find it at 317, 313, 309, 305
+    // and 301 and paint the defect over what the turn left on it.
+    for (int tick = 60; tick <= 66; ++tick) {
+        const int impuls = 90 + 4 * tick, from = 325 - 4 * (tick - 59);
+        const bool repaint = tick >= 61 && tick <= 65;
+        rows.push_back(
+            {tick,
+             impuls,
+             490,
+             tick,
+             false,
+             true,
+             {{impuls - 4, kOuterRows},
+              {impuls, kOuterRows},
+              {from, kMiddleRows},
+              {from - 4, kMiddleRows}},
+             repaint ? std::vector<std::string>{kDefect, defectEcho}
+                     : std::vector<std::string>{defectEcho},
+             repaint ? std::vector<std::string>{} : std::vector<std::string>{"Ellipse 319"},
+             std::pair{326, from - 4}});
+    }
+    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.tick < b.tick; });
+    CheckRun(*FormUS2, rows);
+}
+
+// x of the trace-green lines that rise to (x, peakY): the peaks of the spikes.
+std::vector<int> PeaksAt(const Calls& calls, int peakY, int traceWidth) {
+    std::vector<int> peaks;
+    for (const TDrawCall& c : calls) {
+        if (c.Op != "LineTo" || c.Pen.Color != 0x80FF80 || c.Args[3] != peakY) continue;
+        EXPECT_EQ(c.Pen.Width, traceWidth) << Describe(c);
+        peaks.push_back(c.Args[2]);
+    }
+    return peaks;
+}
+
+struct ScaleCase {
+    int w, h;
+    int ticks, defectTick;  // the run's length, the defect echo's completion
+    int transmitPeak, echoPeak, defectPeak;
+    int peakY, defectPeakY;
+    int radius, traceWidth;
+    std::string inputLabel;  // font heights follow FaktorX, positions both factors
+};
+
+// A pulse takes about 200 * FaktorX ticks: the wave steps 4 raw pixels and the trace
+// 1, wherever it starts. The echo spike always lands at sx(750), the right end of the
+// thickness bar; the defect spike close to sx(674), the right end of the depth bar.
+const ScaleCase kScales[] = {
+    {640, 480, 158, 92, 440, 600, 538, 192, 240, 4, 2,
+     "Text 408,344 ' Eingangssignal ' ffffff on 808000 h14"},
+    {800, 600, 198, 116, 550, 750, 673, 240, 300, 5, 3,
+     "Text 510,430 ' Eingangssignal ' ffffff on 808000 h18"},
+    {1024, 768, 254, 149, 704, 960, 862, 307, 384, 6, 4,
+     "Text 653,550 ' Eingangssignal ' ffffff on 808000 h23"},
+    {1024, 600, 254, 149, 704, 960, 862, 240, 300, 6, 4,
+     "Text 653,430 ' Eingangssignal ' ffffff on 808000 h23"},
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h;
+}
+
+class PulseEchoAtScreen : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(PulseEchoAtScreen, RunLengthAndSpikePeaks) {
+    const ScaleCase& c = GetParam();
+    ProgramAt program(c.w, c.h);
+    for (TPulseEchoForm* form : PulseEchoWindows()) {
+        SCOPED_TRACE(form->Caption.toStdString());
+        Open(*form);
+        form->NeuerImpuls1.Click();
+        const std::vector<Calls> ticks = PlayRun(*form);
+        ASSERT_EQ(int(ticks.size()), c.ticks);
+        EXPECT_EQ(form->PunktRadius, c.radius);
+        std::vector<int> transmitPeaks, defectTicks;
+        bool labelled = false;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            Columns(ticks[i], *form);  // every dot a circle of the radius
+            const std::vector<int> peaks = PeaksAt(ticks[i], c.peakY, c.traceWidth);
+            if (i + 1 < ticks.size()) {
+                transmitPeaks.insert(transmitPeaks.end(), peaks.begin(), peaks.end());
+            } else {
+                EXPECT_EQ(peaks, std::vector<int>{c.echoPeak});
+            }
+            if (!PeaksAt(ticks[i], c.defectPeakY, c.traceWidth).empty())
+                defectTicks.push_back(int(i) + 1);
+            const std::vector<std::string> described = Describe(ticks[i]);
+            for (const std::string& d : described) labelled |= d == c.inputLabel;
+        }
+        ASSERT_FALSE(transmitPeaks.empty());
+        for (int x : transmitPeaks) EXPECT_EQ(x, c.transmitPeak);
+        EXPECT_TRUE(labelled);
+        if (form == FormUS2) {
+            ASSERT_EQ(defectTicks, std::vector<int>{c.defectTick});
+            EXPECT_EQ(PeaksAt(ticks[c.defectTick - 1], c.defectPeakY, c.traceWidth),
+                      std::vector<int>{c.defectPeak});
+        } else {
+            EXPECT_TRUE(defectTicks.empty());
+        }
+        form->Close();
+    }
+}
+
+// After a run the picture is the static scene with everything the run drew in copy
+// mode on top: not one pixel of a dot is left on probe, coupling layer, specimen or
+// defect.
+TEST_P(PulseEchoAtScreen, CompletedRunLeavesNoDot) {
+    const ScaleCase& c = GetParam();
+    ProgramAt program(c.w, c.h);
+    for (TPulseEchoForm* form : PulseEchoWindows()) {
+        SCOPED_TRACE(form->Caption.toStdString());
+        Open(*form);
+        form->NeuerImpuls1.Click();
+        const std::vector<Calls> ticks = PlayRun(*form);
+        ASSERT_FALSE(form->TimerImpuls.Enabled);
+        const QImage after = form->Image().copy();
+        form->Refresh();
+        const QImage scene = form->Image().copy();
+        EXPECT_NE(after, scene);
+        for (const Calls& tick : ticks) {
+            for (const TDrawCall& call : tick) {
+                if (!IsDot(call)) Replay(form->PaintBoxHaupt.Canvas, call);
+            }
+        }
+        EXPECT_TRUE(form->Image() == after) << FirstDifference(after, form->Image());
+        form->Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PulseEchoAtScreen, ::testing::ValuesIn(kScales),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
+
+// Number of pixels of `color` in a straight run through (x, y) along (dx, dy).
+int RunLength(const TForm& form, int x, int y, int dx, int dy, TColor color) {
+    int n = 0;
+    for (int i = -10; i <= 10; ++i) n += form.Pixel(x + i * dx, y + i * dy) == color;
+    return n;
+}
+
+TEST(PulseEchoTest, DotsAreCirclesOnAWideScreen) {
+    ProgramAt program(1024, 600);  // FaktorX 1.28, FaktorY 1
+    Open(*FormUS1);
+    FormUS1->NeuerImpuls1.Click();
+    for (int i = 0; i < 30; ++i) FormUS1->TimerImpuls.Tick();
+    const int x = FormUS1->ImpulsX;
+    ASSERT_EQ(x, 115 + 30 * 4);
+    const TColor dot = 0x3F3F3F;  // silver inverted
+    for (int row = 1; row <= 9; ++row) {
+        const int y = FormUS1->ZeileY[row];
+        EXPECT_EQ(y, 200 + 20 * row);
+        EXPECT_EQ(RunLength(*FormUS1, x, y, 1, 0, dot), 12) << row;
+        EXPECT_EQ(RunLength(*FormUS1, x, y, 0, 1, dot), 12) << row;
+    }
+    FormUS1->Close();
+}
+
+TEST(PulseEchoTest, StateBeforeFirstOpeningAndAfterActivation) {
+    ProgramAt program(800, 600);
+    EXPECT_EQ(FormUS2->PunktRadius, 0);
+    EXPECT_EQ(FormUS2->ImpulsX, 0);
+    EXPECT_EQ(FormUS2->FehlerEchoX, 0);
+    EXPECT_FALSE(FormUS2->TimerImpuls.Enabled);
+    EXPECT_EQ(FormUS2->TimerImpuls.Interval, 50);
+    EXPECT_EQ(FormUS2->MainMenu1.Items.back()->Caption, "&Impuls");
+    Open(*FormUS2);
+    EXPECT_EQ(FormUS2->PunktRadius, 5);
+    EXPECT_EQ(FormUS2->ImpulsX, 90);
+    EXPECT_EQ(FormUS2->EchoX, 490);
+    EXPECT_EQ(FormUS2->FehlerImpulsX, 90);
+    EXPECT_EQ(FormUS2->FehlerEchoX, 325);
+    EXPECT_EQ(FormUS2->ZeileY[1], 220);
+    EXPECT_EQ(FormUS2->ZeileY[9], 380);
+    FormUS2->Close();
+}
+
+TEST(PulseEchoTest, ImpulsDuringTheFirstTwoTicksRestartsCleanly) {
+    ProgramAt program(800, 600);
+    for (TPulseEchoForm* form : PulseEchoWindows()) {
+        SCOPED_TRACE(form->Caption.toStdString());
+        Open(*form);
+        const QImage scene = form->Image().copy();
+        form->NeuerImpuls1.Click();
+        const std::vector<Calls> clean = PlayRun(*form);
+        const QImage cleanEnd = form->Image().copy();
+
+        form->NeuerImpuls1.Click();
+        EXPECT_EQ(form->Image(), scene);
+        form->TimerImpuls.Tick();
+        form->TimerImpuls.Tick();
+        ASSERT_TRUE(form->NeuerImpuls1.Enabled);
+        form->NeuerImpuls1.Click();
+        EXPECT_EQ(form->Image(), scene) << "restart";
+        EXPECT_EQ(form->ImpulsX, 90);
+        EXPECT_EQ(form->Zeit, 0);
+        const std::vector<Calls> again = PlayRun(*form);
+        ASSERT_EQ(again.size(), clean.size());
+        for (std::size_t i = 0; i < clean.size(); ++i)
+            ASSERT_EQ(Describe(again[i], true), Describe(clean[i], true)) << "tick " << i + 1;
+        EXPECT_EQ(form->Image(), cleanEnd);
+        form->Close();
+    }
+}
+
+TEST(PulseEchoTest, ImpulsIsDisabledFromTheFirstProbeRepaintUntilCompletion) {
+    ProgramAt program(800, 600);
+    Open(*FormUS1);
+    FormUS1->NeuerImpuls1.Click();
+    for (int tick = 1; tick <= 198; ++tick) {
+        FormUS1->TimerImpuls.Tick();
+        ASSERT_EQ(bool(FormUS1->NeuerImpuls1.Enabled), tick < 3 || tick == 198) << tick;
+        if (tick == 50) {
+            FormUS1->NeuerImpuls1.Click();  // does nothing while disabled
+            EXPECT_EQ(FormUS1->ImpulsX, 290);
+            EXPECT_TRUE(FormUS1->TimerImpuls.Enabled);
+        }
+    }
+    EXPECT_FALSE(FormUS1->TimerImpuls.Enabled);
+    FormUS1->Close();
+}
+
+TEST(PulseEchoTest, ClosingDuringARunStopsItAndReopeningShowsTheStaticScene) {
+    ProgramAt program(800, 600);
+    for (TPulseEchoForm* form : PulseEchoWindows()) {
+        SCOPED_TRACE(form->Caption.toStdString());
+        Open(*form);
+        const QImage scene = form->Image().copy();
+        form->NeuerImpuls1.Click();
+        for (int i = 0; i < 70; ++i) form->TimerImpuls.Tick();
+        ASSERT_FALSE(form->NeuerImpuls1.Enabled);
+        form->Close();
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(form->TimerImpuls.Enabled);
+        EXPECT_TRUE(form->NeuerImpuls1.Enabled);
+        EXPECT_EQ(form->ImpulsX, 90);
+        EXPECT_EQ(form->Zeit, 0);
+
+        form->ImpulsX = 123;  // opening resets the animation again
+        Open(*form);
+        EXPECT_EQ(form->ImpulsX, 90);
+        EXPECT_EQ(form->Image(), scene);
+        EXPECT_FALSE(form->TimerImpuls.Enabled);
+        EXPECT_TRUE(form->NeuerImpuls1.Enabled);
+        form->Close();
+    }
+}
+
+// A repaint in the middle of a run shows the static scene only; the run goes on
+// from where it was.
+TEST(PulseEchoTest, RepaintDuringARunShowsOnlyTheStaticScene) {
+    ProgramAt program(800, 600);
+    Open(*FormUS2);
+    const QImage scene = FormUS2->Image().copy();
+    FormUS2->NeuerImpuls1.Click();
+    for (int i = 0; i < 80; ++i) FormUS2->TimerImpuls.Tick();
+    EXPECT_NE(FormUS2->Image(), scene);
+    FormUS2->Refresh();
+    EXPECT_EQ(FormUS2->Image(), scene);
+    FormUS2->TimerImpuls.Tick();
+    EXPECT_EQ(FormUS2->ImpulsX, 90 + 81 * 4);
+    EXPECT_EQ(FormUS2->Zeit, 81);
+    FormUS2->Close();
+}
+
+}  // namespace
