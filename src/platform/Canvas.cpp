@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Fonts.h"
 #include "Raster.h"
+#include "TextCache.h"
 
 namespace vcl {
 
@@ -38,7 +40,11 @@ QRect ToLogical(double s, const QRect& r) {
 class CopySink : public raster::SpanSink {
   public:
     CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
-        : image_(image), clip_(clip), pen_(pen), brush_(brush) {
+        : bits_(image.bits()),
+          stride_(image.bytesPerLine()),
+          clip_(clip),
+          pen_(pen),
+          brush_(brush) {
         rowLo = clip.top();
         rowHi = clip.bottom();
     }
@@ -47,17 +53,23 @@ class CopySink : public raster::SpanSink {
         x0 = std::max(x0, clip_.left());
         x1 = std::min(x1, clip_.right() + 1);
         if (x1 <= x0) return;
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
         std::fill(row + x0, row + x1, role == Role::Pen ? pen_ : brush_);
-        damage_ |= QRect(x0, y, x1 - x0, 1);
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1 - 1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
     }
-    QRect Damage() const { return damage_; }
+    QRect Damage() const {
+        return right_ < left_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
+    }
 
   private:
-    QImage& image_;
+    uchar* bits_;
+    std::ptrdiff_t stride_;
     QRect clip_;
     QRgb pen_, brush_;
-    QRect damage_;
+    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
 };
 
 // Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
@@ -135,12 +147,16 @@ void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
     surface_ = surface;
     origin_ = origin;
     clip_ = clip;
+    clipKnown_ = false;
 }
 
-QRect TCanvas::EffectiveClip() const {
+QRect TCanvas::ComputeClip() const {
     if (!surface_) return {};
     QRect r = clip_ & ToLogical(surface_->Scale, surface_->Image.rect());
     if (paintClip_.isValid()) r &= paintClip_;
+    clipCache_ = r;
+    clipImageSize_ = surface_->Image.size();
+    clipKnown_ = true;
     return r;
 }
 
@@ -152,8 +168,7 @@ TColor TCanvas::Pixels(int x, int y) const {
     return FromRgb(surface_->Image.pixel(p));
 }
 
-void TCanvas::Record(const char* op, std::initializer_list<int> args, const QString& text) {
-    if (!Recorder) return;
+void TCanvas::RecordCall(const char* op, std::initializer_list<int> args, const QString& text) {
     Recorder->push_back(TDrawCall{QString::fromLatin1(op), args, text, Pen, Brush, Font});
 }
 
@@ -205,6 +220,11 @@ void TCanvas::LineTo(int x, int y) {
     const TPoint from = PenPos, to{x, y};
     PenPos = to;
     if (!surface_) return;
+    const int reach = Pen.Width <= 1 ? 2 : Pen.Width / 2 + 4;
+    if (Outside(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                std::max(from.y, to.y), reach)) {
+        return;
+    }
     const QRect bounds = Bounds(from.x, from.y, to.x, to.y, Pen.Width);
     const QPoint o = origin_;
     if (Pen.Width <= 1) {
@@ -233,6 +253,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
     if (r == l || b == t) return;
+    if (Outside(l, t, r, b, Pen.Width / 2 + 4)) return;
     const bool fill = Brush.Style == bsSolid;
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);
     const QPoint o = origin_;
@@ -254,6 +275,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
     if (r == l || b == t) return;
+    if (Outside(l, t, r, b, Pen.Width / 2 + 4)) return;
     const bool fill = Brush.Style == bsSolid;
     const double s = surface_->Scale;
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);
@@ -283,14 +305,19 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
         Recorder->push_back(TDrawCall{QStringLiteral("Polygon"), args, {}, Pen, Brush, Font});
     }
     if (!surface_ || points.empty()) return;
-    QRect bounds(QPoint(points[0].x, points[0].y), QSize(1, 1));
-    std::vector<PointF> centres;
+    int l = points[0].x, r = l, t = points[0].y, b = t;
     for (const TPoint& p : points) {
-        bounds |= QRect(QPoint(p.x, p.y), QSize(1, 1));
-        centres.push_back(Centre(p.x, p.y));
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
     }
     const int reach = Pen.Width <= 1 ? 0 : Pen.Width / 2 + 2;
-    bounds.adjust(-reach, -reach, reach, reach);
+    if (Outside(l, t, r, b, reach + 2)) return;
+    const QRect bounds(QPoint(l - reach, t - reach), QPoint(r + reach, b + reach));
+    std::vector<PointF> centres;
+    centres.reserve(points.size());
+    for (const TPoint& p : points) centres.push_back(Centre(p.x, p.y));
     const bool fill = Brush.Style == bsSolid;
     const QPoint o = origin_;
     const std::size_t n = points.size();
@@ -328,43 +355,60 @@ const TResolvedFont& TCanvas::CurrentFont() {
 }
 
 int TCanvas::TextWidth(const QString& text) {
-    return QFontMetrics(CurrentFont().font).horizontalAdvance(text);
+    return TextAdvance(CurrentFont(), text);
 }
 
 int TCanvas::TextHeight(const QString&) {
     return CurrentFont().cellHeight;
 }
 
+// The text cell is filled with the brush when it is solid; the glyphs are blended in
+// the font colour over whatever is beneath.
 void TCanvas::TextOut(int x, int y, const QString& text) {
     Record("TextOut", {x, y}, text);
     const TResolvedFont& font = CurrentFont();
-    const int advance = QFontMetrics(font.font).horizontalAdvance(text);
-    PenPos = {x + advance, y};
-    const QRect clip = EffectiveClip();
-    if (clip.isEmpty()) return;
-    const double s = surface_->Scale;
+    const double s = surface_ ? surface_->Scale : 1.0;
     const QPoint at = origin_ + QPoint(x, y);
-    const QRect cell(at, QSize(advance, font.cellHeight));
+    const QRect clip = EffectiveClip();
+    // Text far outside the clip is not even laid out.
+    const QRect reach = QRect(at, QSize(1 << 14, font.cellHeight)).adjusted(-8, -8, 8, 8);
+    if (clip.isEmpty() || !reach.intersects(clip)) {
+        PenPos = {x + TextAdvance(font, text), y};
+        return;
+    }
+    const TRenderedText& rendered = RenderText(font, text, s);
+    PenPos = {x + rendered.advance, y};
     QImage& image = surface_->Image;
-    if (Brush.Style == bsSolid) {
-        const QRect box = ToDevice(s, cell & clip);
-        const QRgb brush = ToRgb(Brush.Color);
-        for (int row = box.top(); row <= box.bottom(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            std::fill(line + box.left(), line + box.right() + 1, brush);
+    const QRect deviceClip = ToDevice(s, clip);
+    const QPoint corner(DeviceEdge(s, at.x() - rendered.margin),
+                        DeviceEdge(s, at.y() - rendered.margin));
+    const QRgb ink = ToRgb(Font.Color);
+    const auto blend = [&](const std::vector<TRenderedText::Ink>& pixels) {
+        for (const TRenderedText::Ink& p : pixels) {
+            const QPoint d = corner + QPoint(p.x, p.y);
+            if (!deviceClip.contains(d)) continue;
+            QRgb& pixel = reinterpret_cast<QRgb*>(image.scanLine(d.y()))[d.x()];
+            pixel = BlendInk(pixel, ink, p.a);
         }
+    };
+    if (Brush.Style == bsSolid) {
+        const QImage& cell = rendered.OnSolid(Font.Color, Brush.Color);
+        const QPoint cellCorner = corner + rendered.cell.topLeft();
+        const QRect box = QRect(cellCorner, rendered.cell.size()) & deviceClip;
+        for (int row = box.top(); row <= box.bottom(); ++row) {
+            const auto* from =
+                reinterpret_cast<const QRgb*>(cell.constScanLine(row - cellCorner.y()));
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
+            std::copy(from + (box.left() - cellCorner.x()),
+                      from + (box.right() + 1 - cellCorner.x()), to + box.left());
+        }
+    } else {
+        blend(rendered.inside);
     }
-    {
-        // The image knows its device pixel ratio: the painter works in logical pixels
-        // and renders the glyphs at device resolution.
-        QPainter painter(&image);
-        painter.setClipRect(clip);
-        painter.setFont(font.font);
-        painter.setPen(QColor::fromRgb(ToRgb(Font.Color)));
-        painter.drawText(QPoint(at.x(), at.y() + font.ascent), text);
-    }
-    // Glyphs may overhang their cell by a pixel or two.
-    const QRect damage = cell.adjusted(-3, 0, 3, 0) & clip;
+    blend(rendered.outside);
+    const QRect cell(at, QSize(rendered.advance, font.cellHeight));
+    const QRect damage =
+        cell.adjusted(-rendered.margin, -rendered.margin, rendered.margin, rendered.margin) & clip;
     if (!damage.isEmpty() && !surface_->Painting) surface_->Damaged(damage);
 }
 

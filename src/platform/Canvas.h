@@ -64,8 +64,14 @@ class TCanvas {
     void Bind(TSurface* surface, QPoint origin, QRect clip);
     QPoint Origin() const { return origin_; }
     // During the paint cycle output is clipped to the area being repainted as well.
-    void SetPaintClip(const QRect& clientRect) { paintClip_ = clientRect; }
-    void ClearPaintClip() { paintClip_ = QRect(); }
+    void SetPaintClip(const QRect& clientRect) {
+        paintClip_ = clientRect;
+        clipKnown_ = false;
+    }
+    void ClearPaintClip() {
+        paintClip_ = QRect();
+        clipKnown_ = false;
+    }
     // Colour of one pixel, in canvas coordinates (clBlack outside the image).
     TColor Pixels(int x, int y) const;
 
@@ -73,8 +79,23 @@ class TCanvas {
     std::vector<TDrawCall>* Recorder = nullptr;
 
   private:
-    QRect EffectiveClip() const;
-    void Record(const char* op, std::initializer_list<int> args, const QString& text = {});
+    QRect EffectiveClip() const {
+        if (clipKnown_ && surface_ && clipImageSize_ == surface_->Image.size()) return clipCache_;
+        return ComputeClip();
+    }
+    QRect ComputeClip() const;
+    // True when nothing within [l, r] x [t, b] (canvas coordinates) and `reach` pixels
+    // around it can show: such a shape is not worked out at all.
+    bool Outside(int l, int t, int r, int b, int reach) const {
+        const QRect clip = EffectiveClip();
+        const int ox = origin_.x(), oy = origin_.y();
+        return clip.isEmpty() || r + ox + reach < clip.left() || l + ox - reach > clip.right() ||
+               b + oy + reach < clip.top() || t + oy - reach > clip.bottom();
+    }
+    void Record(const char* op, std::initializer_list<int> args, const QString& text = {}) {
+        if (Recorder) RecordCall(op, args, text);
+    }
+    void RecordCall(const char* op, std::initializer_list<int> args, const QString& text);
     // Runs `draw` on a sink in device pixels, for a shape within `bounds` (canvas
     // coordinates), in the current pen mode.
     template <typename Draw>
@@ -91,6 +112,10 @@ class TCanvas {
     QPoint origin_;
     QRect clip_;
     QRect paintClip_;
+    // The clip worked out for the image it was worked out for.
+    mutable QRect clipCache_;
+    mutable QSize clipImageSize_;
+    mutable bool clipKnown_ = false;
     std::vector<std::uint8_t> mask_;  // scratch for not-xor shapes
     const TResolvedFont* font_ = nullptr;
     TFont fontKey_;

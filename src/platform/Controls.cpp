@@ -63,11 +63,16 @@ void TGraphicControl::Rebind() {
     Canvas.Bind(&static_cast<TSurface&>(owner_), BoundsRect().topLeft(), BoundsRect());
 }
 
+// A control that moves is repainted where it was and where it is once the handler
+// that moved it is done: setting Left and then Top repaints two places, not three.
 void TGraphicControl::BoundsChanged(const QRect& old) {
     Rebind();
     if (!Visible) return;
-    owner_.Invalidate(old);
-    owner_.Invalidate(BoundsRect());
+    if (!moved_) {
+        moved_ = true;
+        shownAt_ = old;
+    }
+    owner_.ControlMoved();
 }
 
 void TGraphicControl::VisibleChanged() {

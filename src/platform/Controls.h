@@ -64,12 +64,20 @@ class TGraphicControl : public TControl {
     // --- platform side ---
     virtual void PaintIn(const QRect& area) = 0;
     void Rebind();
+    // Where the control was when it was last shown, while it has moved since.
+    QRect ShownAt() const { return shownAt_; }
+    bool Moved() const { return moved_; }
+    void Settled() { moved_ = false; }
 
   protected:
     explicit TGraphicControl(TForm& owner);
     void BoundsChanged(const QRect& old) override;
     void VisibleChanged() override;
     TForm& owner_;
+
+  private:
+    QRect shownAt_;
+    bool moved_ = false;
 };
 
 class TPaintBox : public TGraphicControl {

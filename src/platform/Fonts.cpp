@@ -24,6 +24,8 @@ QFont BaseFont(const TFont& font) {
     f.setStyleHint(QFont::SansSerif);
     f.setBold(font.Style & fsBold);
     f.setKerning(false);
+    // Grey antialiasing on every screen: the same pixels offscreen and under X11.
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
     return f;
 }
 

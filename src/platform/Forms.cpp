@@ -295,11 +295,46 @@ void TForm::Invalidate() {
     Invalidate(ClientRect());
 }
 
+// Drawing outside the paint cycle is shown once the handler is done: the widget is
+// told about all of it at once, not about every single drawing call. A few rectangles
+// keep it close to what was drawn; nearby ones are merged.
 void TForm::Damaged(const QRect& clientRect) {
-    client_->update(clientRect);
+    if (damageCount_ == 0) {
+        QMetaObject::invokeMethod(
+            client_, [this] { FlushDamage(); }, Qt::QueuedConnection);
+    }
+    const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    for (int i = 0; i < damageCount_; ++i) {
+        QRect& known = damage_[std::size_t(i)];
+        const QRect united = known | clientRect;
+        if (area(united) <= 2 * (area(known) + area(clientRect))) {
+            known = united;
+            return;
+        }
+    }
+    if (damageCount_ < int(damage_.size())) {
+        damage_[std::size_t(damageCount_++)] = clientRect;
+        return;
+    }
+    damage_[0] |= clientRect;
+}
+
+void TForm::FlushDamage() {
+    for (int i = 0; i < damageCount_; ++i) client_->update(damage_[std::size_t(i)]);
+    damageCount_ = 0;
+}
+
+void TForm::ControlMoved() {
+    client_->update();
 }
 
 void TForm::Update() {
+    for (TGraphicControl* control : graphics_) {
+        if (!control->Moved()) continue;
+        control->Settled();
+        Invalidate(control->ShownAt());
+        Invalidate(control->BoundsRect());
+    }
     if (invalid_.isEmpty() || TSurface::Image.isNull()) return;
     const QRegion region = invalid_;
     invalid_ = QRegion();
@@ -314,9 +349,18 @@ void TForm::Refresh() {
 // The classic paint cycle, rectangle by rectangle of the invalid area: the window
 // colour, the form's OnPaint, then every graphic control in z-order, each clipped to
 // its own rectangle and to the area being repainted.
-void TForm::PaintCycle(const QRegion& region) {
+void TForm::PaintCycle(const QRegion& invalid) {
     QImage& image = TSurface::Image;
     Painting = true;
+    // Pieces that lie close together are painted as one rectangle: every piece costs
+    // a run of all paint handlers.
+    QRegion region = invalid;
+    if (region.rectCount() > 1) {
+        qint64 area = 0;
+        for (const QRect& r : region) area += qint64(r.width()) * r.height();
+        const QRect box = region.boundingRect();
+        if (qint64(box.width()) * box.height() <= 2 * area) region = box;
+    }
     for (const QRect& area : region) {
         const QRect r = area & ClientRect();
         if (r.isEmpty()) continue;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -108,6 +109,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     friend class TStatusBar;
 
     void Damaged(const QRect& clientRect) override;
+    void FlushDamage();
     void PaintCycle(const QRegion& region);
     void ShowWindow();
     void HideWindow();
@@ -118,6 +120,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     void Realign();
     void RunOnClose();
 
+    void ControlMoved();
     void AddGraphic(TGraphicControl* control);
     void RemoveGraphic(TGraphicControl* control);
     void RaiseGraphic(TGraphicControl* control);
@@ -129,6 +132,8 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     std::vector<TGraphicControl*> graphics_;
     std::vector<TStatusBar*> statusBars_;
     QRegion invalid_;
+    std::array<QRect, 4> damage_;
+    int damageCount_ = 0;
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;
     bool flagsApplied_ = false;

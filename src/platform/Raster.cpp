@@ -20,13 +20,23 @@ struct Interval {
     double hi;
 };
 
+// floor and ceil for values well inside the int range, without a library call.
+int Floor(double v) {
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+int Ceil(double v) {
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
+
 // Pixel columns x whose sample x + kEx lies strictly inside (lo, hi).
 bool PixelRange(Interval iv, int& x0, int& x1) {
     if (!(iv.hi > iv.lo)) return false;
     const double lo = std::max(iv.lo, -1e9);
     const double hi = std::min(iv.hi, 1e9);
-    x0 = static_cast<int>(std::floor(lo - kEx)) + 1;
-    x1 = static_cast<int>(std::ceil(hi - kEx));  // exclusive
+    x0 = Floor(lo - kEx) + 1;
+    x1 = Ceil(hi - kEx);  // exclusive
     return x1 > x0;
 }
 
@@ -48,34 +58,56 @@ std::optional<Interval> DiskRow(PointF c, double r, double Y) {
     return Interval{c.x - h, c.x + h};
 }
 
-// Where the row Y crosses the set of points closer than r to the segment a-b.
-std::optional<Interval> CapsuleRow(PointF a, PointF b, double r, double Y) {
-    auto result = Unite(DiskRow(a, r, Y), DiskRow(b, r, Y));
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 == 0) return result;
-    const double len = std::sqrt(len2);
-    const double ry = Y - a.y;
-    Interval band{-1e18, 1e18};
-    // The projection onto the segment lies within it: (X-ax)*dx in [-ry*dy, len2-ry*dy].
-    if (dx != 0) {
-        const double p = a.x + (-ry * dy) / dx, q = a.x + (len2 - ry * dy) / dx;
-        band.lo = std::max(band.lo, std::min(p, q));
-        band.hi = std::min(band.hi, std::max(p, q));
-    } else if (ry * dy < 0 || ry * dy > len2) {
+// The set of points closer than r to the segment a-b, row by row. Its straight part
+// is bounded by lines, worked out once; only rows near the ends look at the round caps.
+class CapsuleRows {
+  public:
+    CapsuleRows(PointF a, PointF b, double r) : a_(a), b_(b), r_(r) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        len2_ = dx * dx + dy * dy;
+        if (len2_ == 0) return;
+        const double len = std::sqrt(len2_);
+        // The projection onto the segment lies within it: (X-ax)*dx in
+        // [-(Y-ay)*dy, len2-(Y-ay)*dy].
+        along_ = Bound{dx, dy, 0, len2_, a.x, a.y, dx == 0 ? 0 : 1 / dx};
+        // The distance from the line is below r: (X-ax)*dy in (Y-ay)*dx -/+ r*len.
+        across_ = Bound{dy, -dx, -r * len, r * len, a.x, a.y, dy == 0 ? 0 : 1 / dy};
+    }
+
+    std::optional<Interval> Row(double Y) const {
+        std::optional<Interval> result;
+        if (std::abs(Y - a_.y) < r_) result = Unite(result, DiskRow(a_, r_, Y));
+        if (std::abs(Y - b_.y) < r_) result = Unite(result, DiskRow(b_, r_, Y));
+        if (len2_ == 0) return result;
+        Interval band{-1e18, 1e18};
+        if (!along_.Apply(Y, band) || !across_.Apply(Y, band)) return result;
+        if (band.hi > band.lo) result = Unite(result, band);
         return result;
     }
-    // The distance from the line is below r: (X-ax)*dy in (ry*dx - r*len, ry*dx + r*len).
-    if (dy != 0) {
-        const double p = a.x + (ry * dx - r * len) / dy, q = a.x + (ry * dx + r * len) / dy;
-        band.lo = std::max(band.lo, std::min(p, q));
-        band.hi = std::min(band.hi, std::max(p, q));
-    } else if (std::abs(ry * dx) >= r * len) {
-        return result;
-    }
-    if (band.hi > band.lo) result = Unite(result, band);
-    return result;
-}
+
+  private:
+    // (X - a.x) * k in [lo - (Y - a.y) * m, hi - (Y - a.y) * m] as bounds on X: two
+    // lines in Y, or, where k is zero, a condition on Y alone.
+    struct Bound {
+        double k = 0, m = 0, lo = 0, hi = 0, ax = 0, ay = 0;
+        double inverse = k == 0 ? 0 : 1 / k;
+        bool Apply(double Y, Interval& band) const {
+            const double shift = (Y - ay) * m;
+            const double low = lo - shift, high = hi - shift;
+            if (k == 0) return low <= 0 && 0 <= high;
+            double p = ax + low * inverse, q = ax + high * inverse;
+            if (p > q) std::swap(p, q);
+            band.lo = std::max(band.lo, p);
+            band.hi = std::min(band.hi, q);
+            return true;
+        }
+    };
+
+    PointF a_, b_;
+    double r_;
+    double len2_ = 0;
+    Bound along_, across_;
+};
 
 // The row Y of an ellipse, or nothing where the row misses it.
 std::optional<Interval> EllipseRow(PointF c, double ra, double rb, double Y) {
@@ -187,9 +219,10 @@ void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill) {
 
 void Capsule(SpanSink& sink, PointF a, PointF b, double width) {
     const double r = width / 2.0;
+    const CapsuleRows capsule(a, b, r);
     const auto [first, last] = Rows(sink, std::min(a.y, b.y), std::max(a.y, b.y), r + 1);
     for (int y = first; y <= last; ++y) {
-        if (auto iv = CapsuleRow(a, b, r, y + kEy)) Emit(sink, y, *iv, Role::Pen);
+        if (auto iv = capsule.Row(y + kEy)) Emit(sink, y, *iv, Role::Pen);
     }
 }
 

@@ -1,0 +1,100 @@
+#include "TextCache.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace vcl {
+
+namespace {
+
+constexpr int kMargin = 4;
+constexpr qsizetype kMaxEntries = 2048;
+
+struct TextKey {
+    const TResolvedFont* font;
+    double scale;
+    QString text;
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.scale, key.text);
+}
+
+int Device(double scale, int v) {
+    return static_cast<int>(std::floor(scale * v));
+}
+
+TRenderedText Render(const TResolvedFont& font, const QString& text, double scale) {
+    TRenderedText r;
+    r.advance = TextAdvance(font, text);
+    r.margin = kMargin;
+    const int w = r.advance + 2 * kMargin, h = font.cellHeight + 2 * kMargin;
+    QImage canvas(int(std::ceil(w * scale)), int(std::ceil(h * scale)),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font.font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(kMargin, kMargin + font.ascent), text);
+    }
+    r.cell = QRect(QPoint(Device(scale, kMargin), Device(scale, kMargin)),
+                   QPoint(Device(scale, kMargin + r.advance) - 1,
+                          Device(scale, kMargin + font.cellHeight) - 1));
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0) continue;
+            (r.cell.contains(x, y) ? r.inside : r.outside).push_back({x, y, a});
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+const QImage& TRenderedText::OnSolid(TColor ink, TColor brush) const {
+    const quint64 key = (quint64(ink) << 32) | brush;
+    auto it = solid_.find(key);
+    if (it == solid_.end()) {
+        QImage pixels(cell.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        pixels.fill(ToRgb(brush));
+        const QRgb inkRgb = ToRgb(ink);
+        for (const Ink& p : inside) {
+            QRgb& d = reinterpret_cast<QRgb*>(pixels.scanLine(p.y - cell.top()))[p.x - cell.left()];
+            d = BlendInk(d, inkRgb, p.a);
+        }
+        it = solid_.insert(key, pixels);
+    }
+    return *it;
+}
+
+// Laying out a text to measure it costs far more than drawing it from the cache, so
+// the widths are kept as well.
+int TextAdvance(const TResolvedFont& font, const QString& text) {
+    static QHash<TextKey, int> widths;
+    const TextKey key{&font, 0.0, text};
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        if (widths.size() >= kMaxEntries) widths.clear();
+        it = widths.insert(key, QFontMetrics(font.font).horizontalAdvance(text));
+    }
+    return *it;
+}
+
+const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, double scale) {
+    static QHash<TextKey, TRenderedText> cache;
+    const TextKey key{&font, scale, text};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= kMaxEntries) cache.clear();
+        it = cache.insert(key, Render(font, text, scale));
+    }
+    return *it;
+}
+
+}  // namespace vcl
