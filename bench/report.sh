@@ -43,8 +43,8 @@ velm_kb=$(field peak_rss_kb "$work/velm.txt")
 bare_kb=$(field peak_rss_kb "$work/bare.txt")
 
 # 2. Costs of ticks, moves and paints.
-"$build/velm_bench" --benchmark_format=csv --benchmark_min_time=0.2 2>/dev/null |
-    grep '^"' >"$work/bench.csv"
+"$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$work/bench.txt" || true
 
 # 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds.
 "$build/velm" >/dev/null 2>&1 &
@@ -75,19 +75,21 @@ ratio=$(awk -v a="$velm_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
 echo "| start-up to the first painted main window (median of $runs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio | ratio ≤ 1.3 | $(verdict "$ratio" 1.3) |"
 extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
 echo "| peak resident memory | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"
-# name,iterations,real_time,cpu_time,time_unit,...
-awk -F, '{
-    name = $1; gsub(/"/, "", name); unit = $5; t = $3
-    us = (unit == "ns") ? t / 1000 : (unit == "ms") ? t * 1000 : t
+# Console lines: NAME_median TIME UNIT CPU UNIT ITERATIONS [counters] [label]
+awk '{
+    name = $1; sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/manual_time$/, "", name)
+    t = $2; unit = $3
+    us = (unit == "ns") ? t / 1000 : (unit == "ms") ? t * 1000 : (unit == "s") ? t * 1e6 : t
+    label = ""
+    for (i = 7; i <= NF; ++i) if ($i !~ /=/) label = label (label == "" ? "" : " ") $i
     goal = ""; g = 0
     if (name ~ /Tick|MouseMove/) { goal = "< 50 µs"; g = 50 }
     else if (name ~ /^MainWindowPaint\/1920/) { goal = "< 8 ms"; g = 8000 }
-    else if (name ~ /LessonWindowPaint/) { goal = "< 3 ms"; g = 3000 }
+    else if (name ~ /^LessonWindowPaint/) { goal = "< 3 ms"; g = 3000 }
     shown = (us >= 1000) ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f µs", us)
     v = (g == 0) ? "" : (us < g ? "met" : "missed")
-    lab = $8; gsub(/"/, "", lab)
-    if (lab != "") name = name " (" lab ")"
+    if (label != "") name = name " (" label ")"
     printf "| %s | %s | %s | %s |\n", name, shown, goal, v
-}' "$work/bench.csv"
+}' "$work/bench.txt"
 share=$(awk -v a="$c0" -v b="$c1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * (b - a) / hz / 10}')
 echo "| CPU share of one core, X-ray animation running for 10 s | $share % | < 5 % | $(verdict "$share" 5) |"

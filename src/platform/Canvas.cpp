@@ -47,6 +47,8 @@ class CopySink : public raster::SpanSink {
           brush_(brush) {
         rowLo = clip.top();
         rowHi = clip.bottom();
+        colLo = clip.left();
+        colHi = clip.right();
     }
     void Span(int y, int x0, int x1, Role role) override {
         if (y < clip_.top() || y > clip_.bottom()) return;
@@ -79,6 +81,8 @@ class MaskSink : public raster::SpanSink {
     MaskSink(std::vector<std::uint8_t>& mask, const QRect& area) : mask_(mask), area_(area) {
         rowLo = area.top();
         rowHi = area.bottom();
+        colLo = area.left();
+        colHi = area.right();
         mask_.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
     }
     void Span(int y, int x0, int x1, Role role) override {
@@ -122,6 +126,8 @@ class BlockSink : public raster::SpanSink {
     BlockSink(raster::SpanSink& device, double scale) : device_(device), s_(scale) {
         rowLo = int(std::floor(device.rowLo / s_));
         rowHi = int(std::floor(device.rowHi / s_));
+        colLo = int(std::floor(device.colLo / s_));
+        colHi = int(std::floor(device.colHi / s_));
     }
     void Span(int y, int x0, int x1, Role role) override {
         const int x0d = DeviceEdge(s_, x0), x1d = DeviceEdge(s_, x1);

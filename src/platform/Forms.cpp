@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,9 @@
 
 namespace vcl {
 
+// One display frame.
+constexpr qint64 kFrameMs = 16;
+
 TScreen Screen;
 TApplication Application;
 
@@ -24,16 +29,26 @@ TApplication Application;
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(TForm& form) : form_(form) {
-        menuBar = new QMenuBar(this);
-        menuBar->setNativeMenuBar(false);
-        menuBar->hide();
+        flushTimer.setSingleShot(true);
+        QObject::connect(&flushTimer, &QTimer::timeout, [this] { form_.FlushDamage(); });
     }
-    QMenuBar* menuBar;
+    QTimer flushTimer;
+    QElapsedTimer sinceFlush;
+    // Made when the window is first shown: most windows of the program are never
+    // opened in a session, and a menu bar is the costliest part of an empty window.
+    QMenuBar* menuBar = nullptr;
+    QMenuBar* MakeMenuBar() {
+        if (!menuBar) {
+            menuBar = new QMenuBar(this);
+            menuBar->setNativeMenuBar(false);
+        }
+        return menuBar;
+    }
     QWidget* client = nullptr;
     QMargins appliedMargins;
 
     int MenuHeight() const {
-        return menuBar->isVisibleTo(this) ? menuBar->heightForWidth(width()) : 0;
+        return menuBar && menuBar->isVisibleTo(this) ? menuBar->heightForWidth(width()) : 0;
     }
     void LayoutChildren() {
         const int mh = std::min(MenuHeight(), height());
@@ -160,8 +175,9 @@ void TForm::ApplyWindowFlags() {
     window_->setWindowTitle(Caption);
     if (Menu && !menuBuilt_) {
         menuBuilt_ = true;
-        Menu->Build(window_, static_cast<FormWindow*>(window_.data())->menuBar);
-        static_cast<FormWindow*>(window_.data())->menuBar->show();
+        QMenuBar* bar = static_cast<FormWindow*>(window_.data())->MakeMenuBar();
+        Menu->Build(window_, bar);
+        bar->show();
     }
 }
 
@@ -298,10 +314,13 @@ void TForm::Invalidate() {
 // Drawing outside the paint cycle is shown once the handler is done: the widget is
 // told about all of it at once, not about every single drawing call. A few rectangles
 // keep it close to what was drawn; nearby ones are merged.
+// Several timers of one window tick at different moments of a display frame; what
+// they draw reaches the screen once a frame, not once a tick.
 void TForm::Damaged(const QRect& clientRect) {
-    if (damageCount_ == 0) {
-        QMetaObject::invokeMethod(
-            client_, [this] { FlushDamage(); }, Qt::QueuedConnection);
+    auto* window = static_cast<FormWindow*>(window_.data());
+    if (damageCount_ == 0 && !window->flushTimer.isActive()) {
+        const qint64 since = window->sinceFlush.isValid() ? window->sinceFlush.elapsed() : kFrameMs;
+        window->flushTimer.start(int(std::max<qint64>(0, kFrameMs - since)));
     }
     const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
     for (int i = 0; i < damageCount_; ++i) {
@@ -322,6 +341,7 @@ void TForm::Damaged(const QRect& clientRect) {
 void TForm::FlushDamage() {
     for (int i = 0; i < damageCount_; ++i) client_->update(damage_[std::size_t(i)]);
     damageCount_ = 0;
+    static_cast<FormWindow*>(window_.data())->sinceFlush.start();
 }
 
 void TForm::ControlMoved() {

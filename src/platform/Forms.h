@@ -132,7 +132,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     std::vector<TGraphicControl*> graphics_;
     std::vector<TStatusBar*> statusBars_;
     QRegion invalid_;
-    std::array<QRect, 4> damage_;
+    std::array<QRect, 16> damage_;
     int damageCount_ = 0;
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;

@@ -42,7 +42,7 @@ bool PixelRange(Interval iv, int& x0, int& x1) {
 
 void Emit(SpanSink& sink, int y, Interval iv, Role role) {
     int x0, x1;
-    if (PixelRange(iv, x0, x1)) sink.Span(y, x0, x1, role);
+    if (PixelRange(iv, x0, x1)) sink.Clipped(y, x0, x1, role);
 }
 
 std::optional<Interval> Unite(std::optional<Interval> a, std::optional<Interval> b) {
@@ -133,12 +133,12 @@ PixelSpan ToPixels(std::optional<Interval> iv) {
 void EmitRing(SpanSink& sink, int y, PixelSpan outer, PixelSpan inner, bool fill) {
     if (outer.empty()) return;
     if (inner.empty()) {
-        sink.Span(y, outer.x0, outer.x1, Role::Pen);
+        sink.Clipped(y, outer.x0, outer.x1, Role::Pen);
         return;
     }
-    if (fill) sink.Span(y, inner.x0, inner.x1, Role::Brush);
-    if (inner.x0 > outer.x0) sink.Span(y, outer.x0, inner.x0, Role::Pen);
-    if (outer.x1 > inner.x1) sink.Span(y, inner.x1, outer.x1, Role::Pen);
+    if (fill) sink.Clipped(y, inner.x0, inner.x1, Role::Brush);
+    if (inner.x0 > outer.x0) sink.Clipped(y, outer.x0, inner.x0, Role::Pen);
+    if (outer.x1 > inner.x1) sink.Clipped(y, inner.x1, outer.x1, Role::Pen);
 }
 
 // Rows a shape reaching from `top` to `bottom` (pixel-centre coordinates, plus `reach`

@@ -24,9 +24,16 @@ class SpanSink {
     // Pixels x0 <= x < x1 of row y.
     virtual void Span(int y, int x0, int x1, Role role) = 0;
 
-    // Rows outside [rowLo, rowHi] are clipped away; shapes skip them altogether.
+    // Rows outside [rowLo, rowHi] and columns outside [colLo, colHi] are clipped away;
+    // shapes skip them without a call.
     int rowLo = -(1 << 29);
     int rowHi = 1 << 29;
+    int colLo = -(1 << 29);
+    int colHi = 1 << 29;
+
+    void Clipped(int y, int x0, int x1, Role role) {
+        if (x1 > colLo && x0 <= colHi) Span(y, x0, x1, role);
+    }
 };
 
 // A point in pixel-centre coordinates: (3, 4) is the centre of pixel (3, 4).
