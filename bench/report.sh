@@ -34,7 +34,7 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 # title panel of the main window; the bare window's background.
 for i in $(seq "$runs"); do
     "$build/first_paint" 512 450 00FF00 "$build/velm" 2>/dev/null >>"$work/velm.txt"
-    "$build/first_paint" 400 300 EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
+    "$build/first_paint" 512 450 EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
 done
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
 velm_ms=$(field startup_ms "$work/velm.txt")

@@ -1,14 +1,17 @@
-// A bare Qt main window with a menu bar, the yardstick for start-up time and memory.
+// A bare Qt main window with a menu bar, as large as the screen like the program's
+// main window: the yardstick for start-up time and memory.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
     for (const char* title : {"&Datei", "&Ansicht", "&Hilfe"}) window.menuBar()->addMenu(title);
-    window.resize(800, 600);
+    // The size of the program's main window: the whole screen.
+    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.show();
     return QApplication::exec();
 }

@@ -170,7 +170,6 @@ TLabel::TLabel(TWidgetParent& parent) : parent_(parent) {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBackground(label_, parent.ChildBackground());
     Attach(label_);
-    SetFont(TFont{});
 }
 
 void TLabel::SetCaption(const QString& caption) {

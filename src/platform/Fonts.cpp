@@ -96,8 +96,13 @@ const TResolvedFont& ResolveFont(const TFont& font) {
     return *it;
 }
 
+// Widgets lay their text out themselves: a font of a character height needs no
+// metrics worked out here.
 QFont WidgetFont(const TFont& font) {
-    return ResolveFont(font).font;
+    if (font.Height >= 0) return ResolveFont(font).font;
+    QFont f = BaseFont(font);
+    f.setPixelSize(-font.Height);
+    return f;
 }
 
 }  // namespace vcl
