@@ -319,6 +319,9 @@ TEST(InfoWindowTest, PanelAndLabels) {
     EXPECT_EQ(FormInfo->Label5.BoundsRect().topLeft(), QPoint(319, 224));
     for (TLabel* label :
          {&FormInfo->Label2, &FormInfo->Label3, &FormInfo->Label4, &FormInfo->Label5}) {
+        // Each label sizes itself to its text, which stays on the panel.
+        EXPECT_GT(label->Width, 150) << label->Caption().toStdString();
+        EXPECT_GE(label->Height, 19) << label->Caption().toStdString();
         EXPECT_LE(label->BoundsRect().right(), 670 - 2) << label->Caption().toStdString();
     }
     const QImage shot = Grab(*FormInfo);

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
@@ -18,6 +19,20 @@ void SetBackground(QWidget* widget, TColor color) {
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+// Calls back when its widget is about to be shown.
+class ShowWatcher : public QObject {
+  public:
+    ShowWatcher(QObject* parent, std::function<void()> shown)
+        : QObject(parent), shown_(std::move(shown)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Polish) shown_();
+        return false;
+    }
+
+  private:
+    std::function<void()> shown_;
+};
 
 }  // namespace
 
@@ -191,8 +206,22 @@ void TLabel::SetAlignment(TAlignment alignment) {
     label_->setAlignment((alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
 }
 
+// Measuring a text loads its font: a label of a window that is not shown yet is
+// measured when the window first shows, which keeps the program's start quick.
 void TLabel::Resize() {
     if (!AutoSize) return;
+    if (!label_->window()->isVisible()) {
+        if (!sizePending_) {
+            sizePending_ = true;
+            label_->installEventFilter(new ShowWatcher(label_, [this] {
+                if (!sizePending_) return;
+                sizePending_ = false;
+                Resize();
+            }));
+        }
+        return;
+    }
+    sizePending_ = false;
     const QSize size = label_->sizeHint();
     Width = size.width();
     Height = size.height();

@@ -157,6 +157,7 @@ class TLabel : public TWinControl {
     TWidgetParent& parent_;
     QLabel* label_;
     QString caption_;
+    bool sizePending_ = false;
 };
 
 // A status bar with one simple panel, along the bottom of its form's client area.
