@@ -46,26 +46,30 @@ bare_kb=$(field peak_rss_kb "$work/bare.txt")
 "$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$work/bench.txt" || true
 
-# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds.
-"$build/velm" >/dev/null 2>&1 &
-velm_pid=$!
-pids+=($velm_pid)
-for i in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Zerstörungsfreie Werkstoffprüfung$' 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$win"
-xdotool key --delay 80 alt+r Down Down Down Return
-sleep 1
-xdotool key --delay 80 alt+s Return
-sleep 1
-cpu() { awk '{print $14 + $15}' "/proc/$velm_pid/stat"; }
-c0=$(cpu)
-sleep 10
-c1=$(cpu)
-hz=$(getconf CLK_TCK)
-kill "$velm_pid" 2>/dev/null || true
+# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds; three
+# runs, as a shared machine's share varies from run to run.
+cpu_share() {
+    "$build/velm" >/dev/null 2>&1 &
+    local velm_pid=$! win= i c0 c1
+    pids+=($velm_pid)
+    for i in $(seq 100); do
+        win=$(xdotool search --onlyvisible --name '^Zerstörungsfreie Werkstoffprüfung$' 2>/dev/null | head -1 || true)
+        [ -n "$win" ] && break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$win"
+    xdotool key --delay 80 alt+r Down Down Down Return
+    sleep 1
+    xdotool key --delay 80 alt+s Return
+    sleep 1
+    c0=$(awk '{print $14 + $15}' "/proc/$velm_pid/stat")
+    sleep 10
+    c1=$(awk '{print $14 + $15}' "/proc/$velm_pid/stat")
+    kill "$velm_pid" 2>/dev/null || true
+    wait "$velm_pid" 2>/dev/null || true
+    awk -v a="$c0" -v b="$c1" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f\n", 100 * (b - a) / hz / 10}'
+}
+for i in 1 2 3; do cpu_share; done >"$work/cpu.txt"
 
 # The table.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
@@ -91,5 +95,6 @@ awk '{
     if (label != "") name = name " (" label ")"
     printf "| %s | %s | %s | %s |\n", name, shown, goal, v
 }' "$work/bench.txt"
-share=$(awk -v a="$c0" -v b="$c1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * (b - a) / hz / 10}')
-echo "| CPU share of one core, X-ray animation running for 10 s | $share % | < 5 % | $(verdict "$share" 5) |"
+share=$(median <"$work/cpu.txt")
+spread=$(sort -g "$work/cpu.txt" | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
+echo "| CPU share of one core, X-ray animation running for 10 s (median of 3) | $share % ($spread %) | < 5 % | $(verdict "$share" 5) |"

@@ -2,6 +2,7 @@
 // PaintBoxHaupt, the background band, the status bar and the modal life cycle.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QMenuBar>
 
 #include "TestSupport.h"
@@ -328,6 +329,40 @@ TEST(InfoWindowTest, PanelAndLabels) {
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(20 + 300, 10 + 150), QColor(0, 255, 0));
     FormInfo->Close();
+}
+
+}  // namespace
+
+namespace {
+
+// Timers of one interval share a clock; a tick that switches another timer off keeps
+// it from firing in that round, and one that switches a timer on lets it join.
+TEST(TimerTest, TicksThatSwitchOtherTimers) {
+    TTimer first, second, third;
+    int firstTicks = 0, secondTicks = 0, thirdTicks = 0;
+    QEventLoop loop;
+    for (TTimer* t : {&first, &second, &third}) t->Interval = 1;
+    first.OnTimer = [&](TObject*) {
+        ++firstTicks;
+        second.Enabled = false;
+        third.Enabled = true;
+        if (firstTicks == 3) {
+            first.Enabled = false;
+            third.Enabled = false;
+            loop.quit();
+        }
+    };
+    second.OnTimer = [&](TObject*) { ++secondTicks; };
+    third.OnTimer = [&](TObject*) { ++thirdTicks; };
+    first.Enabled = true;
+    second.Enabled = true;
+    loop.exec();
+    EXPECT_EQ(firstTicks, 3);
+    EXPECT_EQ(secondTicks, 0);
+    // Switched on in the first round, the third timer fires in the second; in the third
+    // round the first timer switches it off before its turn comes.
+    EXPECT_EQ(thirdTicks, 1);
+    EXPECT_EQ(first.EffectiveInterval(), TTimer::kShortestInterval);
 }
 
 }  // namespace

@@ -95,24 +95,18 @@ class MaskSink : public raster::SpanSink {
             m = std::max(m, static_cast<std::uint8_t>(role));
         }
     }
+    // The whole scratch area counts as drawn: it is the shape's box within the clip.
     QRect Apply(QImage& image, QRgb pen, QRgb brush) const {
-        int left = area_.right() + 1, right = area_.left() - 1;
-        int top = area_.bottom() + 1, bottom = area_.top() - 1;
+        const QRgb colour[] = {0, brush, pen};
         for (int y = area_.top(); y <= area_.bottom(); ++y) {
             auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y)) + area_.left();
             const auto* row =
                 mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
             for (int i = 0; i < area_.width(); ++i) {
-                if (!row[i]) continue;
-                const QRgb c = row[i] == std::uint8_t(Role::Pen) ? pen : brush;
-                dst[i] = 0xFF000000u | (~(c ^ dst[i]) & 0x00FFFFFFu);
-                left = std::min(left, area_.left() + i);
-                right = std::max(right, area_.left() + i);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+                if (row[i]) dst[i] = 0xFF000000u | (~(colour[row[i]] ^ dst[i]) & 0x00FFFFFFu);
             }
         }
-        return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        return area_;
     }
 
   private:
