@@ -448,11 +448,16 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (!MainForm) return 0;
     MainForm->Show();
-    return QApplication::exec();
+    running_ = true;
+    const int result = QApplication::exec();
+    running_ = false;
+    return result;
 }
 
+// Ends the message loop of Run; without one (a test driving the windows) there is
+// nothing to end, and no later loop must be told to stop.
 void TApplication::Terminate() {
-    QCoreApplication::exit(0);
+    if (running_) QCoreApplication::exit(0);
 }
 
 std::vector<TForm*> TApplication::Forms() const {

@@ -172,6 +172,7 @@ class TApplication {
   private:
     std::vector<std::unique_ptr<TForm>> forms_;
     bool initialized_ = false;
+    bool running_ = false;
 };
 extern TApplication Application;
 

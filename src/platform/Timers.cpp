@@ -59,7 +59,9 @@ TTimer::~TTimer() {
     if (clockInterval_) Clocks()[clockInterval_]->Leave(this);
 }
 
-int TTimer::EffectiveInterval() const { return std::max<int>(Interval, kShortestInterval); }
+int TTimer::EffectiveInterval() const {
+    return std::max<int>(Interval, kShortestInterval);
+}
 
 void TTimer::Tick() {
     if (OnTimer) OnTimer(this);
