@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "Fonts.h"
 #include "Raster.h"
@@ -247,13 +248,19 @@ raster::PointF TCanvas::Centre(double x, double y) const {
     return {s * (x + origin_.x()) + (s - 1) / 2, s * (y + origin_.y()) + (s - 1) / 2};
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    Record("Rectangle", {x1, y1, x2, y2});
-    if (!surface_) return;
+std::optional<QRect> TCanvas::VisibleBox(int x1, int y1, int x2, int y2) const {
+    if (!surface_) return std::nullopt;
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
-    if (r == l || b == t) return;
-    if (Outside(l, t, r, b, Pen.Width / 2 + 4)) return;
+    if (r == l || b == t || Outside(l, t, r, b, Pen.Width / 2 + 4)) return std::nullopt;
+    return QRect(QPoint(l, t), QPoint(r, b));  // right and bottom as given: exclusive
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Record("Rectangle", {x1, y1, x2, y2});
+    const auto box = VisibleBox(x1, y1, x2, y2);
+    if (!box) return;
+    const int l = box->left(), t = box->top(), r = box->right(), b = box->bottom();
     const bool fill = Brush.Style == bsSolid;
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);
     const QPoint o = origin_;
@@ -271,11 +278,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Record("Ellipse", {x1, y1, x2, y2});
-    if (!surface_) return;
-    const int l = std::min(x1, x2), r = std::max(x1, x2);
-    const int t = std::min(y1, y2), b = std::max(y1, y2);
-    if (r == l || b == t) return;
-    if (Outside(l, t, r, b, Pen.Width / 2 + 4)) return;
+    const auto box = VisibleBox(x1, y1, x2, y2);
+    if (!box) return;
+    const int l = box->left(), t = box->top(), r = box->right(), b = box->bottom();
     const bool fill = Brush.Style == bsSolid;
     const double s = surface_->Scale;
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);

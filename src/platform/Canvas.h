@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -84,6 +85,9 @@ class TCanvas {
         return ComputeClip();
     }
     QRect ComputeClip() const;
+    // The normalised box of a rectangle or ellipse, or nothing when it is empty or
+    // cannot show.
+    std::optional<QRect> VisibleBox(int x1, int y1, int x2, int y2) const;
     // True when nothing within [l, r] x [t, b] (canvas coordinates) and `reach` pixels
     // around it can show: such a shape is not worked out at all.
     bool Outside(int l, int t, int r, int b, int reach) const {
