@@ -1,21 +1,8 @@
 // The paint cycle of the main window and of every lesson window.
 #include <benchmark/benchmark.h>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
-#include "UnitFarbe1.h"
-#include "UnitFarbe2.h"
-#include "UnitInfo.h"
-#include "UnitMagnet1.h"
-#include "UnitMagnet2.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgen2.h"
-#include "UnitRoentgenA.h"
-#include "UnitStart.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
-#include "UnitUS3.h"
-#include "UnitUSa.h"
-#include "UnitVelm.h"
 
 namespace {
 
@@ -29,12 +16,9 @@ void MainWindowPaint(benchmark::State& state) {
 }
 BENCHMARK(MainWindowPaint)->Args({1920, 1080})->Args({1024, 768})->Unit(benchmark::kMillisecond);
 
-// Index into the program's windows, in the order they are created.
+// The lesson windows in the order the program creates them (all but the main window).
 TForm* LessonWindow(int index) {
-    TForm* forms[] = {FormVelm,      FormUS1,       FormUS2,    FormUSa,    FormRoentgenA,
-                      FormRoentgen1, FormRoentgen2, FormFarbe1, FormFarbe2, FormMagnet1,
-                      FormMagnet2,   FormInfo,      FormUS3};
-    return forms[index];
+    return testing_support::ProgramWindows()[std::size_t(index) + 1].form;
 }
 
 void LessonWindowPaint(benchmark::State& state) {
