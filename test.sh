@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Builds the program and its tests (installing what is missing) and runs every test,
 # first in a normal build, then in a build with AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer.
+# UndefinedBehaviorSanitizer and LeakSanitizer. Prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELM_TESTS=ON >/dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure)
+stages=()
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    stages+=("$(printf '%-34s %4d s' "$name" $((SECONDS - start)))")
+}
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELM_SANITIZE=ON -DVELM_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ctest --output-on-failure)
+# Every option is given, so that a build folder configured by ./run.sh (without tests
+# and benchmarks) is brought back to the full set.
+stage "configure build/" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELM_TESTS=ON -DVELM_BENCH=ON -DVELM_SANITIZE=OFF -DVELM_WERROR=ON >/dev/null
+stage "compile build/" cmake --build build -j"$jobs"
+# The end-to-end tests each have a display of their own and run beside the unit tests.
+stage "tests in build/" ctest --test-dir build --output-on-failure -j"$jobs"
+
+stage "configure build-sanitize/" cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DVELM_TESTS=ON -DVELM_BENCH=OFF -DVELM_SANITIZE=ON -DVELM_WERROR=ON >/dev/null
+stage "compile build-sanitize/" cmake --build build-sanitize -j"$jobs"
+stage "tests in build-sanitize/" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo
+echo "Time per stage:"
+printf '  %s\n' "${stages[@]}"
+echo "  total                              $SECONDS s"

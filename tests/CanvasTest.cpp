@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
+#include "Fonts.h"
 #include "Graphics.h"
 
 using namespace vcl;
@@ -257,12 +258,18 @@ TEST_F(CanvasFixture, TextFillsItsCellAndMovesThePenOn) {
     EXPECT_EQ(surface.At(10, 60), clWhite);
 }
 
+// On blue, a not-xor yellow cell would come out black: the cell must be plain yellow.
 TEST_F(CanvasFixture, TextIsNotAffectedByThePenMode) {
+    surface.Image.fill(ToRgb(clBlue));
     Canvas.Pen.Mode = pmNotXor;
     Canvas.Font.Height = 24;
     Canvas.Brush.Color = clYellow;
     Canvas.TextOut(10, 20, QStringLiteral("  "));
-    EXPECT_EQ(surface.At(12, 30), clYellow);
+    const int w = Canvas.TextWidth(QStringLiteral("  "));
+    ASSERT_GT(w, 0);
+    for (int y = 20; y < 44; ++y) {
+        for (int x = 10; x < 10 + w; ++x) ASSERT_EQ(surface.At(x, y), clYellow) << x << "," << y;
+    }
 }
 
 TEST(FontTest, PositiveHeightIsTheCellNegativeIsTheCharacter) {
@@ -273,8 +280,25 @@ TEST(FontTest, PositiveHeightIsTheCellNegativeIsTheCharacter) {
         canvas.Font.Height = height;
         EXPECT_EQ(canvas.TextHeight(QStringLiteral("Hg")), height);
         canvas.Font.Height = -height;
-        EXPECT_GE(canvas.TextHeight(QStringLiteral("Hg")), height);
+        EXPECT_GT(canvas.TextHeight(QStringLiteral("Hg")), height);
     }
+}
+
+// A canvas keeps the font it resolved while its Font does not change; resolving many
+// other fonts in between (other canvases, other windows) must leave it valid and
+// drawing the same pixels. Under AddressSanitizer a moved table entry shows here.
+TEST_F(CanvasFixture, TextDrawnAgainAfterManyOtherFontsIsTheSame) {
+    Canvas.Font.Height = -13;
+    Canvas.Brush.Color = clWhite;
+    Canvas.TextOut(5, 5, QStringLiteral("Schwärzung"));
+    const QImage first = surface.Image.copy();
+    for (int i = 0; i < 300; ++i) {
+        const TFont other{QStringLiteral("Arial"), -(200 + i), clBlack, i % 2 ? fsBold : fsNormal};
+        ASSERT_GT(ResolveFont(other).cellHeight, 0);
+    }
+    surface.Image.fill(ToRgb(clWhite));
+    Canvas.TextOut(5, 5, QStringLiteral("Schwärzung"));
+    EXPECT_EQ(surface.Image, first);
 }
 
 TEST(ClipTest, DrawingStaysInsideTheCanvasRectangle) {
@@ -301,7 +325,7 @@ TEST(ClipTest, DrawingStaysInsideTheCanvasRectangle) {
     EXPECT_NE(s.At(59, 49), clWhite);
 }
 
-TEST(ClipTest, FarAwayShapesCostNothingAndDrawNothing) {
+TEST(ClipTest, FarAwayShapesDrawAndDamageNothing) {
     ImageSurface s(50, 50);
     TCanvas canvas;
     canvas.Bind(&s, QPoint(0, 0), s.Image.rect());
@@ -311,7 +335,8 @@ TEST(ClipTest, FarAwayShapesCostNothingAndDrawNothing) {
     canvas.Ellipse(-1000000, -1000000, -999000, 1000000);
     canvas.Pen.Mode = pmCopy;
     canvas.Ellipse(1000000, 10, 1000010, 20);
-    EXPECT_EQ(s.Image.copy(0, 0, 50, 50).pixel(5, 5), before.pixel(5, 5));
+    EXPECT_EQ(s.Image, before);
+    EXPECT_TRUE(s.damaged.isNull());
 }
 
 }  // namespace
@@ -379,6 +404,17 @@ TEST_F(HighDensityCanvas, NotXorDotRestoresAndIsDrawnAtDeviceResolution) {
     EXPECT_GT(covered, 4 * 60);
     EXPECT_LT(covered, 4 * 100);
     EXPECT_EQ(InkRows(surface, 0, 240), (std::pair<int, int>{60, 79}));
+    // At device resolution the disc's edge cuts through logical pixels: some 2 x 2
+    // device blocks are only partly covered, which a scaled-up logical disc never is.
+    int mixed = 0;
+    for (int y = 60; y < 80; y += 2) {
+        for (int x = 80; x < 100; x += 2) {
+            const int n = (surface.At(x, y) != clWhite) + (surface.At(x + 1, y) != clWhite) +
+                          (surface.At(x, y + 1) != clWhite) + (surface.At(x + 1, y + 1) != clWhite);
+            mixed += n != 0 && n != 4;
+        }
+    }
+    EXPECT_GT(mixed, 0);
     Canvas.Ellipse(40, 30, 50, 40);
     EXPECT_EQ(surface.Image, before);
 }

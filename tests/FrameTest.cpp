@@ -116,7 +116,7 @@ const ScreenCase kScreens[] = {
 
 class FrameAtScreen : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(FrameAtScreen, FactorsWindowsAndPaintBoxes) {
+TEST_P(FrameAtScreen, FactorsWindowsAndTheIntroductionsPaintBox) {
     const ScreenCase& c = GetParam();
     ProgramAt program(c.w, c.h);
     for (TLessonForm* form : LessonForms()) {
@@ -204,7 +204,9 @@ TEST(FrameTest, CaptionsWindowColoursAndStatusBars) {
         EXPECT_FALSE(form->MainMenu1.Items[1]->Visible);
     }
     EXPECT_EQ(FormInfo->Color, clBlack);
-    EXPECT_EQ(&FormRoentgenA->Ende, &FormRoentgenA->Ende1);
+    // The chart names its items "Ende" and "ESC": the same two items of its menu bar.
+    EXPECT_EQ(FormRoentgenA->MainMenu1.Items[0], &FormRoentgenA->Ende);
+    EXPECT_EQ(FormRoentgenA->MainMenu1.Items[1], &FormRoentgenA->ESC);
 }
 
 TEST(FrameTest, BackgroundBandRunsFromBlackToGreenAcrossTheWidth) {
@@ -233,7 +235,14 @@ TEST(FrameTest, StatusBarCoversTheBottomOfTheClientArea) {
 
 TEST(LifeCycleTest, FormCreateRunsOnceAndClosingOnlyHides) {
     ProgramAt program(800, 600);
-    int activations = 0, closes = 0;
+    // FormCreate ran when the program made its windows: the window has its size.
+    EXPECT_EQ(FormFarbe1->Width, 800);
+    int creations = 0, activations = 0, closes = 0;
+    const TNotifyEvent formCreate = FormFarbe1->OnCreate;
+    FormFarbe1->OnCreate = [&](TObject* s) {
+        ++creations;
+        formCreate(s);
+    };
     FormFarbe1->OnActivate = [&](TObject*) { ++activations; };
     FormFarbe1->OnClose = [&](TObject*, TCloseAction& action) {
         EXPECT_EQ(action, caHide);
@@ -252,6 +261,7 @@ TEST(LifeCycleTest, FormCreateRunsOnceAndClosingOnlyHides) {
     Open(*FormFarbe1);
     FormFarbe1->Window()->close();  // the close box
     EXPECT_FALSE(FormFarbe1->Visible());
+    EXPECT_EQ(creations, 0) << "opening a window must not create it again";
     EXPECT_EQ(activations, 3);
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(Outer(*FormFarbe1), outer);

@@ -7,6 +7,7 @@
 // default); VELM_MONKEY_SEED replays a run.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -204,7 +205,29 @@ class Monkey {
     std::string broken_;
 };
 
+// In each procedure exactly the step item that leads on from the stage shown is
+// enabled, in the menu bar the user sees as well as in the program's own item.
 bool Monkey::CheckStages() {
+    for (TStepForm* form :
+         {static_cast<TStepForm*>(FormFarbe2), static_cast<TStepForm*>(FormMagnet2)}) {
+        const std::string name = EntryOf(form)->name;
+        const auto& steps = form->StepItems();
+        if (form->Schritt < 1 || form->Schritt > int(steps.size()) + 1) {
+            return Fail(name + " shows stage " + std::to_string(form->Schritt));
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const bool next = int(i) + 1 == form->Schritt;
+            const TMenuItem& item = *steps[i];
+            const std::string what = name + " in stage " + std::to_string(form->Schritt) + ": \"" +
+                                     item.Caption.toStdString() + "\"";
+            if (item.Enabled != next) {
+                return Fail(what + (next ? " is off" : " is on"));
+            }
+            if (item.Action() && item.Action()->isEnabled() != next) {
+                return Fail(what + " shows " + (next ? "off" : "on") + " in the menu bar");
+            }
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Screens far from the design size, and a machine without the program's font.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include "Fonts.h"
 #include "LessonForm.h"
 #include "TestSupport.h"
@@ -29,8 +31,19 @@ TEST_P(DegenerateScreen, EveryWindowOpensPaintsAndKeepsTheFrameFormulas) {
     for (TForm* form : AllWindows()) {
         if (form == FormHaupt) continue;
         SCOPED_TRACE(form->Caption.toStdString());
+        int paints = 0;
+        const TNotifyEvent onPaint = form->OnPaint;
+        form->OnPaint = [&](TObject* sender) {
+            ++paints;
+            if (onPaint) onPaint(sender);
+        };
         Open(*form);
         form->Refresh();
+        form->OnPaint = onPaint;
+        // A screen too small for a client area leaves nothing to paint.
+        if (!form->Image().isNull()) {
+            EXPECT_GT(paints, 0);
+        }
         EXPECT_TRUE(form->Visible());
         form->Close();
         EXPECT_FALSE(form->Visible());
@@ -60,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DegenerateScreen,
 TEST(FontTest, MissingFaceFallsBackToTheDefaultSansSerifWithAWarning) {
     QString warning;
     const QString family = vcl::LoadSansFamily(QStringLiteral("/nonexistent/fonts/"), &warning);
-    EXPECT_FALSE(family.isEmpty());
+    EXPECT_EQ(family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     EXPECT_TRUE(warning.contains(u"LiberationSans-Regular.ttf")) << warning.toStdString();
 
     warning.clear();

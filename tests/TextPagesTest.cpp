@@ -279,10 +279,14 @@ TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
         }
 
         // The same window with its paint box hidden shows the same pixels around it.
+        // Both pictures are painted whole, so that a stray pixel outside the box shows.
+        form.Refresh();
         const QImage shown = Grab(form);
         form.PaintBoxHaupt.Visible = false;
+        form.Refresh();
         const QImage hidden = Grab(form);
         form.PaintBoxHaupt.Visible = true;
+        EXPECT_NE(shown, hidden) << "hiding the paint box must change the picture";
         const QRect box = form.PaintBoxHaupt.BoundsRect();
         int outside = 0;
         for (int py = 0; py < shown.height(); ++py) {
@@ -320,6 +324,8 @@ TEST(TextPageTest, RepaintDrawsTheSamePageAgain) {
         auto& Canvas = form->PaintBoxHaupt.Canvas;
         Canvas.Brush.Color = clRed;
         Canvas.Rectangle(0, 0, 400, 300);
+        ASSERT_EQ(Canvas.Pixels(200, 150), clRed) << "the scribble must be on the page";
+        ASSERT_NE(Grab(*form), first);
         const QPoint at = form->PaintBoxHaupt.BoundsRect().topLeft();
         form->Invalidate(QRect(at, QSize(400, 300)));
         form->Update();

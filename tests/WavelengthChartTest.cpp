@@ -263,6 +263,11 @@ TEST(ChartTest, EndeAndEscCloseAndReopeningShowsTheSamePicture) {
     const QImage first = FormRoentgenA->Image().copy();
     for (TMenuItem* closer : {&FormRoentgenA->Ende, &FormRoentgenA->ESC}) {
         EXPECT_TRUE(FormRoentgenA->Visible());
+        // Spoil the picture: only a paint on reopening can bring it back.
+        auto& Canvas = FormRoentgenA->PaintBoxHaupt.Canvas;
+        Canvas.Brush.Color = clRed;
+        Canvas.Rectangle(0, 0, 300, 300);
+        ASSERT_NE(FormRoentgenA->Image(), first);
         closer->Click();
         EXPECT_FALSE(FormRoentgenA->Visible());
         Open(*FormRoentgenA);

@@ -259,6 +259,10 @@ TEST_P(TubeCounts, WavePassesRaysAndCurve) {
     EXPECT_EQ(film[1].Pen.Width, 2);
     EXPECT_EQ(film[1].Args, (std::vector<int>{f.sx(30), f.sy(120), f.sx(30), f.sy(210)}));
     EXPECT_EQ(film[6].Args, (std::vector<int>{f.sx(30), f.sy(243), f.sx(30), f.sy(300)}));
+    for (std::size_t i = perCurve; i < film.size(); ++i) {
+        EXPECT_EQ(film[i].Op, film[i % perCurve].Op) << i;
+        EXPECT_EQ(film[i].Args, film[i % perCurve].Args) << i;
+    }
     EXPECT_TRUE(f.TimerRoentgen1.Enabled);  // a ray timer never stops itself
 }
 

@@ -23,6 +23,9 @@ class TStepForm : public TLessonForm {
     void NeuZeichnen1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
+    // The step items in the order they lead on: item i takes stage i + 1 to i + 2.
+    const std::vector<TMenuItem*>& StepItems() const { return steps_; }
+
   protected:
     explicit TStepForm(TLesson lesson);
 

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     vcl::Application.Initialize();
+    vcl::Application.EndOnSignals();
     CreateForms();
     const int result = vcl::Application.Run();
     vcl::Application.DestroyForms();

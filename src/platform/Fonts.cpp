@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace vcl {
 
@@ -52,6 +52,11 @@ TResolvedFont Resolve(const TFont& font) {
     return r;
 }
 
+QString ClassicKey(const TFont& font) {
+    return font.Name + QLatin1Char('/') + QString::number(font.Height) + QLatin1Char('/') +
+           QString::number(font.Style);
+}
+
 }  // namespace
 
 QString LoadSansFamily(const QString& folder, QString* warning) {
@@ -87,13 +92,24 @@ QString FamilyFor(const QString& classicName) {
     return classicName;
 }
 
+QString FontKey(const TResolvedFont& font) {
+    if (!font.key.isEmpty()) return font.key;
+    return font.font.key() + QLatin1Char('/') + QString::number(font.cellHeight) +
+           QLatin1Char('/') + QString::number(font.ascent);
+}
+
+// Canvases keep the address of the font they draw with, so the entries must stay
+// where they are as the table grows: a node-based map never moves them (QHash does).
 const TResolvedFont& ResolveFont(const TFont& font) {
-    static QHash<QString, TResolvedFont> cache;
-    const QString key = font.Name + QLatin1Char('/') + QString::number(font.Height) +
-                        QLatin1Char('/') + QString::number(font.Style);
+    static auto& cache = *new std::unordered_map<QString, TResolvedFont>();
+    const QString key = ClassicKey(font);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, Resolve(font));
-    return *it;
+    if (it == cache.end()) {
+        TResolvedFont resolved = Resolve(font);
+        resolved.key = FontKey(resolved);
+        it = cache.emplace(key, std::move(resolved)).first;
+    }
+    return it->second;
 }
 
 // Widgets lay their text out themselves: a font of a character height needs no

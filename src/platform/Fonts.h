@@ -14,7 +14,13 @@ struct TResolvedFont {
     QFont font;
     int cellHeight = 0;
     int ascent = 0;
+    // Names the font by value (face, pixel size, style, cell): caches of drawn text
+    // key on it, never on the address of a resolved font.
+    QString key;
 };
+
+// The key of a resolved font, worked out when it was not resolved by ResolveFont.
+QString FontKey(const TResolvedFont& font);
 
 // Loads the bundled sans-serif faces into the application's font database once.
 // "MS Sans Serif" and "Arial" are drawn with Liberation Sans, which has Arial's
@@ -32,6 +38,8 @@ QString FamilyFor(const QString& classicName);
 
 // Positive heights: the largest pixel size whose cell fits the requested height,
 // with the glyphs at the top of the requested cell. Negative: pixel size = -height.
+// The reference stays valid for the life of the program: resolved fonts are never
+// moved or freed.
 const TResolvedFont& ResolveFont(const TFont& font);
 
 // A Qt font for widgets (labels, status bars) that asks for a classic font.

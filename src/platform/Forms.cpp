@@ -8,11 +8,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Fonts.h"
 #include "Menus.h"
@@ -23,7 +28,10 @@ namespace vcl {
 constexpr qint64 kFrameMs = 16;
 
 TScreen Screen;
-TApplication Application;
+// Never destroyed: when the display goes away, Qt ends the process with exit(), and
+// static destructors then run against a dead display and Qt objects already gone. The
+// program's own ending destroys the forms before the QApplication (DestroyForms).
+TApplication& Application = *new TApplication();
 
 // The top-level widget: the menu bar above the client area.
 class FormWindow : public QWidget {
@@ -452,6 +460,35 @@ int TApplication::Run() {
     const int result = QApplication::exec();
     running_ = false;
     return result;
+}
+
+namespace {
+
+// A signal handler may only write to a descriptor; the message loop reads it.
+int signalSockets[2] = {-1, -1};
+
+void WakeOnSignal(int) {
+    const char byte = 1;
+    if (::write(signalSockets[1], &byte, 1) < 0) {
+        // nothing to do: a wake-up is already pending
+    }
+}
+
+}  // namespace
+
+void TApplication::EndOnSignals() {
+    if (signalSockets[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+    auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [this] {
+        char byte;
+        if (::read(signalSockets[0], &byte, 1) > 0) Terminate();
+    });
+    struct sigaction action = {};
+    action.sa_handler = WakeOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 // Ends the message loop of Run; without one (a test driving the windows) there is

@@ -161,7 +161,12 @@ class TApplication {
     }
     // Shows the main window and runs the message loop until it is closed.
     int Run();
+    // Ends the message loop of Run and every modal loop inside it.
     void Terminate();
+    // SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C, a closed terminal) end
+    // the program as its own "Ende" does: the loops end and the forms are destroyed
+    // in order.
+    void EndOnSignals();
     // Destroys every form, newest first (tests create the program's windows anew).
     void DestroyForms();
     // The forms in the order they were created.
@@ -174,6 +179,7 @@ class TApplication {
     bool initialized_ = false;
     bool running_ = false;
 };
-extern TApplication Application;
+// The program's one application object; it lives until the process ends.
+extern TApplication& Application;
 
 }  // namespace vcl

@@ -12,7 +12,7 @@ constexpr int kMargin = 4;
 constexpr qsizetype kMaxEntries = 2048;
 
 struct TextKey {
-    const TResolvedFont* font;
+    QString font;  // the font's value, not its address
     double scale;
     QString text;
     friend bool operator==(const TextKey&, const TextKey&) = default;
@@ -77,7 +77,7 @@ const QImage& TRenderedText::OnSolid(TColor ink, TColor brush) const {
 // the widths are kept as well.
 int TextAdvance(const TResolvedFont& font, const QString& text) {
     static QHash<TextKey, int> widths;
-    const TextKey key{&font, 0.0, text};
+    const TextKey key{FontKey(font), 0.0, text};
     auto it = widths.find(key);
     if (it == widths.end()) {
         if (widths.size() >= kMaxEntries) widths.clear();
@@ -88,7 +88,7 @@ int TextAdvance(const TResolvedFont& font, const QString& text) {
 
 const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, double scale) {
     static QHash<TextKey, TRenderedText> cache;
-    const TextKey key{&font, scale, text};
+    const TextKey key{FontKey(font), scale, text};
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() >= kMaxEntries) cache.clear();

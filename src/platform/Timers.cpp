@@ -43,8 +43,10 @@ class Clock {
     std::vector<TTimer*> members_;
 };
 
+// Never destroyed, so that a timer destroyed late in the process (a form that
+// outlives the message loop) still finds the clock it runs on.
 std::map<int, std::unique_ptr<Clock>>& Clocks() {
-    static std::map<int, std::unique_ptr<Clock>> clocks;
+    static auto& clocks = *new std::map<int, std::unique_ptr<Clock>>();
     return clocks;
 }
 

@@ -18,12 +18,11 @@ expect_pixel "$E2E_WORK/x2.png" 11 201 "$(pixel "$E2E_WORK/x1.png" 5 100)" "band
 start_display 1600x1200
 export QT_SCALE_FACTOR=2
 start_velm
-read -r x y w h < <(window_geometry "$(wait_window "$MAIN_TITLE")")
-[ "$w" = 1600 ] && [ "$h" = 1200 ] || fail "main window is ${w}x${h} device pixels"
+wait_size "$(wait_window "$MAIN_TITLE")" 1600 1200 "main window in device pixels"
 open_lesson u 1
 id=$(wait_window "^Allgemeines zur Ultraschall")
-read -r x y w h < <(window_geometry "$id")
-[ "$w" = 1600 ] && [ "$h" = 1200 ] || fail "lesson window is ${w}x${h} device pixels"
+wait_size "$id" 1600 1200 "lesson window in device pixels"
+focus "$id"
 keys Escape
 wait_gone "^Allgemeines zur Ultraschall"
 focus "$(wait_window "$MAIN_TITLE")"

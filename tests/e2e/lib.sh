@@ -32,7 +32,8 @@ start_display() {
     fifo=$(mktemp -u "$E2E_WORK/displayfd.XXXXXX")
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
+    XVFB_PID=$!
+    E2E_PIDS+=("$XVFB_PID")
     read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
     rm -f "$fifo"
     export DISPLAY=":$number"
@@ -43,29 +44,42 @@ start_display() {
     fail "display $DISPLAY does not answer"
 }
 
+# How long a check waits for what it reads, in seconds: a sanitizer build on a busy
+# machine paints many times slower than a release build on an idle one.
+E2E_WAIT=${E2E_WAIT:-90}
+
+# eventually CHECK [ARGS...]: runs CHECK until it succeeds. A check that does not
+# succeed says why in WHY; after E2E_WAIT seconds the test fails with that reason.
+eventually() {
+    local deadline=$((SECONDS + E2E_WAIT))
+    while :; do
+        WHY=
+        "$@" && return 0
+        ((SECONDS < deadline)) || fail "${WHY:-$* did not happen}"
+        sleep 0.1
+    done
+}
+
+visible_window() {
+    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$FOUND" ] || { WHY="no visible window named '$1'"; return 1; }
+}
+
 # wait_window REGEX: prints the id of the visible window whose name matches.
 wait_window() {
-    local i id
-    for i in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no visible window named '$1'"
+    eventually visible_window "$1"
+    echo "$FOUND"
+}
+
+no_window() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || {
+        WHY="window '$1' is still visible"
+        return 1
+    }
 }
 
 # wait_gone REGEX: waits until no visible window matches.
-wait_gone() {
-    local i
-    for i in $(seq 600); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "window '$1' is still visible"
-}
+wait_gone() { eventually no_window "$1"; }
 
 MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
 
@@ -95,12 +109,37 @@ screenshot() { import -window root "$1"; }
 # pixel FILE X Y: the colour at (X, Y) of a screenshot as RRGGBB.
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
-# expect_pixel FILE X Y RRGGBB WHAT
+# expect_pixel FILE X Y RRGGBB WHAT: a pixel of a screenshot already taken.
 expect_pixel() {
     local got
     got=$(pixel "$1" "$2" "$3")
     [ "${got^^}" = "${4^^}" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
 }
+
+# shows FILE "X Y RRGGBB WHAT"...: takes a screenshot into FILE and tells whether every
+# listed pixel has its colour in it (all read from the one screenshot).
+shows() {
+    local file=$1 entry x y colour what format= got i=0
+    shift
+    screenshot "$file"
+    for entry in "$@"; do
+        read -r x y colour what <<<"$entry"
+        format+="%[hex:p{$x,$y}] "
+    done
+    read -r -a got < <(convert "$file" -format "$format\n" info:)
+    for entry in "$@"; do
+        read -r x y colour what <<<"$entry"
+        if [ "${got[i]:0:6}" != "${colour^^}" ]; then
+            WHY="$what: pixel ($x,$y) is ${got[i]:0:6}, expected $colour"
+            return 1
+        fi
+        i=$((i + 1))
+    done
+}
+
+# wait_pixels FILE "X Y RRGGBB WHAT"...: waits until one screenshot shows every listed
+# pixel in its colour; FILE then holds that screenshot.
+wait_pixels() { eventually shows "$@"; }
 
 # window_geometry ID: prints "X Y W H" of a window on the screen.
 window_geometry() {
@@ -108,17 +147,24 @@ window_geometry() {
         /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
 }
 
+has_size() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    [ "$w" = "$2" ] && [ "$h" = "$3" ] || { WHY="$4 is ${w}x${h}, expected $2x$3"; return 1; }
+}
+
+# wait_size ID W H WHAT: waits until the window has that outer size.
+wait_size() { eventually has_size "$@"; }
+
+has_ended() {
+    kill -0 "$VELM_PID" 2>/dev/null && { WHY="program did not end"; return 1; }
+    return 0
+}
+
 # wait_exit CODE: the program ends by itself with that exit code.
 wait_exit() {
-    local i
-    for i in $(seq 600); do
-        if ! kill -0 "$VELM_PID" 2>/dev/null; then
-            local code=0
-            wait "$VELM_PID" || code=$?
-            [ "$code" = "$1" ] || fail "program exited with $code, expected $1"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "program did not end"
+    local code=0
+    eventually has_ended
+    wait "$VELM_PID" || code=$?
+    [ "$code" = "$1" ] || fail "program exited with $code, expected $1"
 }

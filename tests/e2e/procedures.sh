@@ -11,29 +11,23 @@ MENU_BAR=
 
 # The window sits at (0, 0); its client area begins below the menu bar, on the first
 # row of the background band (000200 in the left margin).
-find_menu_bar() {
-    local y
+band_row() {
+    local column y=0 c
     screenshot "$shot"
-    for y in $(seq 0 60); do
-        if [ "$(pixel "$shot" 5 "$y")" = 000200 ]; then
-            MENU_BAR=$y
-            return 0
-        fi
+    column=$(convert "$shot" -crop 1x61+5+0 +repage txt:- | awk 'NR > 1 { print $3 }')
+    for c in $column; do
+        [ "$c" = "#000200" ] && { MENU_BAR=$y; return 0; }
+        y=$((y + 1))
     done
-    fail "no background band below the menu bar"
+    WHY="no background band below the menu bar"
+    return 1
 }
+find_menu_bar() { eventually band_row; }
 
 # box_pixel X Y RRGGBB WHAT: waits until a pixel of the paint box (at 20, 10 of the
 # client area; design units at 800 x 600) shows the colour.
 box_pixel() {
-    local x=$((20 + $1)) y=$((MENU_BAR + 10 + $2)) i got
-    for i in $(seq 50); do
-        screenshot "$shot"
-        got=$(pixel "$shot" "$x" "$y")
-        [ "${got^^}" = "${3^^}" ] && return 0
-        sleep 0.1
-    done
-    fail "$4: pixel ($1,$2) of the paint box is $got, expected $3"
+    wait_pixels "$shot" "$((20 + $1)) $((MENU_BAR + 10 + $2)) $3 $4 (paint box $1,$2)"
 }
 
 still_open() {

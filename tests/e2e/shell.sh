@@ -6,15 +6,17 @@ start_display 1024x768
 start_velm
 
 shot="$E2E_WORK/main.png"
-screenshot "$shot"
-# The lime title panel (at 162, 159 of the client area, below the menu bar).
-read -r mx my mw mh < <(window_geometry "$(wait_window "$MAIN_TITLE")")
-[ "$mw" = 1024 ] && [ "$mh" = 768 ] || fail "main window is ${mw}x${mh}"
-expect_pixel "$shot" 170 400 00FF00 "title panel"
-# The glow: bright green on the centre line left of the panel, black in the corner.
-g=$(pixel "$shot" 100 380)
-[ "${g:0:2}" = 00 ] && [ $((16#${g:2:2})) -gt 100 ] || fail "glow at (100,380) is $g"
-expect_pixel "$shot" 3 40 000000 "black corner"
+wait_size "$(wait_window "$MAIN_TITLE")" 1024 768 "main window"
+
+# glow_and_panel: the lime title panel (at 162, 159 of the client area, below the
+# menu bar), the glow bright green on the centre line left of it, black in the corner.
+glow_and_panel() {
+    local g
+    shows "$shot" "170 400 00FF00 title panel" "3 40 000000 black corner" || return 1
+    g=$(pixel "$shot" 100 380)
+    [ "${g:0:2}" = 00 ] && [ $((16#${g:2:2})) -gt 100 ] || { WHY="glow at (100,380) is $g"; return 1; }
+}
+eventually glow_and_panel
 
 # menu letter, item, window caption
 lessons=(
@@ -38,11 +40,9 @@ for entry in "${lessons[@]}"; do
     if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
     id=$(wait_window "$caption")
     if [ "$caption" = "Impuls-Echo-Verfahren 1" ]; then
-        # A lesson window: the band at its top, lime below it.
-        screenshot "$shot"
-        read -r wx wy ww wh < <(window_geometry "$id")
-        [ "$ww" = 1024 ] && [ "$wh" = 768 ] || fail "lesson window is ${ww}x${wh}"
+        wait_size "$id" 1024 768 "lesson window"
     fi
+    focus "$id"
     keys Escape
     wait_gone "$caption"
     kill -0 "$VELM_PID" || fail "Esc in '$caption' ended the program"

@@ -6,8 +6,17 @@
 source "$(dirname "$0")/lib.sh"
 
 # darkest FILE X Y W H: the darkest grey level (0 black .. 1 white) of a screen area.
+# It prints the crop's width first, so that a crop off the screenshot or a failed
+# convert cannot pass for black.
 darkest() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format "%[fx:minima]" info:
+    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format "%w %[fx:minima]" info:
+}
+
+# dark_enough WIDTH LEVEL LIMIT op: the crop was whole and its darkest level is below
+# (lt) or above (gt) the limit.
+dark_enough() {
+    [ "$1" = "$2" ] && awk -v l="$3" -v m="$4" -v op="$5" \
+        'BEGIN { exit !(l != "" && (op == "lt" ? l < m : l > m)) }'
 }
 
 # first_edge: reads ImageMagick's txt: listing of a one-pixel-wide strip and prints the
@@ -40,9 +49,33 @@ pages=(
     "m 1 ^Allgemeines.zum.Magnetpulver 20 30 70 110 160 200 250 290"
 )
 
+# page_reads CAPTION F TX YS: a screenshot of the page shows its framed field, dark
+# text on every line band and nothing dark between the lines.
+page_reads() {
+    local caption=$1 f=$2 tx=$3 ys=$4 corner bx by x cell y previous=1 level w
+    screenshot "$shot"
+    corner=$(frame_corner "$shot" 60 0) || { WHY="$size '$caption': no framed light-green field"; return 1; }
+    read -r bx by <<<"$corner"
+    x=$((bx + $(scale "$f" "$tx")))
+    cell=$(scale "$f" 24)
+    for y in $ys; do
+        y=$(scale "$f" "$y")
+        read -r w level < <(darkest "$shot" "$x" $((by + y + 2)) 300 $((cell - 4)))
+        dark_enough "$w" 300 "$level" 0.3 lt ||
+            { WHY="$size '$caption': no text on the line at y $y (darkest $level)"; return 1; }
+        if [ "$y" -gt "$previous" ]; then
+            read -r w level < <(darkest "$shot" $((bx + 1)) $((by + previous)) \
+                $(scale "$f" 700) $((y - previous)))
+            dark_enough "$w" "$(scale "$f" 700)" "$level" 0.6 gt ||
+                { WHY="$size '$caption': dark pixels between the lines above y $y"; return 1; }
+        fi
+        previous=$((y + cell))
+    done
+}
+
 check_screen() {
-    local size=$1 f=$2 entry letter item caption tx ys shot corner bx by
-    local x cell y previous level i
+    local f=$2 entry letter item caption tx ys id
+    size=$1
     start_display "$size"
     start_velm
     shot="$E2E_WORK/page.png"
@@ -50,32 +83,9 @@ check_screen() {
         read -r letter item caption tx ys <<<"$entry"
         focus "$(wait_window "$MAIN_TITLE")"
         if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
-        wait_window "$caption" >/dev/null
-        # The window is painted once it is mapped; look until the frame shows.
-        corner=
-        for i in $(seq 40); do
-            screenshot "$shot"
-            corner=$(frame_corner "$shot" 60 0) && break
-            sleep 0.1
-        done
-        [ -n "$corner" ] || fail "$size '$caption': no framed light-green field"
-        read -r bx by <<<"$corner"
-        x=$((bx + $(scale "$f" "$tx")))
-        cell=$(scale "$f" 24)
-        previous=1
-        for y in $ys; do
-            y=$(scale "$f" "$y")
-            level=$(darkest "$shot" "$x" $((by + y + 2)) 300 $((cell - 4)))
-            awk -v l="$level" 'BEGIN { exit !(l < 0.3) }' ||
-                fail "$size '$caption': no text on the line at y $y (darkest $level)"
-            if [ "$y" -gt "$previous" ]; then
-                level=$(darkest "$shot" $((bx + 1)) $((by + previous)) $(scale "$f" 700) \
-                    $((y - previous)))
-                awk -v l="$level" 'BEGIN { exit !(l > 0.6) }' ||
-                    fail "$size '$caption': dark pixels between the lines above y $y"
-            fi
-            previous=$((y + cell))
-        done
+        id=$(wait_window "$caption")
+        eventually page_reads "$caption" "$f" "$tx" "$ys"
+        focus "$id"
         keys Escape
         wait_gone "$caption"
         kill -0 "$VELM_PID" || fail "Esc in '$caption' ended the program"

@@ -7,12 +7,16 @@ start_display 800x600
 start_velm
 
 # client_top FILE: the screen row where a lesson window's client area begins, below
-# its menu bar: the band's first row, green 2, at the right edge.
+# its menu bar: the band's first row, green 2, at the right edge. Sets TOP.
 client_top() {
-    local row
-    row=$(convert "$1" -crop 1x80+795+0 +repage txt:- | grep -m1 '#000200' | cut -d, -f2 | cut -d: -f1)
-    [ -n "$row" ] || fail "no band below the menu bar in $1"
-    echo "$row"
+    TOP=$(convert "$1" -crop 1x80+795+0 +repage txt:- | grep -m1 '#000200' | cut -d, -f2 | cut -d: -f1)
+    [ -n "$TOP" ] || { WHY="no band below the menu bar in $1"; return 1; }
+}
+
+# painted FILE: takes a screenshot once the band below the menu bar shows.
+painted() {
+    screenshot "$1"
+    client_top "$1"
 }
 
 # differing FILE1 FILE2 GEOMETRY: how many pixels of a region differ.
@@ -24,11 +28,9 @@ differing() {
 shot="$E2E_WORK/chart.png"
 open_lesson r 2
 chart=$(wait_window "^Wellenl")
-read -r _ _ cw ch < <(window_geometry "$chart")
-[ "$cw" = 800 ] && [ "$ch" = 600 ] || fail "chart window is ${cw}x${ch}"
-sleep 0.3
-screenshot "$shot"
-top=$(client_top "$shot")
+wait_size "$chart" 800 600 "chart window"
+eventually painted "$shot"
+top=$TOP
 # PaintBoxHaupt lies at (5, 5) of the client area; the band starts at x = 142, the
 # chart box spans y = 185 ... 380 of the paint box.
 at() { echo $((5 + $1)) $((top + 5 + $2)); }
@@ -44,10 +46,13 @@ checks=(
     "450 342 FF0000 X-ray bar"
     "450 500 C1FFC1 panel"
 )
+on_screen=()
 for entry in "${checks[@]}"; do
     read -r x y colour what <<<"$entry"
-    expect_pixel "$shot" $(at "$x" "$y") "$colour" "$what"
+    on_screen+=("$(at "$x" "$y") $colour $what")
 done
+wait_pixels "$shot" "${on_screen[@]}"
+focus "$chart"
 keys Escape
 wait_gone "^Wellenl"
 
@@ -55,42 +60,56 @@ wait_gone "^Wellenl"
 focus "$(wait_window "$MAIN_TITLE")"
 open_lesson r 3
 tube=$(wait_window "^Durchstrahlung mit R")
-sleep 0.3
+focus "$tube"
 still="$E2E_WORK/still.png"
-screenshot "$still"
-top=$(client_top "$still")
+eventually painted "$still"
+top=$TOP
 client="800x$((600 - top))+0+$top"
 scene="580x515+20+$((top + 10))"
-# A point on the blackening curve: film box at (630, 10), curve at x = 30.
+# A point on the blackening curve: film box at (630, 10), curve at x = 30. Before the
+# start the film is empty, and the tube and the workpiece are drawn.
 cx=660 cy=$((top + 10 + 160))
-expect_pixel "$still" "$cx" "$cy" FFFFFF "empty film before the start"
+wait_pixels "$still" "$cx $cy FFFFFF empty film before the start" \
+    "170 $((top + 280)) FFFF80 tube" "500 $((top + 280)) C0C0C0 workpiece"
+# The still picture, once two screenshots in a row agree on it.
+same_twice() {
+    screenshot "$E2E_WORK/again.png"
+    local d
+    d=$(differing "$still" "$E2E_WORK/again.png" "$client")
+    [ "${d%% *}" = 0 ] && return 0
+    cp "$E2E_WORK/again.png" "$still"
+    WHY="the still scene keeps changing ($d pixels)"
+    return 1
+}
+eventually same_twice
 
 # Alt+S highlights "&Start", the first item with S; Return runs it.
 keys alt+s Return
 running="$E2E_WORK/running.png"
-for i in $(seq 100); do
-    screenshot "$running"
-    [ "$(pixel "$running" "$cx" "$cy")" = 000000 ] && break
-    sleep 0.1
-done
-expect_pixel "$running" "$cx" "$cy" 000000 "blackening curve while running"
+wait_pixels "$running" "$cx $cy 000000 blackening curve while running"
 later="$E2E_WORK/later.png"
-sleep 0.3
-screenshot "$later"
-moved=$(differing "$running" "$later" "$scene")
-[ "${moved%% *}" -gt 0 ] || fail "the dots do not move (differing pixels: $moved)"
-changed=$(differing "$still" "$later" "$scene")
-[ "${changed%% *}" -gt 0 ] || fail "no dots in the scene while running"
+# differs_from FILE GEOMETRY: a new screenshot into $later differs from FILE there.
+differs_from() {
+    local d
+    screenshot "$later"
+    d=$(differing "$1" "$later" "$2")
+    [ "${d%% *}" -gt 0 ] || { WHY="${3}: $d pixels differ"; return 1; }
+}
+eventually differs_from "$running" "$scene" "the dots do not move"
+eventually differs_from "$still" "$scene" "no dots in the scene while running"
 
 # A second S moves the highlight on to "&Stopp"; Return runs it and the scene is
-# painted anew.
+# painted anew, and from then on it stays as it is.
 keys alt+s s Return
-sleep 0.5
 stopped="$E2E_WORK/stopped.png"
-screenshot "$stopped"
-left=$(differing "$still" "$stopped" "$client")
-[ "${left%% *}" = 0 ] || fail "after Stopp $left pixels differ from the still scene"
-sleep 0.3
+same_as_still() {
+    local d
+    screenshot "$stopped"
+    d=$(differing "$still" "$stopped" "$client")
+    [ "${d%% *}" = 0 ] || { WHY="after Stopp $d pixels differ from the still scene"; return 1; }
+}
+eventually same_as_still
+sleep 0.5
 screenshot "$later"
 left=$(differing "$stopped" "$later" "$client")
 [ "${left%% *}" = 0 ] || fail "the picture still changes after Stopp"
