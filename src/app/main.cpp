@@ -5,6 +5,7 @@
 
 #include "Forms.h"
 #include "ProjectVelm.h"
+#include "Startup.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file or reads the locale.
+    vcl::OpenStandardStreams();
+    vcl::UseUtf8CharacterSet();
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "velm: this program needs a graphical desktop (neither DISPLAY nor "
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vcl::Application.Initialize();
     vcl::Application.EndOnSignals();
+    if (!vcl::Application.WaitForScreen()) return 0;
     CreateForms();
     const int result = vcl::Application.Run();
     vcl::Application.DestroyForms();

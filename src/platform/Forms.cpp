@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -444,13 +445,40 @@ void TApplication::Initialize() {
     QFont font(FamilyFor(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    if (Screen.Width <= 0 || Screen.Height <= 0) {
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        Screen.Width = size.width();
-        Screen.Height = size.height();
-    }
+    if (Screen.Width <= 0 || Screen.Height <= 0) ReadScreen();
     InstallMenuKeys();
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// A screen whose only output is switched off has no size yet: Qt stands in a
+// placeholder of 0 x 0 until an output comes on.
+bool TApplication::ReadScreen() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize size = primary ? primary->size() : QSize();
+    if (size.isEmpty()) return false;
+    Screen.Width = size.width();
+    Screen.Height = size.height();
+    return true;
+}
+
+bool TApplication::WaitForScreen() {
+    if (Screen.Width > 0 && Screen.Height > 0) return true;
+    std::fprintf(stderr,
+                 "velm: Der Bildschirm hat noch keine Größe (kein Ausgang eingeschaltet). Das "
+                 "Programm erscheint, sobald ein Bildschirm eingeschaltet ist.\n");
+    QEventLoop loop;
+    const auto check = [this, &loop] {
+        if (ReadScreen()) loop.quit();
+    };
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &loop, check);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &loop, check);
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        QObject::connect(primary, &QScreen::geometryChanged, &loop, check);
+    }
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+    return Screen.Width > 0 && Screen.Height > 0;
 }
 
 int TApplication::Run() {
@@ -494,6 +522,7 @@ void TApplication::EndOnSignals() {
 // Ends the message loop of Run; without one (a test driving the windows) there is
 // nothing to end, and no later loop must be told to stop.
 void TApplication::Terminate() {
+    if (waiting_) waiting_->quit();
     if (running_) QCoreApplication::exit(0);
 }
 

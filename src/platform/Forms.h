@@ -159,6 +159,9 @@ class TApplication {
         if (!MainForm) MainForm = reference;
         reference->DoCreate();
     }
+    // Where the screen has no size yet (no output switched on), says so and waits until
+    // it has one; false when the program is ended while it waits.
+    bool WaitForScreen();
     // Shows the main window and runs the message loop until it is closed.
     int Run();
     // Ends the message loop of Run and every modal loop inside it.
@@ -176,8 +179,11 @@ class TApplication {
 
   private:
     std::vector<std::unique_ptr<TForm>> forms_;
+    bool ReadScreen();
+
     bool initialized_ = false;
     bool running_ = false;
+    QEventLoop* waiting_ = nullptr;
 };
 // The program's one application object; it lives until the process ends.
 extern TApplication& Application;

@@ -24,14 +24,15 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT: a private Xvfb screen. Xvfb picks a free display number
-# itself and writes it to us once it accepts connections.
+# start_display WIDTHxHEIGHT [XVFB-OPTION...]: a private Xvfb screen. Xvfb picks a free
+# display number itself and writes it to us once it accepts connections.
 start_display() {
     local size=$1 i number=
     local fifo
+    shift
     fifo=$(mktemp -u "$E2E_WORK/displayfd.XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     E2E_PIDS+=("$XVFB_PID")
     read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
@@ -83,12 +84,20 @@ wait_gone() { eventually no_window "$1"; }
 
 MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
 
-start_velm() {
-    "$VELM" >"$E2E_WORK/velm.log" 2>&1 &
+# launch_velm [ARG...]: starts the program with its output in velm.log.
+launch_velm() {
+    "$VELM" "$@" >"$E2E_WORK/velm.log" 2>&1 &
     VELM_PID=$!
     E2E_PIDS+=("$VELM_PID")
+}
+
+# start_velm [ARG...]: starts the program and gives its main window the keyboard.
+start_velm() {
+    launch_velm "$@"
     focus "$(wait_window "$MAIN_TITLE")"
 }
+
+log_says() { grep -q "$1" "$E2E_WORK/velm.log" || { WHY="the program did not say '$1'"; return 1; }; }
 
 # Without a window manager, nobody gives a window the keyboard but us.
 focus() { xdotool windowfocus --sync "$1"; }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts as launchers and desktops may hand the program over: with a standard stream
+# closed, on a screen whose output is still switched off, and in the C locale.
+source "$(dirname "$0")/lib.sh"
+start_display 800x600
+
+# A closed stream: the main window shows, and Esc ends the program as usual.
+for stream in 0 1 2; do
+    case $stream in
+        0) "$VELM" <&- >"$E2E_WORK/velm.log" 2>&1 & ;;
+        1) "$VELM" >&- 2>"$E2E_WORK/velm.log" & ;;
+        2) "$VELM" 2>&- >"$E2E_WORK/velm.log" & ;;
+    esac
+    VELM_PID=$!
+    E2E_PIDS+=("$VELM_PID")
+    focus "$(wait_window "$MAIN_TITLE")"
+    keys Escape
+    wait_exit 0
+done
+
+# The C locale: the legacy title property carries the title in Latin-1, as the window
+# manager reads it, and the modern one in UTF-8; both read the same.
+LANG=C LC_ALL=C start_velm
+id=$(wait_window "$MAIN_TITLE")
+for property in WM_NAME _NET_WM_NAME; do
+    title=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype "$property" | sed 's/^[^=]*= "\(.*\)"$/\1/')
+    [ "$title" = "Zerstörungsfreie Werkstoffprüfung" ] || fail "$property reads '$title'"
+done
+keys Escape
+wait_exit 0
+kill "$XVFB_PID"
+
+# A screen whose only output is off at the start: the program waits and says so; once
+# the output is on, the windows are laid out for the screen it then has.
+start_display 1920x1080 -noreset
+xrandr --fb 800x600 >/dev/null 2>&1 || true
+output=$(xrandr | awk '/ connected/ { print $1; exit }')
+xrandr | grep -q '\*' && fail "the output is still on"
+launch_velm
+eventually log_says "noch keine Größe"
+xrandr --fb 1920x1080 --output "$output" --mode 1920x1080
+main=$(wait_window "$MAIN_TITLE")
+wait_size "$main" 1920 1080 "main window"
+focus "$main"
+open_lesson u 1
+lesson=$(wait_window "^Allgemeines zur Ultraschall")
+wait_size "$lesson" 1024 768 "lesson window"
+focus "$lesson"
+keys Escape
+wait_gone "^Allgemeines zur Ultraschall"
+focus "$main"
+keys Escape
+wait_exit 0
+echo "hostile_start: ok"
