@@ -1,8 +1,8 @@
 // The canvas on pixels: what each drawing call covers, in copy and in not-xor mode.
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
-#include "Graphics.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
 
 using namespace vcl;
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "TestSupport.h"
-#include "UnitUS3.h"
+#include "ultrasonic/UnitUS3.h"
 
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitFarbe2.h"
-#include "UnitMagnet2.h"
+#include "penetrant/UnitFarbe2.h"
+#include "magnetic/UnitMagnet2.h"
 
 using testing_support::Grab;
 using testing_support::Open;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
 
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -1,12 +1,12 @@
 // Screens far from the design size, and a machine without the program's font.
 #include <gtest/gtest.h>
 
-#include "Fonts.h"
-#include "LessonForm.h"
+#include "platform/Fonts.h"
+#include "frame/LessonForm.h"
 #include "TestSupport.h"
-#include "UnitInfo.h"
-#include "UnitRoentgenA.h"
-#include "UnitStart.h"
+#include "app/UnitInfo.h"
+#include "xray/UnitRoentgenA.h"
+#include "app/UnitStart.h"
 
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitFarbe1.h"
-#include "UnitMagnet1.h"
-#include "UnitRoentgen2.h"
-#include "UnitUSa.h"
-#include "UnitVelm.h"
+#include "penetrant/UnitFarbe1.h"
+#include "magnetic/UnitMagnet1.h"
+#include "xray/UnitRoentgen2.h"
+#include "ultrasonic/UnitUSa.h"
+#include "introduction/UnitVelm.h"
 
 using testing_support::Grab;
 using testing_support::Open;

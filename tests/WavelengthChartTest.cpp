@@ -6,8 +6,8 @@
 #include <array>
 
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgenA.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgenA.h"
 
 using testing_support::Open;
 using testing_support::ProgramAt;

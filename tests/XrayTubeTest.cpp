@@ -5,7 +5,7 @@
 #include <array>
 
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
+#include "xray/UnitRoentgen1.h"
 
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Forms.h"
-#include "ProjectVelm.h"
+#include "app/ProjectVelm.h"
+#include "platform/Forms.h"
 
 namespace {
 

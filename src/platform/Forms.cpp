@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Fonts.h"
-#include "Menus.h"
+#include "platform/Fonts.h"
+#include "platform/Menus.h"
 
 namespace vcl {
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "ProgramWindows.h"
-#include "ProjectVelm.h"
+#include "app/ProjectVelm.h"
 #include "TestSupport.h"
+
+using namespace vcl;
 
 namespace {
 
