@@ -6,21 +6,22 @@
 #include <QMenuBar>
 
 #include "TestSupport.h"
-#include "penetrant/UnitFarbe1.h"
-#include "penetrant/UnitFarbe2.h"
 #include "app/UnitInfo.h"
+#include "app/UnitStart.h"
+#include "introduction/UnitVelm.h"
 #include "magnetic/UnitMagnet1.h"
 #include "magnetic/UnitMagnet2.h"
-#include "xray/UnitRoentgen1.h"
-#include "xray/UnitRoentgen2.h"
-#include "xray/UnitRoentgenA.h"
-#include "app/UnitStart.h"
+#include "penetrant/UnitFarbe1.h"
+#include "penetrant/UnitFarbe2.h"
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 #include "ultrasonic/UnitUS3.h"
 #include "ultrasonic/UnitUSa.h"
-#include "introduction/UnitVelm.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgen2.h"
+#include "xray/UnitRoentgenA.h"
 
+using namespace vcl;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "ultrasonic/UnitUS3.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

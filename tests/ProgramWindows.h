@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "penetrant/UnitFarbe1.h"
-#include "penetrant/UnitFarbe2.h"
 #include "app/UnitInfo.h"
+#include "app/UnitStart.h"
+#include "introduction/UnitVelm.h"
 #include "magnetic/UnitMagnet1.h"
 #include "magnetic/UnitMagnet2.h"
-#include "xray/UnitRoentgen1.h"
-#include "xray/UnitRoentgen2.h"
-#include "xray/UnitRoentgenA.h"
-#include "app/UnitStart.h"
+#include "penetrant/UnitFarbe1.h"
+#include "penetrant/UnitFarbe2.h"
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 #include "ultrasonic/UnitUS3.h"
 #include "ultrasonic/UnitUSa.h"
-#include "introduction/UnitVelm.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgen2.h"
+#include "xray/UnitRoentgenA.h"
 
 namespace testing_support {
 

@@ -11,6 +11,7 @@
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

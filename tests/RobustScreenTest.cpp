@@ -1,13 +1,14 @@
 // Screens far from the design size, and a machine without the program's font.
 #include <gtest/gtest.h>
 
-#include "platform/Fonts.h"
-#include "frame/LessonForm.h"
 #include "TestSupport.h"
 #include "app/UnitInfo.h"
-#include "xray/UnitRoentgenA.h"
 #include "app/UnitStart.h"
+#include "frame/LessonForm.h"
+#include "platform/Fonts.h"
+#include "xray/UnitRoentgenA.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

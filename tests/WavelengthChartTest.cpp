@@ -9,6 +9,7 @@
 #include "xray/UnitRoentgen1.h"
 #include "xray/UnitRoentgenA.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

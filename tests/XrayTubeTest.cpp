@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "xray/UnitRoentgen1.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ProgramWindows.h"
-#include "app/ProjectVelm.h"
 #include "TestSupport.h"
+#include "app/ProjectVelm.h"
 
 using namespace vcl;
 

@@ -42,9 +42,8 @@ constexpr TDesignText kBeschriftungen[] = {
 constexpr TDesignLine kFilmAchsen[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
                                        {130, 325, 140, 320}, {130, 315, 140, 320},
                                        {20, 100, 15, 110},   {20, 100, 25, 110}};
-// The blackening curve on the film.
-constexpr TPoint kSchwaerzungskurve[] = {{30, 120}, {30, 210}, {80, 215},
-                                         {80, 238}, {30, 243}, {30, 300}};
+// The blackening curve on the film below the void's upper edge: the bump and on down.
+constexpr TPoint kSchwaerzungskurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchstrahlung mit Röntgenstrahlen (schematisch)",
@@ -86,7 +85,6 @@ void TFormRoentgen1::FormCreate(TObject* Sender) {
 // The tube, the workpiece with its void, and the titles.
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    auto Design = this->Design(Canvas);
 
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;
@@ -94,47 +92,47 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Brush.Color = kRoehrenglas;
     Canvas.Pen.Width = 3;
     // Glass bulb, then the tube body without a visible border.
-    Design.Ellipse(50, 150, 250, 350);
+    Design().Ellipse(50, 150, 250, 350);
     Canvas.Pen.Color = Canvas.Brush.Color;
-    Design.Rectangle(100, 50, 200, 450);
+    Design().Rectangle(100, 50, 200, 450);
     // The walls, open where the bulb's outline shows.
     Canvas.Pen.Color = clBlack;
-    Design.Lines(kRoehrenwaende);
+    Design().Lines(kRoehrenwaende);
 
     // Cathode coil with its leads and terminals.
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clRed;
-    for (int x1 = 120; x1 <= 170; x1 += 10) Design.Ellipse(x1, 400, x1 + 10, 430);
-    Design.Lines(kKathodenzuleitungen);
-    Design.Ellipse(110, 480, 120, 490);
-    Design.Ellipse(180, 480, 190, 490);
+    for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
+    Design().Lines(kKathodenzuleitungen);
+    Design().Ellipse(110, 480, 120, 490);
+    Design().Ellipse(180, 480, 190, 490);
 
     // Anode, its rod and the top block.
     Canvas.Brush.Color = kHimmelblau;
     Canvas.Pen.Width = 2;
     Canvas.Pen.Color = clBlue;
-    Design.Polygon(kAnode);
+    Design().Polygon(kAnode);
     Canvas.Brush.Color = kAnodenblau;
-    Design.Rectangle(120, 70, 180, 180);
-    Design.Rectangle(100, 50, 200, 70);
+    Design().Rectangle(120, 70, 180, 180);
+    Design().Rectangle(100, 50, 200, 70);
 
     // The workpiece reaches beyond the paint box and is clipped there.
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
     Canvas.Brush.Color = clSilver;
-    Design.Rectangle(400, 70, 600, 400);
+    Design().Rectangle(400, 70, 600, 400);
     Canvas.Brush.Color = clWhite;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
-    Design.Polygon(kLunker);
+    Design().Polygon(kLunker);
 
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    for (const TDesignText& b : kBeschriftungen) Design.Text(b);
+    for (const TDesignText& b : kBeschriftungen) Design().Text(b);
     Canvas.Brush.Color = clLime;
-    Design.TextOut(270, 420, QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
-    Design.TextOut(270, 450, QStringLiteral(" (schematisch) "));
+    Design().TextOut(270, 420, QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
+    Design().TextOut(270, 450, QStringLiteral(" (schematisch) "));
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
@@ -282,5 +280,6 @@ void TFormRoentgen1::ZeichneSchwaerzungskurve() {
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 2;
+    Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
     Design(Canvas).Polyline(kSchwaerzungskurve);
 }
