@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 void TDesignPainter::Rectangle(double left, double top, double right, double bottom) {
     Canvas.Rectangle(sx(left), sy(top), sx(right), sy(bottom));
 }
