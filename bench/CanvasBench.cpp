@@ -1,7 +1,7 @@
 // The canvas's drawing calls one by one.
 #include <benchmark/benchmark.h>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
+using namespace vcl;
+
 namespace {
 
 using testing_support::ProgramAt;

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"
-#include "UnitUS3.h"
+#include "ultrasonic/UnitUS3.h"
+
+using namespace vcl;
 
 namespace {
 

@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"
-#include "UnitFarbe2.h"
-#include "UnitMagnet2.h"
+#include "magnetic/UnitMagnet2.h"
+#include "penetrant/UnitFarbe2.h"
+
+using namespace vcl;
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
+
+using namespace vcl;
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgenA.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgenA.h"
+
+using namespace vcl;
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "Forms.h"
 #include "TestSupport.h"
+#include "platform/Forms.h"
 
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();

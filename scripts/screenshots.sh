@@ -2,7 +2,7 @@
 # Renders the README's pictures headlessly with the project's own render tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-render=build/tests/velm_render
+render=build/velm_render
 [ -x "$render" ] || { echo "build the project first (./test.sh)" >&2; exit 1; }
 mkdir -p docs
 "$render" --screen 1024x768 --window FormHaupt --whole --out docs/main-window.png

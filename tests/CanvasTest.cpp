@@ -1,9 +1,9 @@
 // The canvas on pixels: what each drawing call covers, in copy and in not-xor mode.
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
-#include "Fonts.h"
-#include "Graphics.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/Graphics.h"
 
 using namespace vcl;
 

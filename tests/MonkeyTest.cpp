@@ -18,6 +18,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 
+using namespace vcl;
 using testing_support::ProgramAt;
 using testing_support::ProgramWindow;
 

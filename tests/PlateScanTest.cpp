@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "TestSupport.h"
-#include "UnitUS3.h"
+#include "ultrasonic/UnitUS3.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

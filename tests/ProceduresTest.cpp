@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitFarbe2.h"
-#include "UnitMagnet2.h"
+#include "magnetic/UnitMagnet2.h"
+#include "penetrant/UnitFarbe2.h"
 
+using namespace vcl;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;

@@ -3,13 +3,14 @@
 
 #include <QFontDatabase>
 
-#include "Fonts.h"
-#include "LessonForm.h"
 #include "TestSupport.h"
-#include "UnitInfo.h"
-#include "UnitRoentgenA.h"
-#include "UnitStart.h"
+#include "app/UnitInfo.h"
+#include "app/UnitStart.h"
+#include "frame/LessonForm.h"
+#include "platform/Fonts.h"
+#include "xray/UnitRoentgenA.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "UnitFarbe1.h"
-#include "UnitMagnet1.h"
-#include "UnitRoentgen2.h"
-#include "UnitUSa.h"
-#include "UnitVelm.h"
+#include "introduction/UnitVelm.h"
+#include "magnetic/UnitMagnet1.h"
+#include "penetrant/UnitFarbe1.h"
+#include "ultrasonic/UnitUSa.h"
+#include "xray/UnitRoentgen2.h"
 
+using namespace vcl;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;

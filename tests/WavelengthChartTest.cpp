@@ -6,9 +6,10 @@
 #include <array>
 
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgenA.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgenA.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -5,8 +5,9 @@
 #include <array>
 
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
+#include "xray/UnitRoentgen1.h"
 
+using namespace vcl;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

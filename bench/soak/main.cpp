@@ -10,11 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "ProjectVelm.h"
 #include "TestSupport.h"
-#include "UnitRoentgen1.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
+#include "app/ProjectVelm.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
+#include "xray/UnitRoentgen1.h"
+
+using namespace vcl;
 
 namespace {
 

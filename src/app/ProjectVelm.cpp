@@ -1,19 +1,21 @@
-#include "ProjectVelm.h"
+#include "app/ProjectVelm.h"
 
-#include "UnitFarbe1.h"
-#include "UnitFarbe2.h"
-#include "UnitInfo.h"
-#include "UnitMagnet1.h"
-#include "UnitMagnet2.h"
-#include "UnitRoentgen1.h"
-#include "UnitRoentgen2.h"
-#include "UnitRoentgenA.h"
-#include "UnitStart.h"
-#include "UnitUS1.h"
-#include "UnitUS2.h"
-#include "UnitUS3.h"
-#include "UnitUSa.h"
-#include "UnitVelm.h"
+#include "app/UnitInfo.h"
+#include "app/UnitStart.h"
+#include "introduction/UnitVelm.h"
+#include "magnetic/UnitMagnet1.h"
+#include "magnetic/UnitMagnet2.h"
+#include "penetrant/UnitFarbe1.h"
+#include "penetrant/UnitFarbe2.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
+#include "ultrasonic/UnitUS3.h"
+#include "ultrasonic/UnitUSa.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgen2.h"
+#include "xray/UnitRoentgenA.h"
+
+using namespace vcl;
 
 void CreateForms() {
     Application.CreateForm(FormHaupt);

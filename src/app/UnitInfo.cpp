@@ -1,4 +1,6 @@
-#include "UnitInfo.h"
+#include "app/UnitInfo.h"
+
+using namespace vcl;
 
 TFormInfo* FormInfo = nullptr;
 

@@ -1,19 +1,19 @@
 // The information window: recommended screen settings and the program's credits.
 #pragma once
 
-#include "LessonForm.h"
+#include "frame/LessonForm.h"
 
 class TFormInfo : public TToolForm {
   public:
     TFormInfo();
 
-    TPanel PanelInfo{*this};
-    TLabel Label2{PanelInfo};
-    TLabel Label3{PanelInfo};
-    TLabel Label4{PanelInfo};
-    TLabel Label5{PanelInfo};
+    vcl::TPanel PanelInfo{*this};
+    vcl::TLabel Label2{PanelInfo};
+    vcl::TLabel Label3{PanelInfo};
+    vcl::TLabel Label4{PanelInfo};
+    vcl::TLabel Label5{PanelInfo};
 
-    void FormCreate(TObject* Sender) override;
+    void FormCreate(vcl::TObject* Sender) override;
 };
 
 extern TFormInfo* FormInfo;

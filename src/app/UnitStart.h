@@ -2,61 +2,59 @@
 // every lesson window is opened.
 #pragma once
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Menus.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
 
-using namespace vcl;
-
-class TFormHaupt : public TForm {
+class TFormHaupt : public vcl::TForm {
   public:
     TFormHaupt();
 
-    TPanel Panel1{*this};
-    TLabel Label1{Panel1};
-    TLabel Label2{Panel1};
-    TStatusBar StatusBar1{*this};
+    vcl::TPanel Panel1{*this};
+    vcl::TLabel Label1{Panel1};
+    vcl::TLabel Label2{Panel1};
+    vcl::TStatusBar StatusBar1{*this};
 
-    TMainMenu MainMenu1;
-    TMenuItem Datei{QStringLiteral("&Programm beenden")};
-    TMenuItem bersicht1{QStringLiteral("&Einleitung ")};
-    TMenuItem Rntgenprfung1{QStringLiteral("&Röntgenprüfung")};
-    TMenuItem Allgemeines1{QStringLiteral("Allgemeines")};
-    TMenuItem Wellenlngenbereiche1{QStringLiteral("Wellenlängenbereiche")};
-    TMenuItem Rntgenrhre1{QStringLiteral("Röntgenröhre")};
-    TMenuItem Ultraschallprfung1{QStringLiteral("&Ultraschallprüfung")};
-    TMenuItem Allgemeines2{QStringLiteral("Allgemeines")};
-    TMenuItem FehlerfreiePrfung1{QStringLiteral("Fehlerfreier Prüfkörper")};
-    TMenuItem FehlerbehaftetePrfung1{QStringLiteral("Fehlerbehafteter Prüfkörper")};
-    TMenuItem AbfahreneinerPrfplatte1{QStringLiteral("Abfahren einer Prüfplatte")};
-    TMenuItem Farbeindringverfahren1{QStringLiteral("&Farbeindringverfahren")};
-    TMenuItem Allgemeines3{QStringLiteral("Allgemeines")};
-    TMenuItem DurchfhrungdesFarbeindringvefahrens1{
+    vcl::TMainMenu MainMenu1;
+    vcl::TMenuItem Datei{QStringLiteral("&Programm beenden")};
+    vcl::TMenuItem bersicht1{QStringLiteral("&Einleitung ")};
+    vcl::TMenuItem Rntgenprfung1{QStringLiteral("&Röntgenprüfung")};
+    vcl::TMenuItem Allgemeines1{QStringLiteral("Allgemeines")};
+    vcl::TMenuItem Wellenlngenbereiche1{QStringLiteral("Wellenlängenbereiche")};
+    vcl::TMenuItem Rntgenrhre1{QStringLiteral("Röntgenröhre")};
+    vcl::TMenuItem Ultraschallprfung1{QStringLiteral("&Ultraschallprüfung")};
+    vcl::TMenuItem Allgemeines2{QStringLiteral("Allgemeines")};
+    vcl::TMenuItem FehlerfreiePrfung1{QStringLiteral("Fehlerfreier Prüfkörper")};
+    vcl::TMenuItem FehlerbehaftetePrfung1{QStringLiteral("Fehlerbehafteter Prüfkörper")};
+    vcl::TMenuItem AbfahreneinerPrfplatte1{QStringLiteral("Abfahren einer Prüfplatte")};
+    vcl::TMenuItem Farbeindringverfahren1{QStringLiteral("&Farbeindringverfahren")};
+    vcl::TMenuItem Allgemeines3{QStringLiteral("Allgemeines")};
+    vcl::TMenuItem DurchfhrungdesFarbeindringvefahrens1{
         QStringLiteral("Durchführung des Farbeindringverfahrens")};
-    TMenuItem Magnetpulverprfung1{QStringLiteral("&Magnetpulverprüfung")};
-    TMenuItem Allgemeines4{QStringLiteral("Allgemeines")};
-    TMenuItem DurchfhrungdesFarbeindringvefahrens2{
+    vcl::TMenuItem Magnetpulverprfung1{QStringLiteral("&Magnetpulverprüfung")};
+    vcl::TMenuItem Allgemeines4{QStringLiteral("Allgemeines")};
+    vcl::TMenuItem DurchfhrungdesFarbeindringvefahrens2{
         QStringLiteral("Durchführung des Magnetpulververfahrens")};
-    TMenuItem Information1{QStringLiteral("&Information")};
-    TMenuItem ESC1{QStringLiteral("ESC")};
+    vcl::TMenuItem Information1{QStringLiteral("&Information")};
+    vcl::TMenuItem ESC1{QStringLiteral("ESC")};
 
-    void FormCreate(TObject* Sender);
-    void FormPaint(TObject* Sender);
-    void DateiClick(TObject* Sender);
-    void ESC1Click(TObject* Sender);
-    void bersicht1Click(TObject* Sender);
-    void Allgemeines1Click(TObject* Sender);
-    void Wellenlngenbereiche1Click(TObject* Sender);
-    void Rntgenrhre1Click(TObject* Sender);
-    void Allgemeines2Click(TObject* Sender);
-    void FehlerfreiePrfung1Click(TObject* Sender);
-    void FehlerbehaftetePrfung1Click(TObject* Sender);
-    void AbfahreneinerPrfplatte1Click(TObject* Sender);
-    void Allgemeines3Click(TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens1Click(TObject* Sender);
-    void Allgemeines4Click(TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens2Click(TObject* Sender);
-    void Information1Click(TObject* Sender);
+    void FormCreate(vcl::TObject* Sender);
+    void FormPaint(vcl::TObject* Sender);
+    void DateiClick(vcl::TObject* Sender);
+    void ESC1Click(vcl::TObject* Sender);
+    void bersicht1Click(vcl::TObject* Sender);
+    void Allgemeines1Click(vcl::TObject* Sender);
+    void Wellenlngenbereiche1Click(vcl::TObject* Sender);
+    void Rntgenrhre1Click(vcl::TObject* Sender);
+    void Allgemeines2Click(vcl::TObject* Sender);
+    void FehlerfreiePrfung1Click(vcl::TObject* Sender);
+    void FehlerbehaftetePrfung1Click(vcl::TObject* Sender);
+    void AbfahreneinerPrfplatte1Click(vcl::TObject* Sender);
+    void Allgemeines3Click(vcl::TObject* Sender);
+    void DurchfhrungdesFarbeindringvefahrens1Click(vcl::TObject* Sender);
+    void Allgemeines4Click(vcl::TObject* Sender);
+    void DurchfhrungdesFarbeindringvefahrens2Click(vcl::TObject* Sender);
+    void Information1Click(vcl::TObject* Sender);
 
     // The centre of the glow, set once from the screen size.
     int MitteX = 0;

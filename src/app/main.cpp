@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Forms.h"
-#include "ProjectVelm.h"
-#include "Startup.h"
+#include "app/ProjectVelm.h"
+#include "platform/Forms.h"
+#include "platform/Startup.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
-#include "UnitMagnet2.h"
+#include "magnetic/UnitMagnet2.h"
 
 #include <array>
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormMagnet2* FormMagnet2 = nullptr;
 
 namespace {
 
-constexpr TColor kLightGreen = 0xC1FFC1;
-
 // The explanation: line 1 comes with the magnetisation, lines 2 to 6 with the powder.
-constexpr std::array<TStepForm::TTextLine, 6> kTextLines = {{
+constexpr std::array<TTextLine, 6> kTextLines = {{
     {80, " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. "},
     {110, " - Ein feines Eisenoxidpulver, meistens als Suspension "},
     {140, "   in Öl, wird auf die Werkstückoberfläche aufgetragen. "},
@@ -70,9 +71,17 @@ constexpr std::span<const TPoint> kFieldLines[] = {
     kLine370, kLine380, kLine390, kLine400, kLine410,    kLine420, kLine430, kLine440,
 };
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Durchführung des Magnetpulververfahrens",
+                              .left = Px(20),
+                              .top = Px(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormMagnet2::TFormMagnet2() : TStepForm(TLesson::Magnet2) {
+TFormMagnet2::TFormMagnet2() : TStepForm(kFrame) {
     AddSteps({&Magnet, &AufMagpulver});
     Magnet.OnClick = [this](TObject* s) { MagnetClick(s); };
     AufMagpulver.OnClick = [this](TObject* s) { AufMagpulverClick(s); };
@@ -91,8 +100,8 @@ void TFormMagnet2::AufMagpulverClick(TObject*) {
 void TFormMagnet2::Poles() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Font.Height = sy(48);
-    Canvas.TextOut(sx(10), sy(350), QStringLiteral("N"));
-    Canvas.TextOut(sx(660), sy(350), QStringLiteral("S"));
+    Design().TextOut(10, 350, QStringLiteral("N"));
+    Design().TextOut(660, 350, QStringLiteral("S"));
 }
 
 // The lines of force the powder makes visible, 2 pixels wide at every scale.
@@ -100,17 +109,13 @@ void TFormMagnet2::FieldLines() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Pen.Color = clRed;
     Canvas.Pen.Width = 2;
-    for (std::span<const TPoint> line : kFieldLines) {
-        const std::vector<TPoint> points = Scaled(line);
-        Canvas.MoveTo(points.front().x, points.front().y);
-        for (std::size_t i = 1; i < points.size(); ++i) Canvas.LineTo(points[i].x, points[i].y);
-    }
+    for (std::span<const TPoint> line : kFieldLines) Design().Polyline(line);
 }
 
 void TFormMagnet2::Fehlstellen() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Font.Height = sy(18);
-    Canvas.TextOut(sx(300), sy(400), QStringLiteral(" Fehlstellen "));
+    Design().TextOut(300, 400, QStringLiteral(" Fehlstellen "));
 }
 
 void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
@@ -122,21 +127,21 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = 1;  // the field lines of the last paint may have left it at 2
 
-    Canvas.Rectangle(sx(50), sy(300), sx(650), sy(450));  // the workpiece
-    Canvas.TextOut(sx(10), sy(0), QStringLiteral(" Durchführung des Magnetpulververfahrens "));
+    Design().Rectangle(50, 300, 650, 450);  // the workpiece
+    Design().TextOut(10, 0, QStringLiteral(" Durchführung des Magnetpulververfahrens "));
     Fehlstellen();
     Canvas.Brush.Color = clGray;
-    Canvas.Polygon(Scaled(kDefectA));
+    Design().Polygon(kDefectA);
     Canvas.Brush.Color = clLime;
-    Canvas.Polygon(Scaled(kDefectB));
+    Design().Polygon(kDefectB);
     Canvas.Brush.Color = clGray;
-    Canvas.Polygon(Scaled(kDefectC));
+    Design().Polygon(kDefectC);
 
     switch (Schritt) {
         case 2:
             Canvas.Brush.Color = kLightGreen;
             Canvas.Font.Height = sy(24);
-            TextLines(60, kTextLines, 1, 1);
+            Design().TextLines(60, kTextLines, 1, 1);
             Poles();
             break;
         case 3:
@@ -144,10 +149,10 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
             FieldLines();
             Canvas.Pen.Color = clGray;
             Canvas.Pen.Width = 1;
-            Canvas.Rectangle(sx(50), sy(75), sx(650), sy(260));  // the text panel
-            Fehlstellen();  // again, readable over the field lines
+            Design().Rectangle(50, 75, 650, 260);  // the text panel
+            Fehlstellen();                         // again, readable over the field lines
             Canvas.Font.Height = sy(24);
-            TextLines(60, kTextLines, 1, 6);
+            Design().TextLines(60, kTextLines, 1, 6);
             Poles();
             break;
     }

@@ -4,17 +4,17 @@
 
 #include <span>
 
-#include "StepForm.h"
+#include "frame/StepForm.h"
 
 class TFormMagnet2 : public TStepForm {
   public:
     TFormMagnet2();
-    TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
-    TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
+    vcl::TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
+    vcl::TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
 
-    void MagnetClick(TObject* Sender);
-    void AufMagpulverClick(TObject* Sender);
-    void PaintBoxHauptPaint(TObject* Sender);
+    void MagnetClick(vcl::TObject* Sender);
+    void AufMagpulverClick(vcl::TObject* Sender);
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
 
   private:
     void Poles();

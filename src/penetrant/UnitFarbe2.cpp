@@ -1,15 +1,16 @@
-#include "UnitFarbe2.h"
+#include "penetrant/UnitFarbe2.h"
 
 #include <array>
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormFarbe2* FormFarbe2 = nullptr;
 
 namespace {
 
-constexpr TColor kLightGreen = 0xC1FFC1;
-
 // The explanation lines above the workpiece, one more group with each stage.
-constexpr std::array<TStepForm::TTextLine, 6> kTextLines = {{
+constexpr std::array<TTextLine, 6> kTextLines = {{
     {50, " - Chemische Vorreinigung des Prüfkörpers. "},
     {80, " - Auftragung eines Eindringmittels geringer Viskosität "},
     {110, "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen "},
@@ -33,9 +34,21 @@ constexpr std::array<TCrack, 3> kCracks = {{
       {442, 340}, {440, 328}, {439, 319}, {438, 310}, {437, 305}, {436, 302}, {435, 300}}},
 }};
 
+// The penetrant drawn out of each crack into the developer.
+constexpr TDesignRect kIndications[] = {
+    {200, 285, 220, 300}, {322, 285, 352, 300}, {413, 285, 438, 300}};
+
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Durchführung des Farbeindringverfahrens",
+                              .left = Px(20),
+                              .top = Px(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormFarbe2::TFormFarbe2() : TStepForm(TLesson::Farbe2) {
+TFormFarbe2::TFormFarbe2() : TStepForm(kFrame) {
     AddSteps({&Eindringmittel1, &AuftragungdesEntwicklers1, &NachdemEntwickeln1});
     Eindringmittel1.OnClick = [this](TObject* s) { Eindringmittel1Click(s); };
     AuftragungdesEntwicklers1.OnClick = [this](TObject* s) { AuftragungdesEntwicklers1Click(s); };
@@ -60,7 +73,7 @@ void TFormFarbe2::TopLayer(TColor color) {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Brush.Color = color;
     Canvas.Pen.Color = color;
-    Canvas.Rectangle(sx(50), sy(285), sx(600), sy(300));
+    Design().Rectangle(50, 285, 600, 300);
 }
 
 void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
@@ -70,41 +83,38 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     Canvas.Font.Height = sy(24);
     Canvas.Pen.Color = clGray;
 
-    Canvas.Rectangle(sx(50), sy(300), sx(600), sy(450));  // the workpiece
-    Canvas.TextOut(sx(10), sy(0), QStringLiteral(" Durchführung des Farbeindringverfahrens "));
-    Canvas.TextOut(sx(55), sy(350), QStringLiteral(" Werkstück "));
-    TextLines(10, kTextLines, 1, 1);
-    Canvas.TextOut(sx(333), sy(420), QStringLiteral(" Risse "));
+    Design().Rectangle(50, 300, 600, 450);  // the workpiece
+    Design().TextOut(10, 0, QStringLiteral(" Durchführung des Farbeindringverfahrens "));
+    Design().TextOut(55, 350, QStringLiteral(" Werkstück "));
+    Design().TextLines(10, kTextLines, 1, 1);
+    Design().TextOut(333, 420, QStringLiteral(" Risse "));
 
     switch (Schritt) {
         case 2:
             TopLayer(clRed);
             Canvas.Brush.Color = kLightGreen;
-            TextLines(10, kTextLines, 2, 4);
+            Design().TextLines(10, kTextLines, 2, 4);
             break;
         case 3:
             TopLayer(clRed);
             TopLayer(clWhite);
             Canvas.Brush.Color = kLightGreen;
-            TextLines(10, kTextLines, 2, 5);
+            Design().TextLines(10, kTextLines, 2, 5);
             break;
         case 4:
             TopLayer(clRed);
             TopLayer(clWhite);
-            // The penetrant drawn out of the cracks into the developer.
             Canvas.Brush.Color = clRed;
             Canvas.Pen.Color = clRed;
-            Canvas.Rectangle(sx(200), sy(285), sx(220), sy(300));
-            Canvas.Rectangle(sx(322), sy(285), sx(352), sy(300));
-            Canvas.Rectangle(sx(413), sy(285), sx(438), sy(300));
+            for (const TDesignRect& indication : kIndications) Design().Rectangle(indication);
             Canvas.Brush.Color = kLightGreen;
-            Canvas.Rectangle(sx(0), sy(40), sx(750), sy(240));  // the text panel
-            TextLines(10, kTextLines, 1, 6);
+            Design().Rectangle(0, 40, 750, 240);  // the text panel
+            Design().TextLines(10, kTextLines, 1, 6);
             break;
     }
 
     // Penetrant fills the cracks from stage 2 on; their outlines keep the pen colour
     // the layers above left behind.
     Canvas.Brush.Color = Schritt == 1 ? kLightGreen : clRed;
-    for (const TCrack& crack : kCracks) Canvas.Polygon(Scaled(crack));
+    for (const TCrack& crack : kCracks) Design().Polygon(crack);
 }

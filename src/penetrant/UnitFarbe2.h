@@ -2,22 +2,22 @@
 // washing off and developer, and the indications after developing.
 #pragma once
 
-#include "StepForm.h"
+#include "frame/StepForm.h"
 
 class TFormFarbe2 : public TStepForm {
   public:
     TFormFarbe2();
-    TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
-    TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};
-    TMenuItem NachdemEntwickeln1{QStringLiteral("Nach &dem Entwickeln")};
+    vcl::TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
+    vcl::TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};
+    vcl::TMenuItem NachdemEntwickeln1{QStringLiteral("Nach &dem Entwickeln")};
 
-    void Eindringmittel1Click(TObject* Sender);
-    void AuftragungdesEntwicklers1Click(TObject* Sender);
-    void NachdemEntwickeln1Click(TObject* Sender);
-    void PaintBoxHauptPaint(TObject* Sender);
+    void Eindringmittel1Click(vcl::TObject* Sender);
+    void AuftragungdesEntwicklers1Click(vcl::TObject* Sender);
+    void NachdemEntwickeln1Click(vcl::TObject* Sender);
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
 
   private:
-    void TopLayer(TColor color);
+    void TopLayer(vcl::TColor color);
 };
 
 extern TFormFarbe2* FormFarbe2;

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "Fonts.h"
-#include "Raster.h"
-#include "TextCache.h"
+#include "platform/Fonts.h"
+#include "platform/Raster.h"
+#include "platform/TextCache.h"
 
 namespace vcl {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "Graphics.h"
-#include "Raster.h"
+#include "platform/Graphics.h"
+#include "platform/Raster.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "Fonts.h"
-#include "Forms.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
 
 namespace vcl {
 

@@ -6,9 +6,9 @@
 #include <QString>
 #include <functional>
 
-#include "Canvas.h"
-#include "Graphics.h"
-#include "Property.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Property.h"
 
 class QLabel;
 class QFrame;

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "Fonts.h"
-#include "Menus.h"
+#include "platform/Fonts.h"
+#include "platform/Menus.h"
 
 namespace vcl {
 

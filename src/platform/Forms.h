@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "Canvas.h"
-#include "Controls.h"
-#include "Graphics.h"
-#include "Menus.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+#include "platform/Menus.h"
 
 class QEventLoop;
 class QWidget;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "Controls.h"
-#include "Property.h"
+#include "platform/Controls.h"
+#include "platform/Property.h"
 
 class QAction;
 class QMenu;

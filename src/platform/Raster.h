@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 namespace vcl::raster {
 

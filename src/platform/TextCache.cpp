@@ -1,4 +1,4 @@
-#include "TextCache.h"
+#include "platform/TextCache.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -9,8 +9,8 @@
 #include <QString>
 #include <vector>
 
-#include "Fonts.h"
-#include "Graphics.h"
+#include "platform/Fonts.h"
+#include "platform/Graphics.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "Timers.h"
+#include "platform/Timers.h"
 
 #include <QTimer>
 #include <algorithm>

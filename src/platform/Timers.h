@@ -1,8 +1,8 @@
 // Timers that fire through the message loop, also inside a modal loop.
 #pragma once
 
-#include "Controls.h"
-#include "Property.h"
+#include "platform/Controls.h"
+#include "platform/Property.h"
 
 namespace vcl {
 

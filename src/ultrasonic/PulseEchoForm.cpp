@@ -1,4 +1,8 @@
-#include "PulseEchoForm.h"
+#include "ultrasonic/PulseEchoForm.h"
+
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 namespace {
 
@@ -48,14 +52,10 @@ constexpr TDesignLine kEchoSpike[] = {
 constexpr TDesignLine kThicknessBar[] = {
     {550, 200, 750, 200}, {550, 190, 550, 210}, {750, 190, 750, 210}};
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 }  // namespace
 
-TPulseEchoForm::TPulseEchoForm(TLesson lesson, const TPulseEchoLayout& layout)
-    : TLessonForm(lesson), layout_(layout) {
+TPulseEchoForm::TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout& layout)
+    : TLessonForm(frame), layout_(layout) {
     MainMenu1.Add(NeuerImpuls1);
     TimerImpuls.Interval = 50;
     OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -100,45 +100,45 @@ void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = sx(1);
-    DrawRect(kSpecimen);
+    Design().Rectangle(kSpecimen);
 
     Canvas.Brush.Color = clBlack;
-    DrawText({10, 10, layout_.title});
+    Design().Text({10, 10, layout_.title});
     Canvas.Brush.Color = clGray;
-    DrawText(kScreenCaption);
+    Design().Text(kScreenCaption);
 
     Canvas.Font.Height = sx(kLabelHeight);
     Canvas.Brush.Color = clSilver;
     Canvas.Font.Color = clBlack;
-    DrawText(kThicknessCaption);
-    DrawLines(kThicknessDimension);
+    Design().Text(kThicknessCaption);
+    Design().Lines(kThicknessDimension);
 
     // The oscilloscope: a thick black frame around a grey face, then the graticule.
     Canvas.Brush.Color = clGray;
     Canvas.Pen.Width = sx(15);
-    DrawRect(kScreen);
+    Design().Rectangle(kScreen);
     Canvas.Pen.Width = sx(1);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
-        DrawLine({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
+        Design().Line({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
     }
     for (int i = 0; i <= 10; ++i) {
         const double y = kGraticuleTop + i * kGraticulePitch;
-        DrawLine({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
+        Design().Line({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
     }
 
     Canvas.Brush.Color = kCyan;
     Canvas.Pen.Color = kCyan;
-    DrawRect(kRearBlock);
+    Design().Rectangle(kRearBlock);
     Canvas.Brush.Color = clTeal;
     Canvas.Pen.Color = clTeal;
-    DrawRect(kProbe);
+    Design().Rectangle(kProbe);
     Canvas.Font.Color = clWhite;
-    for (const TDesignText& label : kProbeLabels) DrawText(label);
+    for (const TDesignText& label : kProbeLabels) Design().Text(label);
     Canvas.Brush.Color = kBrown;
     Canvas.Pen.Color = kBrown;
-    DrawText(kCouplingLabel);
-    DrawRect(kCoupling);
+    Design().Text(kCouplingLabel);
+    Design().Rectangle(kCoupling);
 
     DrawDefect();
 }
@@ -154,7 +154,7 @@ void TPulseEchoForm::TimerImpulsTimer(TObject*) {
 
 void TPulseEchoForm::TransmitStep() {
     BeginWaveStep();
-    DrawText(layout_.pulseLabel);
+    Design().Text(layout_.pulseLabel);
     MoveColumn(ImpulsX, kWaveStep, layout_.rows);
     ExtendTrace(kTraceStart);
     ++Zeit;
@@ -168,14 +168,14 @@ void TPulseEchoForm::ProbeRepaint() {
     Canvas.Brush.Color = clTeal;
     Canvas.Pen.Color = kTraceGreen;
     Canvas.Pen.Width = sx(3);
-    DrawLines(kTransmitSpike);
+    Design().Lines(kTransmitSpike);
     SignalLabel(kInputSignal);
     NeuerImpuls1.Enabled = false;
 }
 
 void TPulseEchoForm::EchoStep() {
     BeginWaveStep();
-    DrawText(layout_.echoLabel);
+    Design().Text(layout_.echoLabel);
     MoveColumn(EchoX, -kWaveStep, layout_.rows);
     ExtendTrace(kTraceStart);
     ++Zeit;
@@ -187,7 +187,7 @@ void TPulseEchoForm::Completion() {
     Canvas.Pen.Color = kTraceGreen;
     Canvas.Pen.Width = sx(3);
     Canvas.Pen.Mode = pmCopy;
-    DrawTraceLines(kEchoSpike);
+    Design().ShiftedRight(Zeit).Lines(kEchoSpike);
     SignalLabel(kOutputSignal);
 
     // The specimen painted again takes the echo label and any dot left on it away.
@@ -195,14 +195,14 @@ void TPulseEchoForm::Completion() {
     Canvas.Font.Color = clBlack;
     Canvas.Pen.Width = sx(1);
     Canvas.Pen.Color = clBlack;
-    DrawRect(kSpecimen);
-    DrawText(layout_.thicknessOnScreen);
+    Design().Rectangle(kSpecimen);
+    Design().Text(layout_.thicknessOnScreen);
     Canvas.Pen.Color = clWhite;
-    DrawLines(kThicknessBar);
+    Design().Lines(kThicknessBar);
     MarkDefectOnScreen();
-    DrawText(kThicknessCaption);
+    Design().Text(kThicknessCaption);
     Canvas.Pen.Color = clBlack;
-    DrawLines(kThicknessDimension);
+    Design().Lines(kThicknessDimension);
     MarkDefectOnSpecimen();
 
     NeuerImpuls1.Enabled = true;
@@ -250,10 +250,10 @@ void TPulseEchoForm::RestoreProbe() {
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = sx(1);
     Canvas.Pen.Color = clTeal;
-    DrawRect(kProbeAndCoupling);
+    Design().Rectangle(kProbeAndCoupling);
     Canvas.Brush.Color = kBrown;
     Canvas.Pen.Color = kBrown;
-    DrawRect(kCoupling);
+    Design().Rectangle(kCoupling);
 }
 
 // White on teal, below the screen.
@@ -262,35 +262,5 @@ void TPulseEchoForm::SignalLabel(const TDesignText& label) {
     Canvas.Font.Height = sx(kLabelHeight);
     Canvas.Font.Color = clWhite;
     Canvas.Brush.Color = clTeal;
-    DrawText(label);
-}
-
-void TPulseEchoForm::DrawRect(const TDesignRect& r) {
-    PaintBoxHaupt.Canvas.Rectangle(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
-}
-
-void TPulseEchoForm::DrawEllipse(const TDesignRect& r) {
-    PaintBoxHaupt.Canvas.Ellipse(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
-}
-
-void TPulseEchoForm::DrawLine(const TDesignLine& l) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.MoveTo(sx(l.x1), sy(l.y1));
-    Canvas.LineTo(sx(l.x2), sy(l.y2));
-}
-
-void TPulseEchoForm::DrawLines(std::span<const TDesignLine> lines) {
-    for (const TDesignLine& l : lines) DrawLine(l);
-}
-
-void TPulseEchoForm::DrawTraceLines(std::span<const TDesignLine> lines) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    for (const TDesignLine& l : lines) {
-        Canvas.MoveTo(tx(l.x1), sy(l.y1));
-        Canvas.LineTo(tx(l.x2), sy(l.y2));
-    }
-}
-
-void TPulseEchoForm::DrawText(const TDesignText& t) {
-    PaintBoxHaupt.Canvas.TextOut(sx(t.x), sy(t.y), Text(t.text));
+    Design().Text(label);
 }

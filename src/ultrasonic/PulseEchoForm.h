@@ -7,20 +7,8 @@
 #include <array>
 #include <span>
 
-#include "LessonForm.h"
-#include "Timers.h"
-
-// Shapes and texts of the picture in design units (800 x 600 screen).
-struct TDesignRect {
-    double left, top, right, bottom;
-};
-struct TDesignLine {
-    double x1, y1, x2, y2;
-};
-struct TDesignText {
-    double x, y;
-    const char* text;  // UTF-8
-};
+#include "frame/LessonForm.h"
+#include "platform/Timers.h"
 
 // What the two pulse-echo windows draw differently.
 struct TPulseEchoLayout {
@@ -33,8 +21,8 @@ struct TPulseEchoLayout {
 
 class TPulseEchoForm : public TLessonForm {
   public:
-    TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
-    TTimer TimerImpuls;
+    vcl::TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
+    vcl::TTimer TimerImpuls;
 
     // The animation, in pixels of the paint box. ZeileY is numbered 1..9 from the
     // top, as the rows of the wave front are; ZeileY[0] is not used.
@@ -44,17 +32,17 @@ class TPulseEchoForm : public TLessonForm {
     std::array<int, 10> ZeileY{};
     int Zeit = 0;  // trace steps so far: the oscilloscope's time axis in raw pixels
 
-    void FormActivate(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void PaintBoxHauptPaint(TObject* Sender);
-    void NeuerImpuls1Click(TObject* Sender);
-    virtual void TimerImpulsTimer(TObject* Sender);
+    void FormActivate(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void NeuerImpuls1Click(vcl::TObject* Sender);
+    virtual void TimerImpulsTimer(vcl::TObject* Sender);
 
     // x of a point that moves right with the trace's leading end.
-    int tx(double v) const { return Round(FaktorX * v + Zeit); }
+    int tx(double v) const { return vcl::Round(FaktorX * v + Zeit); }
 
   protected:
-    TPulseEchoForm(TLesson lesson, const TPulseEchoLayout& layout);
+    TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout& layout);
 
     // The wave front starts inside the probe, and an echo is home at the probe's face.
     // It moves 4 raw pixels per tick at every scale, the trace 1.
@@ -83,19 +71,7 @@ class TPulseEchoForm : public TLessonForm {
     void RestoreProbe();
     void SignalLabel(const TDesignText& label);
 
-    void DrawRect(const TDesignRect& r);
-    void DrawEllipse(const TDesignRect& r);
-    void DrawLine(const TDesignLine& l);
-    void DrawLines(std::span<const TDesignLine> lines);
-    void DrawTraceLines(std::span<const TDesignLine> lines);  // x moves with the trace
-    void DrawText(const TDesignText& t);
-
   private:
     void DrawColumn(int x, std::span<const int> rows);
     const TPulseEchoLayout& layout_;
 };
-
-// Colours of the pulse-echo pictures.
-constexpr TColor kBrown = 0x01607E;       // coupling layer
-constexpr TColor kCyan = 0xBBBB00;        // rear block of the probe
-constexpr TColor kTraceGreen = 0x80FF80;  // trace and spikes

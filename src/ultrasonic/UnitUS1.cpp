@@ -1,4 +1,7 @@
-#include "UnitUS1.h"
+#include "ultrasonic/UnitUS1.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormUS1* FormUS1 = nullptr;
 
@@ -15,6 +18,12 @@ constexpr TPulseEchoLayout kLayout{
     kAllRows,
 };
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{
+    .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)",
+    .boxFillsClient = true,
+    .boxColor = clWhite};
+
 }  // namespace
 
-TFormUS1::TFormUS1() : TPulseEchoForm(TLesson::US1, kLayout) {}
+TFormUS1::TFormUS1() : TPulseEchoForm(kFrame, kLayout) {}

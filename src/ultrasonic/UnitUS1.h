@@ -1,7 +1,7 @@
 // The pulse-echo test on a defect-free specimen.
 #pragma once
 
-#include "PulseEchoForm.h"
+#include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS1 : public TPulseEchoForm {
   public:

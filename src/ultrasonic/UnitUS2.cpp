@@ -1,4 +1,7 @@
-#include "UnitUS2.h"
+#include "ultrasonic/UnitUS2.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormUS2* FormUS2 = nullptr;
 
@@ -16,7 +19,6 @@ constexpr TPulseEchoLayout kLayout{
     kOuterRows,
 };
 
-constexpr TColor kDefectGrey = 0x1B1D1B;
 constexpr TDesignRect kDefect{319, 265, 337, 335};
 constexpr double kDefectX = 325;  // where the middle column turns back
 // While the defect echo leaves the defect, the defect is painted over the dots that
@@ -42,9 +44,15 @@ constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327,
                                            {100, 245, 115, 248}, {100, 245, 115, 242},
                                            {327, 245, 312, 248}, {327, 245, 312, 242}};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{
+    .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)",
+    .boxFillsClient = true,
+    .boxColor = clWhite};
+
 }  // namespace
 
-TFormUS2::TFormUS2() : TPulseEchoForm(TLesson::US2, kLayout) {}
+TFormUS2::TFormUS2() : TPulseEchoForm(kFrame, kLayout) {}
 
 void TFormUS2::ResetAnimation() {
     TPulseEchoForm::ResetAnimation();
@@ -75,7 +83,7 @@ void TFormUS2::DefectRepaint() {
 
 void TFormUS2::DefectEchoStep() {
     BeginWaveStep();
-    DrawText(kDefectEchoLabel);
+    Design().Text(kDefectEchoLabel);
     MoveColumn(FehlerEchoX, -kWaveStep, kMiddleRows);
     ExtendTrace(kTraceStart);
 }
@@ -86,12 +94,12 @@ void TFormUS2::DefectEchoCompletion() {
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = kTraceGreen;
     Canvas.Pen.Width = sx(3);
-    DrawTraceLines(kDefectSpike);
+    Design().ShiftedRight(Zeit).Lines(kDefectSpike);
     SignalLabel(kDefectSignal);
     DrawDefect();
     Canvas.Brush.Color = clSilver;
     Canvas.Pen.Color = clSilver;
-    DrawRect(kDefectEchoLabelCover);
+    Design().Rectangle(kDefectEchoLabelCover);
     FehlerImpulsX = -kParked;
     FehlerEchoX = kParked;
 }
@@ -102,17 +110,17 @@ void TFormUS2::DrawDefect() {
     Canvas.Pen.Width = sx(1);
     Canvas.Brush.Color = kDefectGrey;
     Canvas.Pen.Color = kDefectGrey;
-    DrawEllipse(kDefect);
+    Design().Ellipse(kDefect);
 }
 
 // Black on silver, with the pen still white from the thickness bar.
 void TFormUS2::MarkDefectOnScreen() {
-    DrawText(kDepthOnScreen);
-    DrawLines(kDepthBar);
+    Design().Text(kDepthOnScreen);
+    Design().Lines(kDepthBar);
 }
 
 // Black on silver, with the pen black from the thickness dimension.
 void TFormUS2::MarkDefectOnSpecimen() {
-    DrawText(kDepthOnSpecimen);
-    DrawLines(kDepthDimension);
+    Design().Text(kDepthOnSpecimen);
+    Design().Lines(kDepthDimension);
 }

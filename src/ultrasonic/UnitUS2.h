@@ -2,7 +2,7 @@
 // back at the defect and comes home first, with a smaller spike.
 #pragma once
 
-#include "PulseEchoForm.h"
+#include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS2 : public TPulseEchoForm {
   public:
@@ -12,7 +12,7 @@ class TFormUS2 : public TPulseEchoForm {
     int FehlerImpulsX = 0;
     int FehlerEchoX = 0;
 
-    void TimerImpulsTimer(TObject* Sender) override;
+    void TimerImpulsTimer(vcl::TObject* Sender) override;
 
   protected:
     void ResetAnimation() override;

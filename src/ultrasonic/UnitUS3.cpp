@@ -1,6 +1,9 @@
-#include "UnitUS3.h"
+#include "ultrasonic/UnitUS3.h"
 
 #include <array>
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormUS3* FormUS3 = nullptr;
 
@@ -41,13 +44,24 @@ constexpr std::array<TDefect, 7> kDefects = {{
 }};
 // clang-format on
 
+// The plate from above, in the scene's design units.
+constexpr TDesignRect kPlate{30, 50, 400, 400};
+
 // The baseline with the input signal at 449 and the full back-wall echo at 642.
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf",
+                              .left = Sx(20),
+                              .top = Sy(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormUS3::TFormUS3() : TLessonForm(TLesson::US3) {
+TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     MainMenu1.Add(Start1);
     MainMenu1.Add(Beenden1);
     Shape1.Shape = stCircle;
@@ -67,11 +81,7 @@ TFormUS3::TFormUS3() : TLessonForm(TLesson::US3) {
 }
 
 void TFormUS3::FormCreate(TObject* Sender) {
-    TLessonForm::FormCreate(Sender);
-    PaintBoxHaupt.Width = sx(750);
-    PaintBoxHaupt.Height = sy(502);
-    PaintBoxHaupt.Left = sx(20);
-    PaintBoxHaupt.Top = sy(10);
+    TLessonForm::FormCreate(Sender);  // places PaintBoxHaupt; the scene lies under it
     Shape1.Left = PaintBoxHaupt.Left;
     Shape1.Top = PaintBoxHaupt.Top;
     PaintBoxProbe.Width = sx(750);
@@ -100,40 +110,30 @@ void TFormUS3::Beenden1Click(TObject*) {
 // stays black throughout: the mouse handler hands it back black.
 void TFormUS3::PaintBoxProbePaint(TObject*) {
     auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
     Canvas.Pen.Width = 3;
     Canvas.Brush.Color = clWhite;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
     Canvas.Brush.Color = clGray;
-    Canvas.Rectangle(sx(30), sy(50), sx(400), sy(400));
+    Scene.Rectangle(kPlate);
 
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    Canvas.TextOut(sx(10), sy(10),
-                   QStringLiteral("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
-    Canvas.TextOut(sx(60), sy(410), QStringLiteral("Fehlerbehaftetes Werkstück"));
-    Canvas.TextOut(sx(460), sy(330), QStringLiteral(" Oszillographenschirm "));
+    Scene.TextOut(10, 10,
+                  QStringLiteral("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
+    Scene.TextOut(60, 410, QStringLiteral("Fehlerbehaftetes Werkstück"));
+    Scene.TextOut(460, 330, QStringLiteral(" Oszillographenschirm "));
 
     Canvas.Brush.Color = clGray;
     Canvas.Pen.Width = sx(15);
-    Canvas.Rectangle(sx(426), sy(70), sx(680), sy(320));
+    Scene.Rectangle(426, 70, 680, 320);
     Canvas.Pen.Width = sx(1);
-    for (int x = 450; x <= 650; x += 20) {
-        Canvas.MoveTo(sx(x), sy(70));
-        Canvas.LineTo(sx(x), sy(320));
-    }
-    for (int y = 100; y <= 300; y += 20) {
-        Canvas.MoveTo(sx(430), sy(y));
-        Canvas.LineTo(sx(670), sy(y));
-    }
+    for (int x = 450; x <= 650; x += 20) Scene.Line(x, 70, x, 320);
+    for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
 
     Canvas.Brush.Color = clSilver;
-    for (const TDefect& defect : kDefects) {
-        std::array<TPoint, 8> corners;
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            corners[i] = {sx(defect.Outline[i].x), sy(defect.Outline[i].y)};
-        Canvas.Polygon(corners);
-    }
+    for (const TDefect& defect : kDefects) Scene.Polygon(defect.Outline);
 }
 
 // One step of the scan: the probe goes to the pointer and the screen shows what lies
@@ -148,7 +148,8 @@ void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
-    return sx(30) < X && X < sx(400) && sy(50) < Y && Y < sy(400);
+    return sx(kPlate.left) < X && X < sx(kPlate.right) && sy(kPlate.top) < Y &&
+           Y < sy(kPlate.bottom);
 }
 
 // Left and Top are the form's coordinates and X, Y the paint box's: the circle lies
@@ -163,26 +164,26 @@ void TFormUS3::PlaceProbe(int X, int Y) {
 // Texts on the silver the scene leaves in the brush; their size follows FaktorX.
 void TFormUS3::DrawScreenLabels() {
     auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
     Canvas.Font.Height = sx(12);
-    Canvas.TextOut(sx(440), sy(120), QStringLiteral(" Eingangssignal "));
-    Canvas.TextOut(sx(580), sy(120), QStringLiteral(" Rückwandecho "));
+    Scene.TextOut(440, 120, QStringLiteral(" Eingangssignal "));
+    Scene.TextOut(580, 120, QStringLiteral(" Rückwandecho "));
     Canvas.Font.Height = sx(24);
-    Canvas.TextOut(sx(460), sy(360), QStringLiteral(" Fehler unterschiedlicher "));
-    Canvas.TextOut(sx(460), sy(390), QStringLiteral(" Tiefenlage "));
-    Canvas.TextOut(sx(460), sy(420), QStringLiteral(" werden angezeigt "));
+    Scene.TextOut(460, 360, QStringLiteral(" Fehler unterschiedlicher "));
+    Scene.TextOut(460, 390, QStringLiteral(" Tiefenlage "));
+    Scene.TextOut(460, 420, QStringLiteral(" werden angezeigt "));
 }
 
 void TFormUS3::DrawTrace() {
     auto& Canvas = PaintBoxProbe.Canvas;
     Canvas.Pen.Color = clLime;
     Canvas.Pen.Width = 3;
-    Canvas.MoveTo(sx(kTrace[0].x), sy(kTrace[0].y));
-    for (std::size_t i = 1; i < std::size(kTrace); ++i)
-        Canvas.LineTo(sx(kTrace[i].x), sy(kTrace[i].y));
+    Design(Canvas).Polyline(kTrace);
 }
 
 void TFormUS3::DrawEchoes(int X, int Y) {
     auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
     bool defectHit = false;
     for (const TDefect& defect : kDefects) {
         const auto& box = defect.Box;
@@ -191,11 +192,10 @@ void TFormUS3::DrawEchoes(int X, int Y) {
         defectHit = defectHit || hit;
         // Grey over grey switches off an echo that an earlier move lit.
         Canvas.Pen.Color = hit ? clLime : clGray;
-        Canvas.MoveTo(sx(defect.Echo), sy(297));
-        Canvas.LineTo(sx(defect.Echo + 2), sy(defect.EchoTop));
-        Canvas.LineTo(sx(defect.Echo + 4), sy(297));
+        const TPoint echo[] = {
+            {defect.Echo, 297}, {defect.Echo + 2, defect.EchoTop}, {defect.Echo + 4, 297}};
+        Scene.Polyline(echo);
     }
     Canvas.Pen.Color = defectHit ? clGray : clLime;
-    Canvas.MoveTo(sx(642), sy(165));
-    Canvas.LineTo(sx(642), sy(185));
+    Scene.Line(642, 165, 642, 185);
 }

@@ -1,27 +1,27 @@
 // Scanning a plate with a probe that follows the mouse.
 #pragma once
 
-#include "LessonForm.h"
+#include "frame/LessonForm.h"
 
 class TFormUS3 : public TLessonForm {
   public:
     TFormUS3();
     // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
     // front), which draws nothing and catches the mouse also over the probe.
-    TPaintBox PaintBoxProbe{*this};
-    TShape Shape1{*this};
-    TMenuItem Start1{QStringLiteral("&Start")};
-    TMenuItem Beenden1{QStringLiteral("&Stopp")};
+    vcl::TPaintBox PaintBoxProbe{*this};
+    vcl::TShape Shape1{*this};
+    vcl::TMenuItem Start1{QStringLiteral("&Start")};
+    vcl::TMenuItem Beenden1{QStringLiteral("&Stopp")};
 
     // The scan is running: mouse moves over the plate move the probe.
     bool PruefkopfAktiv = false;
 
-    void FormCreate(TObject* Sender) override;
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void PaintBoxProbePaint(TObject* Sender);
-    void PaintBoxHauptMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void Start1Click(TObject* Sender);
-    void Beenden1Click(TObject* Sender);
+    void FormCreate(vcl::TObject* Sender) override;
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void PaintBoxProbePaint(vcl::TObject* Sender);
+    void PaintBoxHauptMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void Start1Click(vcl::TObject* Sender);
+    void Beenden1Click(vcl::TObject* Sender);
 
   private:
     bool OverPlate(int X, int Y) const;

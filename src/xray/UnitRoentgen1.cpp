@@ -1,14 +1,12 @@
-#include "UnitRoentgen1.h"
+#include "xray/UnitRoentgen1.h"
 
-#include <vector>
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormRoentgen1* FormRoentgen1 = nullptr;
 
 namespace {
-
-constexpr TColor kRoehrenglas = 0x0080FFFF;  // light yellow
-constexpr TColor kHimmelblau = 0x00FFAE5E;   // the anode, as PaintBoxHaupt
-constexpr TColor kAnodenblau = 0x00FF8000;   // anode rod and top block
 
 // Where an electron wave leaves the cathode coil (design units), and how far each of
 // its electrons rises per tick (raw pixels).
@@ -27,18 +25,37 @@ constexpr TPoint kAnode[] = {{115, 180}, {115, 255}, {185, 200}, {185, 180}};
 constexpr TPoint kLunker[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
                               {555, 240}, {555, 213}, {515, 205}, {475, 207}};
 
-struct TBeschriftung {
-    const char* Text;
-    int X, Y;
+// The tube's side walls, open where the bulb's outline shows, and its ends.
+constexpr TDesignLine kRoehrenwaende[] = {{100, 50, 100, 163}, {100, 335, 100, 450},
+                                          {200, 50, 200, 163}, {200, 335, 200, 450},
+                                          {100, 50, 200, 50},  {100, 450, 200, 450}};
+// The cathode coil's leads down to its two terminals.
+constexpr TDesignLine kKathodenzuleitungen[] = {
+    {115, 415, 120, 415}, {115, 415, 115, 480}, {180, 415, 185, 415}, {185, 415, 185, 480}};
+
+constexpr TDesignText kBeschriftungen[] = {
+    {85, 5, " Röntgenröhre "}, {15, 100, " Kühlung "},   {55, 240, "Anode"},
+    {15, 400, " Kathode "},    {450, 40, " Werkstück "}, {475, 210, " Lunker "},
 };
-constexpr TBeschriftung kBeschriftungen[] = {
-    {" Röntgenröhre ", 85, 5}, {" Kühlung ", 15, 100},   {"Anode", 55, 240},
-    {" Kathode ", 15, 400},    {" Werkstück ", 450, 40}, {" Lunker ", 475, 210},
-};
+
+// The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
+constexpr TDesignLine kFilmAchsen[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
+                                       {130, 325, 140, 320}, {130, 315, 140, 320},
+                                       {20, 100, 15, 110},   {20, 100, 25, 110}};
+// The blackening curve on the film below the void's upper edge: the bump and on down.
+constexpr TPoint kSchwaerzungskurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
+
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Durchstrahlung mit Röntgenstrahlen (schematisch)",
+                              .left = Px(20),
+                              .top = Px(10),
+                              .width = Sx(580),
+                              .height = Sy(515),
+                              .boxColor = kHimmelblau};
 
 }  // namespace
 
-TFormRoentgen1::TFormRoentgen1() : TLessonForm(TLesson::Roentgen1) {
+TFormRoentgen1::TFormRoentgen1() : TLessonForm(kFrame) {
     MainMenu1.Add(Start1);
     MainMenu1.Add(Stopp1);
     Start1.OnClick = [this](TObject* s) { Start1Click(s); };
@@ -68,12 +85,6 @@ void TFormRoentgen1::FormCreate(TObject* Sender) {
 // The tube, the workpiece with its void, and the titles.
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    auto line = [&](int x1, int y1, int x2, int y2) { Linie(Canvas, x1, y1, x2, y2); };
-    auto polygon = [&](std::span<const TPoint> points) {
-        std::vector<TPoint> scaled;
-        for (const TPoint& p : points) scaled.push_back({sx(p.x), sy(p.y)});
-        Canvas.Polygon(scaled);
-    };
 
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;
@@ -81,84 +92,63 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Brush.Color = kRoehrenglas;
     Canvas.Pen.Width = 3;
     // Glass bulb, then the tube body without a visible border.
-    Canvas.Ellipse(sx(50), sy(150), sx(250), sy(350));
+    Design().Ellipse(50, 150, 250, 350);
     Canvas.Pen.Color = Canvas.Brush.Color;
-    Canvas.Rectangle(sx(100), sy(50), sx(200), sy(450));
+    Design().Rectangle(100, 50, 200, 450);
     // The walls, open where the bulb's outline shows.
     Canvas.Pen.Color = clBlack;
-    line(100, 50, 100, 163);
-    line(100, 335, 100, 450);
-    line(200, 50, 200, 163);
-    line(200, 335, 200, 450);
-    line(100, 50, 200, 50);
-    line(100, 450, 200, 450);
+    Design().Lines(kRoehrenwaende);
 
     // Cathode coil with its leads and terminals.
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clRed;
-    for (int x1 = 120; x1 <= 170; x1 += 10) Canvas.Ellipse(sx(x1), sy(400), sx(x1 + 10), sy(430));
-    line(115, 415, 120, 415);
-    line(115, 415, 115, 480);
-    line(180, 415, 185, 415);
-    line(185, 415, 185, 480);
-    Canvas.Ellipse(sx(110), sy(480), sx(120), sy(490));
-    Canvas.Ellipse(sx(180), sy(480), sx(190), sy(490));
+    for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
+    Design().Lines(kKathodenzuleitungen);
+    Design().Ellipse(110, 480, 120, 490);
+    Design().Ellipse(180, 480, 190, 490);
 
     // Anode, its rod and the top block.
     Canvas.Brush.Color = kHimmelblau;
     Canvas.Pen.Width = 2;
     Canvas.Pen.Color = clBlue;
-    polygon(kAnode);
+    Design().Polygon(kAnode);
     Canvas.Brush.Color = kAnodenblau;
-    Canvas.Rectangle(sx(120), sy(70), sx(180), sy(180));
-    Canvas.Rectangle(sx(100), sy(50), sx(200), sy(70));
+    Design().Rectangle(120, 70, 180, 180);
+    Design().Rectangle(100, 50, 200, 70);
 
     // The workpiece reaches beyond the paint box and is clipped there.
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
     Canvas.Brush.Color = clSilver;
-    Canvas.Rectangle(sx(400), sy(70), sx(600), sy(400));
+    Design().Rectangle(400, 70, 600, 400);
     Canvas.Brush.Color = clWhite;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
-    polygon(kLunker);
+    Design().Polygon(kLunker);
 
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    for (const TBeschriftung& b : kBeschriftungen) {
-        Canvas.TextOut(sx(b.X), sy(b.Y), QString::fromUtf8(b.Text));
-    }
+    for (const TDesignText& b : kBeschriftungen) Design().Text(b);
     Canvas.Brush.Color = clLime;
-    Canvas.TextOut(sx(270), sy(420), QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
-    Canvas.TextOut(sx(270), sy(450), QStringLiteral(" (schematisch) "));
+    Design().TextOut(270, 420, QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
+    Design().TextOut(270, 450, QStringLiteral(" (schematisch) "));
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
 void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     auto& Canvas = PaintBoxSchwarz.Canvas;
-    auto line = [&](int x1, int y1, int x2, int y2) { Linie(Canvas, x1, y1, x2, y2); };
     Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = clWhite;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;
     Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
-    line(20, 100, 20, 320);
-    line(20, 320, 140, 320);
-    line(130, 325, 140, 320);
-    line(130, 315, 140, 320);
-    line(20, 100, 15, 110);
-    line(20, 100, 25, 110);
+    Design(Canvas).Lines(kFilmAchsen);
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    Canvas.TextOut(sx(40), sy(330), QStringLiteral("Schwärzung"));
-}
-
-void TFormRoentgen1::Linie(TCanvas& Canvas, int x1, int y1, int x2, int y2) const {
-    Canvas.MoveTo(sx(x1), sy(y1));
-    Canvas.LineTo(sx(x2), sy(y2));
+    Design(Canvas).TextOut(40, 330, QStringLiteral("Schwärzung"));
 }
 
 void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const {
@@ -248,7 +238,7 @@ void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
         Canvas.Brush.Color = kRoehrenglas;
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmCopy;
-        Canvas.Rectangle(sx(120), sy(380), sx(180), sy(398));
+        Design().Rectangle(120, 380, 180, 398);
     }
 }
 
@@ -290,11 +280,6 @@ void TFormRoentgen1::ZeichneSchwaerzungskurve() {
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 2;
-    Canvas.MoveTo(sx(30), sy(120));
-    Canvas.LineTo(sx(30), sy(210));
-    Canvas.MoveTo(sx(30), sy(210));
-    Canvas.LineTo(sx(80), sy(215));
-    Canvas.LineTo(sx(80), sy(238));
-    Canvas.LineTo(sx(30), sy(243));
-    Canvas.LineTo(sx(30), sy(300));
+    Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
+    Design(Canvas).Polyline(kSchwaerzungskurve);
 }

@@ -4,19 +4,19 @@
 
 #include <array>
 
-#include "LessonForm.h"
-#include "Timers.h"
+#include "frame/LessonForm.h"
+#include "platform/Timers.h"
 
 class TFormRoentgen1 : public TLessonForm {
   public:
     TFormRoentgen1();
-    TPaintBox PaintBoxSchwarz{*this};
-    TMenuItem Start1{QStringLiteral("&Start")};
-    TMenuItem Stopp1{QStringLiteral("&Stopp")};
-    TTimer TimerKathode1;
-    TTimer TimerRoentgen1;
-    TTimer TimerKathode2;
-    TTimer TimerRoentgen2;
+    vcl::TPaintBox PaintBoxSchwarz{*this};
+    vcl::TMenuItem Start1{QStringLiteral("&Start")};
+    vcl::TMenuItem Stopp1{QStringLiteral("&Stopp")};
+    vcl::TTimer TimerKathode1;
+    vcl::TTimer TimerRoentgen1;
+    vcl::TTimer TimerKathode2;
+    vcl::TTimer TimerRoentgen2;
 
     using TElektronen = std::array<int, 6>;
     using TStrahlen = std::array<int, 9>;
@@ -28,16 +28,16 @@ class TFormRoentgen1 : public TLessonForm {
     TStrahlen StrahlX1{}, StrahlY1{};
     TStrahlen StrahlX2{}, StrahlY2{};
 
-    void FormCreate(TObject* Sender) override;
-    void PaintBoxHauptPaint(TObject* Sender);
-    void PaintBoxSchwarzPaint(TObject* Sender);
-    void Start1Click(TObject* Sender);
-    void Stopp1Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void TimerKathode1Timer(TObject* Sender);
-    void TimerKathode2Timer(TObject* Sender);
-    void TimerRoentgen1Timer(TObject* Sender);
-    void TimerRoentgen2Timer(TObject* Sender);
+    void FormCreate(vcl::TObject* Sender) override;
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void PaintBoxSchwarzPaint(vcl::TObject* Sender);
+    void Start1Click(vcl::TObject* Sender);
+    void Stopp1Click(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void TimerKathode1Timer(vcl::TObject* Sender);
+    void TimerKathode2Timer(vcl::TObject* Sender);
+    void TimerRoentgen1Timer(vcl::TObject* Sender);
+    void TimerRoentgen2Timer(vcl::TObject* Sender);
 
   private:
     // One electron wave and the ray set it turns into at the anode.
@@ -46,7 +46,7 @@ class TFormRoentgen1 : public TLessonForm {
         TElektronen& Y;
         TStrahlen& StrahlX;
         TStrahlen& StrahlY;
-        TTimer& TimerRoentgen;
+        vcl::TTimer& TimerRoentgen;
         bool Erste;  // wave 1 shows the label and starts wave 2
     };
     // One ray set with its steps per tick.
@@ -64,8 +64,6 @@ class TFormRoentgen1 : public TLessonForm {
     template <std::size_t N>
     void ZeichnePunkte(const std::array<int, N>& X, const std::array<int, N>& Y);
     void ZeichneSchwaerzungskurve();
-    // A line between two points in design units.
-    void Linie(TCanvas& Canvas, int x1, int y1, int x2, int y2) const;
     void StoppeTimer();
 };
 

@@ -1,4 +1,7 @@
-#include "UnitRoentgenA.h"
+#include "xray/UnitRoentgenA.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormRoentgenA* FormRoentgenA = nullptr;
 
@@ -18,10 +21,6 @@ constexpr std::array<TColor, 51> kSpektrum = {
 
 constexpr std::array<const char*, 7> kExponenten = {"-6", "-7", "-8", "-9", "-10", "-11", "-12"};
 
-// A near-black that is not the platform's black.
-constexpr TColor kFastSchwarz = 0x00000001;
-constexpr TColor kHellgruen = 0x00C1FFC1;
-
 // One sentence over three lines above the chart.
 const std::array<QString, 3> kUeberschrift = {
     QStringLiteral("Wellenlängenbereiche für elektromagnetische Strahlung, die in der"),
@@ -29,9 +28,23 @@ const std::array<QString, 3> kUeberschrift = {
     QStringLiteral("Elementanalyse (Spektralanalyse) genutzt werden."),
 };
 
+// The window's frame: the chart fills the whole screen at every size, and its form
+// and status bar use a font one pixel taller than the other lessons'.
+constexpr TLessonFrame kFrame{
+    .caption = "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden",
+    .placement = TPlacement::FullScreen,
+    .left = Px(5),
+    .top = Px(5),
+    .width = Sx(790),
+    .height = Sy(560),
+    .boxColor = kChartBox,
+    .fontHeight = -11,
+    .statusBarHeight = 19,
+    .statusBarInFormFont = true};
+
 }  // namespace
 
-TFormRoentgenA::TFormRoentgenA() : TLessonForm(TLesson::RoentgenA) {
+TFormRoentgenA::TFormRoentgenA() : TLessonForm(kFrame) {
     Ende.OnClick = [this](TObject* s) { EndeClick(s); };
     ESC.OnClick = [this](TObject* s) { ESCClick(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -69,7 +82,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = kFastSchwarz;
-    Canvas.Brush.Color = kHellgruen;
+    Canvas.Brush.Color = kLightGreen;
     Canvas.Rectangle(L, T, R, B);
 
     // The chart box.
@@ -152,7 +165,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
 
     Canvas.Font.Color = kFastSchwarz;
     Canvas.Font.Height = sy(24);
-    Canvas.TextOut(sx(20), sy(20), kUeberschrift[0]);
-    Canvas.TextOut(sx(20), sy(45), kUeberschrift[1]);
-    Canvas.TextOut(sx(20), sy(70), kUeberschrift[2]);
+    Design().TextOut(20, 20, kUeberschrift[0]);
+    Design().TextOut(20, 45, kUeberschrift[1]);
+    Design().TextOut(20, 70, kUeberschrift[2]);
 }

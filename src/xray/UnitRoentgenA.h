@@ -3,14 +3,14 @@
 
 #include <array>
 
-#include "LessonForm.h"
+#include "frame/LessonForm.h"
 
 class TFormRoentgenA : public TLessonForm {
   public:
     TFormRoentgenA();
     // In this window the two frame items are called Ende and ESC.
-    TMenuItem& Ende = Ende1;
-    TMenuItem& ESC = ESC1;
+    vcl::TMenuItem& Ende = Ende1;
+    vcl::TMenuItem& ESC = ESC1;
 
     // The screen centre, as the main window computes it.
     int MitteX = 0;
@@ -20,11 +20,11 @@ class TFormRoentgenA : public TLessonForm {
     int L = 0, T = 0, R = 0, B = 0;
     std::array<int, 7> x{};
 
-    void FormCreate(TObject* Sender) override;
-    void PaintBoxHauptPaint(TObject* Sender);
-    void EndeClick(TObject* Sender);
-    void ESCClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormCreate(vcl::TObject* Sender) override;
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void EndeClick(vcl::TObject* Sender);
+    void ESCClick(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
 };
 
 extern TFormRoentgenA* FormRoentgenA;

@@ -1,7 +1,7 @@
 // The general page on X-ray testing.
 #pragma once
 
-#include "TextPage.h"
+#include "frame/TextPage.h"
 
 class TFormRoentgen2 : public TTextPageForm {
   public:

@@ -1,4 +1,7 @@
-#include "UnitMagnet1.h"
+#include "magnetic/UnitMagnet1.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormMagnet1* FormMagnet1 = nullptr;
 
@@ -18,6 +21,14 @@ constexpr TTextLine kLines[] = {
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Allgemeines zum Magnetpulververfahren",
+                              .left = Sx(20),
+                              .top = Sy(40),
+                              .width = Sx(750),
+                              .height = Sy(400),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormMagnet1::TFormMagnet1() : TTextPageForm(TLesson::Magnet1, kPage) {}
+TFormMagnet1::TFormMagnet1() : TTextPageForm(kFrame, kPage) {}

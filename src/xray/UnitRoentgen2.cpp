@@ -1,4 +1,7 @@
-#include "UnitRoentgen2.h"
+#include "xray/UnitRoentgen2.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormRoentgen2* FormRoentgen2 = nullptr;
 
@@ -21,6 +24,14 @@ constexpr TTextLine kLines[] = {
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Allgemeines zur Röntgenprüfung",
+                              .left = Px(20),
+                              .top = Px(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormRoentgen2::TFormRoentgen2() : TTextPageForm(TLesson::Roentgen2, kPage) {}
+TFormRoentgen2::TFormRoentgen2() : TTextPageForm(kFrame, kPage) {}

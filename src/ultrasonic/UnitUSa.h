@@ -1,7 +1,7 @@
 // The general page on ultrasonic testing.
 #pragma once
 
-#include "TextPage.h"
+#include "frame/TextPage.h"
 
 class TFormUSa : public TTextPageForm {
   public:

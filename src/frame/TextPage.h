@@ -4,13 +4,7 @@
 
 #include <span>
 
-#include "LessonForm.h"
-
-// One line of a page: the top of its character cell in design units, and its text.
-struct TTextLine {
-    int y;
-    const char* text;  // UTF-8
-};
+#include "frame/LessonForm.h"
 
 // Which scale factor the page's font height follows.
 enum class TFontScale { FaktorX, FaktorY };
@@ -25,14 +19,14 @@ struct TTextPage {
 class TTextPageForm : public TLessonForm {
   public:
     // The light-green field, its frame and the lines; the same on every repaint.
-    void PaintBoxHauptPaint(TObject* Sender);
+    void PaintBoxHauptPaint(vcl::TObject* Sender);
 
     const TTextPage& Page() const { return page_; }
     // The height of the character cell in pixels: 24 design units, scaled.
     int PageFontHeight() const;
 
   protected:
-    TTextPageForm(TLesson lesson, const TTextPage& page);
+    TTextPageForm(const TLessonFrame& frame, const TTextPage& page);
 
   private:
     const TTextPage& page_;

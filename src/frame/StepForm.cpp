@@ -1,6 +1,8 @@
-#include "StepForm.h"
+#include "frame/StepForm.h"
 
-TStepForm::TStepForm(TLesson lesson) : TLessonForm(lesson) {
+using namespace vcl;
+
+TStepForm::TStepForm(const TLessonFrame& frame) : TLessonForm(frame) {
     NeuZeichnen1.OnClick = [this](TObject* s) { NeuZeichnen1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
 }
@@ -31,19 +33,4 @@ void TStepForm::NeuZeichnen1Click(TObject*) {
 // The window is only hidden; the next opening begins at the first stage again.
 void TStepForm::FormClose(TObject*, TCloseAction&) {
     SetStage(1);
-}
-
-void TStepForm::TextLines(int x, std::span<const TTextLine> lines, int first, int last) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    for (int line = first; line <= last; ++line) {
-        const TTextLine& text = lines[line - 1];
-        Canvas.TextOut(sx(x), sy(text.y), QString::fromUtf8(text.text));
-    }
-}
-
-std::vector<TPoint> TStepForm::Scaled(std::span<const TPoint> points) const {
-    std::vector<TPoint> pixels;
-    pixels.reserve(points.size());
-    for (const TPoint& p : points) pixels.push_back({sx(p.x), sy(p.y)});
-    return pixels;
 }

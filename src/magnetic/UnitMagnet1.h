@@ -1,7 +1,7 @@
 // The general page on magnetic particle testing.
 #pragma once
 
-#include "TextPage.h"
+#include "frame/TextPage.h"
 
 class TFormMagnet1 : public TTextPageForm {
   public:

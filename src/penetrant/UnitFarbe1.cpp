@@ -1,4 +1,7 @@
-#include "UnitFarbe1.h"
+#include "penetrant/UnitFarbe1.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormFarbe1* FormFarbe1 = nullptr;
 
@@ -22,6 +25,14 @@ constexpr TTextLine kLines[] = {
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Allgemeines zum Farbeindringverfahren",
+                              .left = Sx(20),
+                              .top = Sy(40),
+                              .width = Sx(750),
+                              .height = Sy(440),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormFarbe1::TFormFarbe1() : TTextPageForm(TLesson::Farbe1, kPage) {}
+TFormFarbe1::TFormFarbe1() : TTextPageForm(kFrame, kPage) {}

@@ -1,14 +1,17 @@
-#include "TextPage.h"
+#include "frame/TextPage.h"
+
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 namespace {
 
-constexpr TColor kFieldColor = 0xC1FFC1;  // light green
 constexpr int kFontHeight = 24;
 
 }  // namespace
 
-TTextPageForm::TTextPageForm(TLesson lesson, const TTextPage& page)
-    : TLessonForm(lesson), page_(page) {
+TTextPageForm::TTextPageForm(const TLessonFrame& frame, const TTextPage& page)
+    : TLessonForm(frame), page_(page) {
     PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
 }
 
@@ -21,11 +24,9 @@ int TTextPageForm::PageFontHeight() const {
 // clipped at its right edge.
 void TTextPageForm::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kFieldColor;
+    Canvas.Brush.Color = kLightGreen;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = PageFontHeight();
-    for (const TTextLine& line : page_.lines) {
-        Canvas.TextOut(sx(page_.x), sy(line.y), QString::fromUtf8(line.text));
-    }
+    Design(Canvas).TextLines(page_.x, page_.lines);
 }

@@ -1,4 +1,7 @@
-#include "UnitVelm.h"
+#include "introduction/UnitVelm.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormVelm* FormVelm = nullptr;
 
@@ -23,6 +26,14 @@ constexpr TTextLine kLines[] = {
 
 constexpr TTextPage kPage{10, TFontScale::FaktorY, kLines};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Einleitung zur zerstörungsfreien Werkstoffprüfung",
+                              .left = Px(20),
+                              .top = Px(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormVelm::TFormVelm() : TTextPageForm(TLesson::Velm, kPage) {}
+TFormVelm::TFormVelm() : TTextPageForm(kFrame, kPage) {}

@@ -1,7 +1,7 @@
 // The introduction page.
 #pragma once
 
-#include "TextPage.h"
+#include "frame/TextPage.h"
 
 class TFormVelm : public TTextPageForm {
   public:

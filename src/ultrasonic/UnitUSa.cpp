@@ -1,4 +1,7 @@
-#include "UnitUSa.h"
+#include "ultrasonic/UnitUSa.h"
+#include "frame/Colours.h"
+
+using namespace vcl;
 
 TFormUSa* FormUSa = nullptr;
 
@@ -29,9 +32,17 @@ constexpr TTextLine kLines[] = {
 // This page's font height follows the horizontal factor.
 constexpr TTextPage kPage{20, TFontScale::FaktorX, kLines};
 
+// The window's frame: caption, place and colour of PaintBoxHaupt.
+constexpr TLessonFrame kFrame{.caption = "Allgemeines zur Ultraschallprüfung",
+                              .left = Sx(20),
+                              .top = Sy(10),
+                              .width = Sx(750),
+                              .height = Sy(502),
+                              .boxColor = kLightGreen};
+
 }  // namespace
 
-TFormUSa::TFormUSa() : TTextPageForm(TLesson::USa, kPage) {
+TFormUSa::TFormUSa() : TTextPageForm(kFrame, kPage) {
     PaintBoxHaupt.ParentFont = false;
     PaintBoxHaupt.Font = TFont{QStringLiteral("MS Sans Serif"), -11, clWindowText, fsNormal};
 }

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "ProgramWindows.h"
-#include "ProjectVelm.h"
 #include "TestSupport.h"
+#include "app/ProjectVelm.h"
+
+using namespace vcl;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The general page on dye penetrant testing.
 #pragma once
 
-#include "TextPage.h"
+#include "frame/TextPage.h"
 
 class TFormFarbe1 : public TTextPageForm {
   public:

@@ -1,0 +1,49 @@
+#include "frame/DesignPainter.h"
+
+#include <vector>
+
+void TDesignPainter::Rectangle(double left, double top, double right, double bottom) {
+    Canvas.Rectangle(sx(left), sy(top), sx(right), sy(bottom));
+}
+
+void TDesignPainter::Ellipse(double left, double top, double right, double bottom) {
+    Canvas.Ellipse(sx(left), sy(top), sx(right), sy(bottom));
+}
+
+void TDesignPainter::Line(double x1, double y1, double x2, double y2) {
+    Canvas.MoveTo(sx(x1), sy(y1));
+    Canvas.LineTo(sx(x2), sy(y2));
+}
+
+void TDesignPainter::Lines(std::span<const TDesignLine> lines) {
+    for (const TDesignLine& l : lines) Line(l);
+}
+
+void TDesignPainter::Polyline(std::span<const vcl::TPoint> points) {
+    if (points.empty()) return;
+    Canvas.MoveTo(sx(points.front().x), sy(points.front().y));
+    for (const vcl::TPoint& p : points.subspan(1)) Canvas.LineTo(sx(p.x), sy(p.y));
+}
+
+void TDesignPainter::Polygon(std::span<const vcl::TPoint> points) {
+    std::vector<vcl::TPoint> pixels;
+    pixels.reserve(points.size());
+    for (const vcl::TPoint& p : points) pixels.push_back({sx(p.x), sy(p.y)});
+    Canvas.Polygon(pixels);
+}
+
+void TDesignPainter::TextOut(double x, double y, const QString& text) {
+    Canvas.TextOut(sx(x), sy(y), text);
+}
+
+void TDesignPainter::Text(const TDesignText& t) {
+    TextOut(t.x, t.y, QString::fromUtf8(t.text));
+}
+
+void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines) {
+    for (const TTextLine& line : lines) TextOut(x, line.y, QString::fromUtf8(line.text));
+}
+
+void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, int first, int last) {
+    TextLines(x, lines.subspan(first - 1, last - first + 1));
+}

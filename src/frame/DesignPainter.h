@@ -1,0 +1,63 @@
+// Draws in design units, the coordinates of the 800 x 600 picture: each x goes
+// through the window's FaktorX and each y through FaktorY, rounded as sx() and sy().
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+
+// Shapes and texts of a picture in design units.
+struct TDesignRect {
+    double left, top, right, bottom;
+};
+struct TDesignLine {
+    double x1, y1, x2, y2;
+};
+struct TDesignText {
+    double x, y;
+    const char* text;  // UTF-8
+};
+// One line of a text block: the top of its character cell in design units, and its text.
+struct TTextLine {
+    int y;
+    const char* text;  // UTF-8
+};
+
+class TDesignPainter {
+  public:
+    TDesignPainter(vcl::TCanvas& canvas, double faktorX, double faktorY, double shiftX = 0)
+        : Canvas(canvas), faktorX_(faktorX), faktorY_(faktorY), shiftX_(shiftX) {}
+
+    vcl::TCanvas& Canvas;
+
+    int sx(double v) const { return vcl::Round(faktorX_ * v + shiftX_); }
+    int sy(double v) const { return vcl::Round(faktorY_ * v); }
+
+    // The same painter with every x moved right by raw pixels before rounding: for
+    // shapes that travel with a growing trace.
+    TDesignPainter ShiftedRight(double pixels) const {
+        return {Canvas, faktorX_, faktorY_, shiftX_ + pixels};
+    }
+
+    void Rectangle(double left, double top, double right, double bottom);
+    void Rectangle(const TDesignRect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
+    void Ellipse(double left, double top, double right, double bottom);
+    void Ellipse(const TDesignRect& r) { Ellipse(r.left, r.top, r.right, r.bottom); }
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(const TDesignLine& l) { Line(l.x1, l.y1, l.x2, l.y2); }
+    void Lines(std::span<const TDesignLine> lines);
+    // An open line through the points: the pen moves to the first and draws to the rest.
+    void Polyline(std::span<const vcl::TPoint> points);
+    void Polygon(std::span<const vcl::TPoint> points);
+    void TextOut(double x, double y, const QString& text);
+    void Text(const TDesignText& t);
+    // Every line of a block at design x, each in a cell of the current brush.
+    void TextLines(double x, std::span<const TTextLine> lines);
+    // Lines first to last of a block, counted from 1.
+    void TextLines(double x, std::span<const TTextLine> lines, int first, int last);
+
+  private:
+    double faktorX_, faktorY_, shiftX_;
+};

@@ -1,0 +1,103 @@
+#include "frame/LessonForm.h"
+
+#include <algorithm>
+
+using namespace vcl;
+
+int KeepCaptionOnScreen(int top) {
+    return std::max(top, 0);
+}
+
+// --- TToolForm ---
+
+TToolForm::TToolForm() {
+    BorderStyle = bsToolWindow;
+    ESC1.ShortCut = Qt::Key_Escape;
+    ESC1.Visible = false;
+    Ende1.OnClick = [this](TObject* s) { Ende1Click(s); };
+    ESC1.OnClick = [this](TObject* s) { ESC1Click(s); };
+    MainMenu1.Add(Ende1);
+    MainMenu1.Add(ESC1);
+    Menu = &MainMenu1;
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+}
+
+void TToolForm::Ende1Click(TObject*) {
+    Close();
+}
+
+void TToolForm::ESC1Click(TObject*) {
+    Close();
+}
+
+// --- TLessonForm ---
+
+TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
+    Caption = QString::fromUtf8(frame.caption);
+    Color = clLime;
+    Font.Name = QStringLiteral("MS Sans Serif");
+    Font.Height = frame.fontHeight;
+    Font.Color = clWindowText;
+    StatusBar1.SetSimpleText(QStringLiteral("ESC = Abbruch"));
+    StatusBar1.Height = frame.statusBarHeight;
+    if (frame.statusBarInFormFont) StatusBar1.SetFont(Font);
+    PaintBoxHaupt.Color = frame.boxColor;
+    if (frame.boxFillsClient) PaintBoxHaupt.Align = alClient;
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+}
+
+void TLessonForm::FormCreate(TObject*) {
+    ScaleAndPlace();
+    PlacePaintBox();
+}
+
+void TLessonForm::ScaleAndPlace() {
+    const int W = Screen.Width, H = Screen.Height;
+    if (frame_.placement == TPlacement::FullScreen || W <= 1024) {
+        FaktorX = W / 800.0;
+        FaktorY = H / 600.0;
+        Width = W;
+        Height = H;
+        Left = (W - Width) / 2;
+        Top = (H - Height) / 2;
+    } else {
+        FaktorX = 1.28;
+        FaktorY = 1.28;
+        Width = 1024;
+        Height = 768;
+        Left = (W - 1024) / 2;
+        Top = KeepCaptionOnScreen((H - 768) / 2);
+    }
+}
+
+void TLessonForm::PlacePaintBox() {
+    if (frame_.boxFillsClient) return;  // the platform gives it the client area
+    auto value = [this](TFrameCoord c) {
+        switch (c.unit) {
+            case TFrameCoord::ScaledX:
+                return sx(c.value);
+            case TFrameCoord::ScaledY:
+                return sy(c.value);
+            case TFrameCoord::Pixels:
+                break;
+        }
+        return static_cast<int>(c.value);
+    };
+    PaintBoxHaupt.Width = value(frame_.width);
+    PaintBoxHaupt.Height = value(frame_.height);
+    PaintBoxHaupt.Left = value(frame_.left);
+    PaintBoxHaupt.Top = value(frame_.top);
+}
+
+// 256 green lines, 5 pixels thick, one row apart: each covers the lower part of the
+// one before, so the band runs from nearly black to pure green at row 255, where it
+// meets the lime window colour.
+void TLessonForm::FormPaint(TObject*) {
+    for (int i = 0; i <= 255; ++i) {
+        Canvas.Brush.Style = bsClear;
+        Canvas.Pen.Width = 5;
+        Canvas.Pen.Color = TColor(i * 256);
+        Canvas.MoveTo(0, i);
+        Canvas.LineTo(Screen.Width, i);
+    }
+}

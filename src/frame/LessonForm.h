@@ -1,0 +1,96 @@
+// The frame every lesson window shares: scale factors, size and place, the green
+// background band, the status bar, "&Ende" and the hidden "ESC", and PaintBoxHaupt.
+#pragma once
+
+#include "frame/DesignPainter.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Graphics.h"
+#include "platform/Menus.h"
+
+// A tool window opened modally from the main window, closed by "&Ende" or Esc.
+class TToolForm : public vcl::TForm {
+  public:
+    vcl::TMainMenu MainMenu1;
+    vcl::TMenuItem Ende1{QStringLiteral("&Ende")};
+    vcl::TMenuItem ESC1{QStringLiteral("ESC")};
+
+    void Ende1Click(vcl::TObject* Sender);
+    void ESC1Click(vcl::TObject* Sender);
+
+  protected:
+    TToolForm();
+    virtual void FormCreate(vcl::TObject* Sender) = 0;
+};
+
+// A coordinate of a lesson's frame description: raw pixels, or a design value scaled
+// by FaktorX or FaktorY.
+struct TFrameCoord {
+    enum Unit { Pixels, ScaledX, ScaledY } unit = Pixels;
+    double value = 0;
+};
+constexpr TFrameCoord Px(double v) {
+    return {TFrameCoord::Pixels, v};
+}
+constexpr TFrameCoord Sx(double v) {
+    return {TFrameCoord::ScaledX, v};
+}
+constexpr TFrameCoord Sy(double v) {
+    return {TFrameCoord::ScaledY, v};
+}
+
+// How a lesson window takes the screen.
+enum class TPlacement {
+    // Up to 1024 pixels of width the whole screen at W / 800 and H / 600; wider
+    // screens get a centred 1024 x 768 window at 1.28.
+    Scaled,
+    // Always the whole screen at W / 800 and H / 600.
+    FullScreen,
+};
+
+// What the frame needs to know of one lesson window; each lesson keeps its own
+// beside its other tables.
+struct TLessonFrame {
+    const char* caption;  // UTF-8
+    TPlacement placement = TPlacement::Scaled;
+    // PaintBoxHaupt fills the client area above the status bar; otherwise it lies at
+    // left, top with width and height.
+    bool boxFillsClient = false;
+    TFrameCoord left{}, top{}, width{}, height{};
+    vcl::TColor boxColor = vcl::clWhite;
+    int fontHeight = -10;
+    int statusBarHeight = 20;
+    bool statusBarInFormFont = false;  // otherwise the status bar keeps its own font
+};
+
+class TLessonForm : public TToolForm {
+  public:
+    double FaktorX = 0;
+    double FaktorY = 0;
+    int sx(double v) const { return vcl::Round(FaktorX * v); }
+    int sy(double v) const { return vcl::Round(FaktorY * v); }
+
+    vcl::TStatusBar StatusBar1{*this};
+    vcl::TPaintBox PaintBoxHaupt{*this};
+
+    // The scale model, the window's size and place, then PaintBoxHaupt's place.
+    void FormCreate(vcl::TObject* Sender) override;
+    // The background band at the top of the client area.
+    void FormPaint(vcl::TObject* Sender);
+
+    // Draws on a canvas of this window in design units; without one, on PaintBoxHaupt's.
+    TDesignPainter Design(vcl::TCanvas& canvas) const { return {canvas, FaktorX, FaktorY}; }
+    TDesignPainter Design() { return Design(PaintBoxHaupt.Canvas); }
+
+  protected:
+    explicit TLessonForm(const TLessonFrame& frame);
+
+  private:
+    void ScaleAndPlace();
+    void PlacePaintBox();
+    const TLessonFrame& frame_;
+};
+
+// A window whose formulas would put its top edge above the screen gets the top 0,
+// so that its caption bar and menu bar stay within reach.
+int KeepCaptionOnScreen(int top);

@@ -1,0 +1,35 @@
+// A lesson stepped through by menu commands: each step item shows the next stage of
+// the picture at once, "&Neu Zeichnen" and closing go back to the first stage.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "frame/LessonForm.h"
+
+class TStepForm : public TLessonForm {
+  public:
+    // The stage the picture shows, from 1.
+    int Schritt = 1;
+    vcl::TMenuItem NeuZeichnen1{QStringLiteral("&Neu Zeichnen")};
+
+    void NeuZeichnen1Click(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+
+    // The step items in the order they lead on: item i takes stage i + 1 to i + 2.
+    const std::vector<vcl::TMenuItem*>& StepItems() const { return steps_; }
+
+  protected:
+    explicit TStepForm(const TLessonFrame& frame);
+
+    // Puts the step items into the menu bar in this order, with "&Neu Zeichnen" after
+    // them: step item i leads from stage i + 1 to stage i + 2.
+    void AddSteps(std::initializer_list<vcl::TMenuItem*> steps);
+    // Shows a stage: only the step item that leads on from it stays enabled, so the
+    // user can go one stage forward or back to the first, never skip one.
+    void ShowStage(int stage);
+
+  private:
+    void SetStage(int stage);
+    std::vector<vcl::TMenuItem*> steps_;
+};
