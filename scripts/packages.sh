@@ -21,4 +21,4 @@ ensure_packages() {
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick
-               desktop-file-utils appstream)
+               desktop-file-utils appstream tesseract-ocr tesseract-ocr-deu)

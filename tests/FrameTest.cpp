@@ -47,8 +47,9 @@ struct ScreenCase {
     QPoint info;
 };
 
-// Screen sizes and what the frame formulas make of them. On a 1280 x 720 screen the
-// formulas would put the top edge at -24, out of reach; such windows start at the top.
+// Screen sizes and what the frame formulas make of them. A screen wider than 1024 but
+// lower than 768 (1280 x 720) gets 4 : 3 lesson windows of its own height, at the
+// top, so that their status bars stay on the screen.
 const ScreenCase kScreens[] = {
     {800, 600, 1.0, 1.0, {0, 0, 800, 600}, {20, 10, 750, 502}, 400, 260, {50, 75}, {45, 89}},
     {1024,
@@ -91,16 +92,7 @@ const ScreenCase kScreens[] = {
      344,
      {333, 159},
      {328, 173}},
-    {1280,
-     720,
-     1.28,
-     1.28,
-     {128, 0, 1024, 768},
-     {20, 10, 960, 643},
-     640,
-     320,
-     {290, 135},
-     {285, 149}},
+    {1280, 720, 1.2, 1.2, {160, 0, 960, 720}, {20, 10, 900, 602}, 640, 320, {290, 135}, {285, 149}},
     {1024, 600, 1.28, 1.0, {0, 0, 1024, 600}, {20, 10, 960, 502}, 512, 260, {162, 75}, {157, 89}},
     {1000,
      750,

@@ -605,11 +605,13 @@ TEST(ProceduresTest, NothingIsDrawnOutsideThePaintBox) {
                 }
             }
             if (w == Window::Farbe) {
-                // Line 5 runs past the right edge and its cell reaches the edge.
+                // Line 5 would run past the right edge: drawn condensed, its cell ends
+                // inside the box.
                 auto& Canvas = form.PaintBoxHaupt.Canvas;
                 Canvas.Font.Height = form.sy(24);
                 ASSERT_GT(form.sx(10) + Canvas.TextWidth(QString::fromUtf8(L[4])), box.width());
-                EXPECT_EQ(Canvas.Pixels(box.width() - 1, form.sy(170)), kLightGreen);
+                EXPECT_NE(Canvas.Pixels(box.width() - 1, form.sy(170)), kLightGreen);
+                EXPECT_EQ(Canvas.Pixels(box.width() - 15, form.sy(170)), kLightGreen);
             }
             form.Close();
         }

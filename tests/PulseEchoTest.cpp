@@ -160,6 +160,8 @@ void Replay(TCanvas& canvas, const TDrawCall& c) {
         canvas.Rectangle(a[0], a[1], a[2], a[3]);
     } else if (c.Op == "Ellipse") {
         canvas.Ellipse(a[0], a[1], a[2], a[3]);
+    } else if (c.Op == "TextOut" && c.Room >= 0) {
+        canvas.TextOut(a[0], a[1], c.Text, c.Room);
     } else if (c.Op == "TextOut") {
         canvas.TextOut(a[0], a[1], c.Text);
     }

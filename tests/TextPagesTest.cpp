@@ -232,7 +232,8 @@ TEST(TextPageTest, QuotedLinesParagraphOpeningsAndIndents) {
 
 // What the user sees: each line's band holds text from the line's x on, nothing dark
 // lies between the lines, our own lines end inside the frame, and a quoted line that
-// is wider than the box is cut off at its right edge. Nothing is drawn outside.
+// would be wider than the box is condensed to end just inside the frame, which stays
+// whole. Nothing is drawn outside.
 class TextPageRendering : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
@@ -272,6 +273,9 @@ TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
             } else {
                 ++cutOff;
                 EXPECT_TRUE(AnyDark(form, QRect(W - 12, y, 11, cell)));
+                for (int row = y; row < y + cell; ++row) {
+                    EXPECT_EQ(Canvas.Pixels(W - 1, row), clBlack) << "frame at row " << row;
+                }
             }
             if (y > previousBottom) {
                 EXPECT_FALSE(AnyDark(form, QRect(1, previousBottom, W - 2, y - previousBottom)));
@@ -300,7 +304,7 @@ TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
         EXPECT_EQ(outside, 0);
         form.Close();
     }
-    // The X-ray page's quoted line is wider than its box at 1024 x 768.
+    // The X-ray page's quoted line would be wider than its box at 1024 x 768.
     if (GetParam() == QSize(1024, 768)) {
         EXPECT_GT(cutOff, 0);
     }

@@ -452,4 +452,24 @@ TEST(XrayTubeTest, UnevenFactorsOn1024x600) {
     EXPECT_EQ(f.StrahlX1[0], 160);
 }
 
+// Where FaktorY is smaller than FaktorX (1024 x 600: 1.28 and 1) a wave's pass takes
+// 15 ticks but a ray set needs 20 moves to pass the film: the set flies on when its
+// wave comes back, the wave's new rays are not sent, and the film blackens.
+TEST(XrayTubeTest, FilmBlackensWhereTheWavesAreFasterThanTheRays) {
+    Tube t(1024, 600);
+    TFormRoentgen1& f = t.f;
+    t.f.Start1.Click();
+    int farthest = 0, launches = 0, previousX = 0;
+    for (int round = 0; round < 120; ++round) {
+        t.TickAll(1);
+        farthest = std::max(farthest, f.StrahlX1[0]);
+        if (f.StrahlX1[0] < previousX) ++launches;  // a new set starts at the anode
+        previousX = f.StrahlX1[0];
+    }
+    EXPECT_GE(farthest, f.sx(650)) << "the first ray set never left the workpiece";
+    EXPECT_GE(launches, 2) << "later ray sets must follow";
+    // A point of the blackening curve's vertical stroke on the film.
+    EXPECT_EQ(t.FilmAt(f.sx(30), f.sy(160)), clBlack);
+}
+
 }  // namespace

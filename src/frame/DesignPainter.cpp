@@ -32,18 +32,23 @@ void TDesignPainter::Polygon(std::span<const vcl::TPoint> points) {
     Canvas.Polygon(pixels);
 }
 
-void TDesignPainter::TextOut(double x, double y, const QString& text) {
-    Canvas.TextOut(sx(x), sy(y), text);
+void TDesignPainter::TextOut(double x, double y, const QString& text, double room) {
+    if (room > 0) {
+        Canvas.TextOut(sx(x), sy(y), text, sx(x + room) - sx(x));
+    } else {
+        Canvas.TextOut(sx(x), sy(y), text);
+    }
 }
 
 void TDesignPainter::Text(const TDesignText& t) {
-    TextOut(t.x, t.y, QString::fromUtf8(t.text));
+    TextOut(t.x, t.y, QString::fromUtf8(t.text), t.room);
 }
 
-void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines) {
-    for (const TTextLine& line : lines) TextOut(x, line.y, QString::fromUtf8(line.text));
+void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, double room) {
+    for (const TTextLine& line : lines) TextOut(x, line.y, QString::fromUtf8(line.text), room);
 }
 
-void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, int first, int last) {
-    TextLines(x, lines.subspan(first - 1, last - first + 1));
+void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, int first, int last,
+                               double room) {
+    TextLines(x, lines.subspan(first - 1, last - first + 1), room);
 }

@@ -15,9 +15,12 @@ struct TDesignRect {
 struct TDesignLine {
     double x1, y1, x2, y2;
 };
+// A label; room, where given, is the width it may take from x (up to the next label
+// or outline): a text that would be wider is drawn condensed to fit.
 struct TDesignText {
     double x, y;
     const char* text;  // UTF-8
+    double room = 0;
 };
 // One line of a text block: the top of its character cell in design units, and its text.
 struct TTextLine {
@@ -51,12 +54,15 @@ class TDesignPainter {
     // An open line through the points: the pen moves to the first and draws to the rest.
     void Polyline(std::span<const vcl::TPoint> points);
     void Polygon(std::span<const vcl::TPoint> points);
-    void TextOut(double x, double y, const QString& text);
+    // A text with its top-left corner at (x, y); with a room, condensed where it would
+    // be wider than that.
+    void TextOut(double x, double y, const QString& text, double room = 0);
     void Text(const TDesignText& t);
     // Every line of a block at design x, each in a cell of the current brush.
-    void TextLines(double x, std::span<const TTextLine> lines);
+    void TextLines(double x, std::span<const TTextLine> lines, double room = 0);
     // Lines first to last of a block, counted from 1.
-    void TextLines(double x, std::span<const TTextLine> lines, int first, int last);
+    void TextLines(double x, std::span<const TTextLine> lines, int first, int last,
+                   double room = 0);
 
   private:
     double faktorX_, faktorY_, shiftX_;

@@ -60,6 +60,15 @@ void TLessonForm::ScaleAndPlace() {
         Height = H;
         Left = (W - Width) / 2;
         Top = (H - Height) / 2;
+    } else if (H < 768) {
+        // A wide screen lower than 768 pixels (a laptop at 150 %, 1280 x 720): the
+        // 4 : 3 window takes the screen's height, so that its status bar stays on it.
+        FaktorX = H / 600.0;
+        FaktorY = H / 600.0;
+        Width = Round(800 * FaktorX);
+        Height = H;
+        Left = (W - Width) / 2;
+        Top = 0;
     } else {
         FaktorX = 1.28;
         FaktorY = 1.28;

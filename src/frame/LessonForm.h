@@ -42,7 +42,8 @@ constexpr TFrameCoord Sy(double v) {
 // How a lesson window takes the screen.
 enum class TPlacement {
     // Up to 1024 pixels of width the whole screen at W / 800 and H / 600; wider
-    // screens get a centred 1024 x 768 window at 1.28.
+    // screens get a centred 1024 x 768 window at 1.28, or, where they are lower than
+    // 768 pixels, a centred 4 : 3 window of the screen's height at H / 600.
     Scaled,
     // Always the whole screen at W / 800 and H / 600.
     FullScreen,

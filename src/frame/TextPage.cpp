@@ -7,6 +7,8 @@ using namespace vcl;
 namespace {
 
 constexpr int kFontHeight = 24;
+// The last design unit inside the frame of the 750-wide field.
+constexpr double kFrameRight = 749;
 
 }  // namespace
 
@@ -20,13 +22,13 @@ int TTextPageForm::PageFontHeight() const {
 }
 
 // The pen is never changed here, so the frame is the canvas's black one-pixel pen.
-// Each text cell is filled with the field's own green; a line wider than the box is
-// clipped at its right edge.
+// Each text cell is filled with the field's own green; a line that would reach the
+// frame at 750 is condensed to end inside it.
 void TTextPageForm::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Brush.Color = kLightGreen;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = PageFontHeight();
-    Design(Canvas).TextLines(page_.x, page_.lines);
+    Design(Canvas).TextLines(page_.x, page_.lines, kFrameRight - page_.x);
 }

@@ -10,6 +10,8 @@ TFormMagnet2* FormMagnet2 = nullptr;
 namespace {
 
 // The explanation: line 1 comes with the magnetisation, lines 2 to 6 with the powder.
+// The lines end inside the text panel's right outline at 650.
+constexpr double kLineRoom = 589;
 constexpr std::array<TTextLine, 6> kTextLines = {{
     {80, " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. "},
     {110, " - Ein feines Eisenoxidpulver, meistens als Suspension "},
@@ -141,7 +143,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
         case 2:
             Canvas.Brush.Color = kLightGreen;
             Canvas.Font.Height = sy(24);
-            Design().TextLines(60, kTextLines, 1, 1);
+            Design().TextLines(60, kTextLines, 1, 1, kLineRoom);
             Poles();
             break;
         case 3:
@@ -152,7 +154,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
             Design().Rectangle(50, 75, 650, 260);  // the text panel
             Fehlstellen();                         // again, readable over the field lines
             Canvas.Font.Height = sy(24);
-            Design().TextLines(60, kTextLines, 1, 6);
+            Design().TextLines(60, kTextLines, 1, 6, kLineRoom);
             Poles();
             break;
     }

@@ -19,6 +19,9 @@ constexpr std::array<TTextLine, 6> kTextLines = {{
     {200, " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. "},
 }};
 
+// The lines end inside the text panel's right outline at 750.
+constexpr double kLineRoom = 739;
+
 // Each crack runs from the left edge of its mouth on the top face down the left wall
 // to the tip at depth 405, and back up the right wall.
 using TCrack = std::array<TPoint, 21>;
@@ -86,20 +89,20 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
     Design().TextOut(10, 0, QStringLiteral(" Durchführung des Farbeindringverfahrens "));
     Design().TextOut(55, 350, QStringLiteral(" Werkstück "));
-    Design().TextLines(10, kTextLines, 1, 1);
+    Design().TextLines(10, kTextLines, 1, 1, kLineRoom);
     Design().TextOut(333, 420, QStringLiteral(" Risse "));
 
     switch (Schritt) {
         case 2:
             TopLayer(clRed);
             Canvas.Brush.Color = kLightGreen;
-            Design().TextLines(10, kTextLines, 2, 4);
+            Design().TextLines(10, kTextLines, 2, 4, kLineRoom);
             break;
         case 3:
             TopLayer(clRed);
             TopLayer(clWhite);
             Canvas.Brush.Color = kLightGreen;
-            Design().TextLines(10, kTextLines, 2, 5);
+            Design().TextLines(10, kTextLines, 2, 5, kLineRoom);
             break;
         case 4:
             TopLayer(clRed);
@@ -109,7 +112,7 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
             for (const TDesignRect& indication : kIndications) Design().Rectangle(indication);
             Canvas.Brush.Color = kLightGreen;
             Design().Rectangle(0, 40, 750, 240);  // the text panel
-            Design().TextLines(10, kTextLines, 1, 6);
+            Design().TextLines(10, kTextLines, 1, 6, kLineRoom);
             break;
     }
 

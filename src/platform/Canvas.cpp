@@ -370,8 +370,40 @@ int TCanvas::TextHeight(const QString&) {
 // The text cell is filled with the brush when it is solid; the glyphs are blended in
 // the font colour over whatever is beneath.
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    Record("TextOut", {x, y}, text);
-    const TResolvedFont& font = CurrentFont();
+    DrawText(x, y, text, CurrentFont(), -1);
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text, int room) {
+    DrawText(x, y, text, FittingFont(text, room), room);
+}
+
+int TCanvas::RightEdge() const {
+    if (clip_.isValid()) return clip_.right() + 1 - origin_.x();
+    return surface_ ? int(surface_->Image.width() / surface_->Scale) - origin_.x() : 0;
+}
+
+const TResolvedFont& TCanvas::FittingFont(const QString& text, int room) {
+    const TResolvedFont& upright = CurrentFont();
+    const int width = TextAdvance(upright, text);
+    if (width <= room || room <= 0) return upright;
+    // Glyph advances are whole pixels, so the width shrinks a little unevenly with
+    // the stretch: start just above the proportional guess and step down.
+    constexpr int kNarrowest = 50;
+    for (int stretch = std::min(99, 100 * room / width + 2); stretch > kNarrowest; --stretch) {
+        const TResolvedFont& condensed = ResolveFont(Font, stretch);
+        if (TextAdvance(condensed, text) <= room) return condensed;
+    }
+    return ResolveFont(Font, kNarrowest);
+}
+
+void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& font, int room) {
+    if (Recorder) {
+        Record("TextOut", {x, y}, text);
+        TDrawCall& call = Recorder->back();
+        call.Room = room;
+        call.Width = TextAdvance(font, text);
+        call.Right = RightEdge();
+    }
     const double s = surface_ ? surface_->Scale : 1.0;
     const QPoint at = origin_ + QPoint(x, y);
     const QRect clip = EffectiveClip();

@@ -38,6 +38,11 @@ struct TDrawCall {
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    // Texts: the width the text was given (-1: none but its canvas), the width it
+    // takes as drawn, and the right edge of its canvas, all in canvas pixels.
+    int Room = -1;
+    int Width = 0;
+    int Right = 0;
 };
 
 class TCanvas {
@@ -56,6 +61,9 @@ class TCanvas {
         Polygon(std::span<const TPoint>(points.begin(), points.size()));
     }
     void TextOut(int x, int y, const QString& text);
+    // A text that may take `room` pixels from x: one that would be wider is drawn
+    // condensed just enough to fit, in the same font, height, place and colour.
+    void TextOut(int x, int y, const QString& text, int room);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
 
@@ -109,6 +117,11 @@ class TCanvas {
     template <typename Draw>
     void FillThin(const QRect& bounds, Draw&& draw);
     const TResolvedFont& CurrentFont();
+    // The current font, condensed where the text would be wider than its room.
+    const TResolvedFont& FittingFont(const QString& text, int room);
+    void DrawText(int x, int y, const QString& text, const TResolvedFont& font, int room);
+    // The right edge of what the canvas may draw on, in canvas coordinates.
+    int RightEdge() const;
     // The centre of a canvas pixel in device pixel-centre coordinates.
     raster::PointF Centre(double x, double y) const;
 

@@ -100,12 +100,14 @@ QString FontKey(const TResolvedFont& font) {
 
 // Canvases keep the address of the font they draw with, so the entries must stay
 // where they are as the table grows: a node-based map never moves them (QHash does).
-const TResolvedFont& ResolveFont(const TFont& font) {
+const TResolvedFont& ResolveFont(const TFont& font, int stretch) {
     static auto& cache = *new std::unordered_map<QString, TResolvedFont>();
-    const QString key = ClassicKey(font);
+    const QString key = ClassicKey(font) + QLatin1Char('/') + QString::number(stretch);
     auto it = cache.find(key);
     if (it == cache.end()) {
+        // A condensed font keeps the cell and baseline of its upright self.
         TResolvedFont resolved = Resolve(font);
+        if (stretch != 100) resolved.font.setStretch(stretch);
         resolved.key = FontKey(resolved);
         it = cache.emplace(key, std::move(resolved)).first;
     }

@@ -40,7 +40,9 @@ QString FamilyFor(const QString& classicName);
 // with the glyphs at the top of the requested cell. Negative: pixel size = -height.
 // The reference stays valid for the life of the program: resolved fonts are never
 // moved or freed.
-const TResolvedFont& ResolveFont(const TFont& font);
+// A stretch below 100 condenses the glyphs horizontally (Qt synthesises the narrower
+// face), leaving height and baseline as they are.
+const TResolvedFont& ResolveFont(const TFont& font, int stretch = 100);
 
 // A Qt font for widgets (labels, status bars) that asks for a classic font.
 QFont WidgetFont(const TFont& font);

@@ -26,11 +26,13 @@ constexpr TDesignRect kCoupling{95, 200, 100, 400};
 
 constexpr TDesignText kScreenCaption{550, 120, " Oszillographenschirm "};
 constexpr TDesignText kThicknessCaption{260, 120, "Werkstückdicke"};
+// Each label with its room: the probe's labels and the coupling layer's end at the
+// specimen's front face, the signal labels at the next label or the window's edge.
 constexpr TDesignText kProbeLabels[] = {
-    {10, 140, " Prüfkopf "}, {10, 158, " = Sender "}, {10, 176, " + Empfänger "}};
-constexpr TDesignText kCouplingLabel{1, 405, " Kopplungsmittel "};
-constexpr TDesignText kInputSignal{510, 430, " Eingangssignal "};
-constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal "};
+    {10, 140, " Prüfkopf ", 90}, {10, 158, " = Sender ", 90}, {10, 176, " + Empfänger ", 90}};
+constexpr TDesignText kCouplingLabel{1, 405, " Kopplungsmittel ", 99};
+constexpr TDesignText kInputSignal{510, 430, " Eingangssignal ", 135};
+constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal ", 110};
 
 // The thickness dimension over the specimen, with its four arrowhead strokes.
 constexpr TDesignLine kThicknessDimension[] = {{100, 140, 490, 140},

@@ -12,8 +12,8 @@ constexpr int kAllRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr TPulseEchoLayout kLayout{
     " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper ",
-    {270, 190, " Impuls "},
-    {270, 190, "  Echo  "},
+    {270, 190, " Impuls ", 220},  // up to the back wall
+    {270, 190, "  Echo  ", 220},
     {610, 180, " Werkstückdicke "},
     kAllRows,
 };

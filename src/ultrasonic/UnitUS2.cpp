@@ -13,8 +13,8 @@ constexpr int kMiddleRows[] = {4, 5, 6};
 
 constexpr TPulseEchoLayout kLayout{
     " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler ",
-    {370, 190, " Impuls "},
-    {370, 190, "  Rückwandecho  "},
+    {370, 190, " Impuls ", 120},  // up to the back wall
+    {370, 190, "  Rückwandecho  ", 120},
     {600, 180, " Werkstückdicke "},
     kOuterRows,
 };
@@ -30,7 +30,8 @@ constexpr int kParked = 1000000;
 
 constexpr TDesignText kDefectEchoLabel{170, 190, "  Fehlerecho  "};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
-constexpr TDesignText kDefectSignal{645, 430, " Fehler "};
+// Between the two signal labels below the screen.
+constexpr TDesignText kDefectSignal{645, 430, " Fehler ", 45};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 

@@ -33,10 +33,19 @@ constexpr TDesignLine kRoehrenwaende[] = {{100, 50, 100, 163}, {100, 335, 100, 4
 constexpr TDesignLine kKathodenzuleitungen[] = {
     {115, 415, 120, 415}, {115, 415, 115, 480}, {180, 415, 185, 415}, {185, 415, 185, 480}};
 
+// The workpiece's right face: a ray set that has passed it blackens the film.
+constexpr double kWerkstueckRechts = 600;
+
+// " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 constexpr TDesignText kBeschriftungen[] = {
-    {85, 5, " Röntgenröhre "}, {15, 100, " Kühlung "},   {55, 240, "Anode"},
-    {15, 400, " Kathode "},    {450, 40, " Werkstück "}, {475, 210, " Lunker "},
+    {85, 5, " Röntgenröhre "},  {15, 100, " Kühlung ", 83}, {55, 240, "Anode"},
+    {15, 400, " Kathode ", 83}, {450, 40, " Werkstück "},   {475, 210, " Lunker "},
 };
+// The caption ends at the paint box's right edge, 580.
+constexpr TDesignText kUnterschrift[] = {{270, 420, " Durchstrahlung mit Röntgenstrahlen ", 310},
+                                         {270, 450, " (schematisch) ", 310}};
+// Under the axis, inside the film box's right outline at 150.
+constexpr TDesignText kSchwaerzung{40, 330, "Schwärzung", 109};
 
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAchsen[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
@@ -120,7 +129,7 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
     Canvas.Brush.Color = clSilver;
-    Design().Rectangle(400, 70, 600, 400);
+    Design().Rectangle(400, 70, kWerkstueckRechts, 400);
     Canvas.Brush.Color = clWhite;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
@@ -131,8 +140,7 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Font.Height = sy(24);
     for (const TDesignText& b : kBeschriftungen) Design().Text(b);
     Canvas.Brush.Color = clLime;
-    Design().TextOut(270, 420, QStringLiteral(" Durchstrahlung mit Röntgenstrahlen "));
-    Design().TextOut(270, 450, QStringLiteral(" (schematisch) "));
+    for (const TDesignText& text : kUnterschrift) Design().Text(text);
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
@@ -148,7 +156,7 @@ void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    Design(Canvas).TextOut(40, 330, QStringLiteral("Schwärzung"));
+    Design(Canvas).Text(kSchwaerzung);
 }
 
 void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const {
@@ -221,13 +229,18 @@ void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
         ZeichnePunkte(Welle.X, Welle.Y);
     }
     if (Welle.Y[0] <= sy(220)) {
-        // At the anode: nine rays, three of them doubling electrons 0 to 2. The dots
-        // last drawn stay, and the wave starts again at the cathode.
-        for (std::size_t i = 0; i < Welle.StrahlX.size(); ++i) {
-            Welle.StrahlX[i] = Welle.X[i % Welle.X.size()];
-            Welle.StrahlY[i] = Welle.Y[i % Welle.Y.size()];
+        // At the anode: nine rays, three of them doubling electrons 0 to 2, unless the
+        // wave's last set is still on its way through the workpiece: that one flies on,
+        // so that the film always blackens (where FaktorY is smaller than FaktorX a
+        // pass is shorter than a flight). The dots last drawn stay, and the wave starts
+        // again at the cathode.
+        if (!Welle.TimerRoentgen.Enabled || Welle.StrahlX[0] >= sx(kWerkstueckRechts)) {
+            for (std::size_t i = 0; i < Welle.StrahlX.size(); ++i) {
+                Welle.StrahlX[i] = Welle.X[i % Welle.X.size()];
+                Welle.StrahlY[i] = Welle.Y[i % Welle.Y.size()];
+            }
+            Welle.TimerRoentgen.Enabled = true;
         }
-        Welle.TimerRoentgen.Enabled = true;
         SetzeStartpositionen(Welle.X, Welle.Y);
     }
     if (Welle.Erste && sy(290) < Welle.Y[0] && Welle.Y[0] < sy(300)) {
@@ -271,7 +284,7 @@ void TFormRoentgen1::StrahlenTakt(const TStrahlenSatz& Satz) {
         }
         ZeichnePunkte(Satz.X, Satz.Y);
     }
-    if (Satz.Erster && Satz.X[0] >= sx(600)) ZeichneSchwaerzungskurve();
+    if (Satz.Erster && Satz.X[0] >= sx(kWerkstueckRechts)) ZeichneSchwaerzungskurve();
 }
 
 // Blackening over the film's height: a bump where the void let more rays through.

@@ -105,13 +105,14 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     // Decade labels "10" and "m" with the exponent raised between them.
     Canvas.Brush.Style = bsClear;
     Canvas.Font.Height = 24;
+    // "10" and the exponent each have the 20 pixels up to the next part of the label.
     for (int k = 0; k <= 6; ++k) {
-        Canvas.TextOut(x[k] - 10, MitteY + Round(H / 4.5), QStringLiteral("10"));
+        Canvas.TextOut(x[k] - 10, MitteY + Round(H / 4.5), QStringLiteral("10"), 20);
         Canvas.TextOut(x[k] + 30, MitteY + Round(H / 4.5), QStringLiteral("m"));
     }
     Canvas.Font.Height = 18;
     for (int k = 0; k <= 6; ++k) {
-        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponenten[k]));
+        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponenten[k]), 20);
     }
 
     // Visible light: one column per colour over the full height of the box.
@@ -147,10 +148,12 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     Canvas.Rectangle(x[2], MitteY + Round(H / 8.0), x[5] + 50, MitteY + Round(H / 6.7));
 
     // The spectral-analysis range, bracketed up from the box.
+    // Its label ends a pixel short of the right bracket.
     Canvas.Brush.Style = bsClear;
-    Canvas.TextOut(MitteX - Round(W / 20.0), Round(MitteY - H / 5.5),
-                   QStringLiteral("Röntgenspektralanalyse"));
-    for (const int xa : {MitteX - Round(W / 15.0), MitteX + Round(W / 4.5)}) {
+    const int xLabel = MitteX - Round(W / 20.0), xBracket = MitteX + Round(W / 4.5);
+    Canvas.TextOut(xLabel, Round(MitteY - H / 5.5), QStringLiteral("Röntgenspektralanalyse"),
+                   xBracket - xLabel - 1);
+    for (const int xa : {MitteX - Round(W / 15.0), xBracket}) {
         Canvas.MoveTo(xa, yT);
         Canvas.LineTo(xa, MitteY - Round(H / 6.0));
     }
