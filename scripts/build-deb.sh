@@ -51,6 +51,15 @@ build() {
 check() {
     # Errors and warnings fail; informational and pedantic notes are shown.
     lintian --fail-on error,warning --display-info --pedantic "$work"/velm_"${version}"_*.changes
+    # Beyond the libraries it links: the X11 platform plugin, the SVG icon plugins, the fonts.
+    local depends needed
+    depends=$(dpkg-deb -f "$work"/velm_"${version}"_*.deb Depends)
+    for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
+        grep -q "\<$needed\>" <<<"$depends" || {
+            echo "The package does not depend on $needed: $depends" >&2
+            return 1
+        }
+    done
 }
 
 collect() {
@@ -66,7 +75,7 @@ stage "collect" collect
 
 echo
 echo "Package in $out:"
-ls -1 "$out"/velm_"${version}"_*.deb | sed 's/^/  /'
+printf '  %s\n' "$out"/velm_"${version}"_*.deb
 echo "Time per stage:"
 printf '  %s\n' "${stages[@]}"
 echo "  total                    $SECONDS s"
