@@ -1,13 +1,37 @@
 #!/usr/bin/env bash
 # Builds the program (installing what is missing) and starts it.
+# Usage: ./run.sh [--build-dir DIR] [OPTIONS OF velm...]      or: VELM_BUILD_DIR=DIR ./run.sh
+# The build folder (default build/) is configured only when it has not been configured for
+# this checkout yet, and built only when it can be written to: a finished build in a
+# read-only checkout starts as it is.
 set -euo pipefail
 cd "$(dirname "$0")"
+build=${VELM_BUILD_DIR:-build}
+if [ "${1:-}" = --build-dir ]; then
+    [ $# -ge 2 ] || { echo "run.sh: --build-dir needs a folder" >&2; exit 2; }
+    build=$2
+    shift 2
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "velm needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
     exit 1
 fi
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELM_TESTS=OFF -DVELM_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)"
-exec ./build/velm
+
+configured() {
+    local cache=$build/CMakeCache.txt
+    [ -f "$cache" ] &&
+        grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$(pwd -P)" "$cache" &&
+        grep -q '^VELM_TESTS:BOOL=' "$cache"
+}
+if ! configured; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELM_TESTS=OFF -DVELM_BENCH=OFF >/dev/null
+fi
+if [ -w "$build" ]; then
+    cmake --build "$build" --target velm -j"$(nproc)"
+elif [ ! -x "$build/velm" ]; then
+    echo "run.sh: $build cannot be written to and holds no finished build" >&2
+    exit 1
+fi
+exec "$build/velm" "$@"

@@ -1,5 +1,6 @@
 // Zerstörungsfreie Werkstoffprüfung: a teaching program on non-destructive testing.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
                      "WAYLAND_DISPLAY is set)\n");
         return 2;
     }
+    // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg")));
     vcl::Application.Initialize();
     vcl::Application.EndOnSignals();
     if (!vcl::Application.WaitForScreen()) return 0;

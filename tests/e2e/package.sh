@@ -1,40 +1,56 @@
 #!/usr/bin/env bash
-# Installation and the Debian package: the installed desktop entry and metainfo
-# validate, the .deb names its dependencies, and the program from the unpacked
-# package starts and shows its main window.
+# Installation with cmake --install into a scratch prefix: every file is in its place, the
+# desktop entry and the metainfo validate without a single hint, and the installed program
+# starts, shows its main window with the window class the desktop entry names and with its
+# icon, and ends with Esc. (The Debian package itself: scripts/build-deb.sh.)
 source "$(dirname "$0")/lib.sh"
 build=${VELM_BUILD_DIR:?set VELM_BUILD_DIR to the build directory}
 
 prefix="$E2E_WORK/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=de.lernprogramm.werkstoffpruefung
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 for f in bin/velm "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-         "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+         "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man1/velm.1; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" >"$E2E_WORK/df.log" 2>&1 ||
-    { cat "$E2E_WORK/df.log"; fail "desktop entry does not validate"; }
-grep -q '^Name=Zerstörungsfreie Werkstoffprüfung$' "$prefix/share/applications/$app_id.desktop" ||
-    fail "desktop entry name"
-grep -q '^Categories=Education;Science;Engineering;$' "$prefix/share/applications/$app_id.desktop" ||
-    fail "desktop entry categories"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$E2E_WORK/as.log" 2>&1 ||
-    { cat "$E2E_WORK/as.log"; fail "metainfo does not validate"; }
+[ -x "$prefix/bin/velm" ] || fail "installed program is not executable"
 
-(cd "$build" && cpack -G DEB -B "$E2E_WORK/pkg" >/dev/null) || fail "cpack failed"
-deb=$(ls "$E2E_WORK"/pkg/velm_*.deb)
-depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-liberation2; do
-    grep -q "$needed" <<<"$depends" || fail "package does not depend on $needed: $depends"
-done
-root="$E2E_WORK/root"
-dpkg-deb -x "$deb" "$root"
-[ -x "$root/usr/bin/velm" ] || fail "package has no /usr/bin/velm"
+# desktop-file-validate prints nothing at all for an entry without errors, warnings or hints.
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry does not validate: $report"
+[ -z "$report" ] || fail "desktop entry has hints: $report"
+grep -q '^Name=Zerstörungsfreie Werkstoffprüfung$' "$desktop" || fail "desktop entry name"
+grep -q '^Categories=Education;Engineering;$' "$desktop" || fail "desktop entry categories"
+report=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    fail "metainfo does not validate: $report"
+! grep -Eq '^[EWIP]: ' <<<"$report" || fail "metainfo has remarks: $report"
+grep -q '<release version="1.0.0" date="' "$metainfo" || fail "metainfo release 1.0.0"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "metainfo licence"
 
-VELM="$root/usr/bin/velm"
+VELM="$prefix/bin/velm"
 start_display 800x600
 start_velm
-focus "$(wait_window "$MAIN_TITLE")"
+window=$(wait_window "$MAIN_TITLE")
+
+# Launchers link a window to its entry by the class part of WM_CLASS (the second string).
+wm_class=$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)
+[ -n "$wm_class" ] || fail "desktop entry has no StartupWMClass"
+has_class() {
+    local got
+    got=$(xprop -id "$window" WM_CLASS 2>&1 || true)
+    [[ "$got" == *", \"$wm_class\"" ]] || { WHY="WM_CLASS is '$got', desktop entry says $wm_class"; return 1; }
+}
+eventually has_class
+has_icon() {
+    local got
+    got=$(xprop -id "$window" _NET_WM_ICON 2>&1 | head -1 || true)
+    [[ "$got" == *"Icon ("* ]] || { WHY="window has no icon: $got"; return 1; }
+}
+eventually has_icon
+
+focus "$window"
 keys Escape
 wait_exit 0
 echo "package: ok"
