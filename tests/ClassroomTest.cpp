@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "app/CommandLine.h"
+#include "app/UnitStart.h"
 #include "frame/PictureFile.h"
 #include "ultrasonic/UnitUS2.h"
 #include "xray/UnitRoentgen1.h"
