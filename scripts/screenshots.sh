@@ -8,4 +8,7 @@ mkdir -p docs
 "$render" --screen 1024x768 --window FormHaupt --whole --out docs/main-window.png
 "$render" --screen 800x600 --window FormUS2 --menu "&Impuls" --ticks 198 --whole \
     --out docs/pulse-echo.png
-echo "docs/main-window.png docs/pulse-echo.png"
+# A pulse paused in slow motion just after the defect's echo has turned back.
+"$render" --screen 800x600 --window FormUS2 --menu "&Impuls" --key minus --ticks 120 \
+    --key space --whole --out docs/pulse-echo-paused.png
+echo "docs/main-window.png docs/pulse-echo.png docs/pulse-echo-paused.png"

@@ -1,9 +1,9 @@
 // Renders one window of the program headlessly and writes it as a PNG: creates the
 // windows at a given screen size on the offscreen platform, opens the window, plays
-// menu commands, timer ticks and mouse moves, and saves the client area.
+// menu commands, timer ticks, keys and mouse moves, and saves the client area.
 //
 //   velm_render --screen 800x600 --window FormUS1 --menu "&Impuls" --ticks 198
-//               --out us1.png [--whole]
+//               [--key space] --out us1.png [--whole]
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -27,10 +27,20 @@ TMenuItem* FindItem(const std::vector<TMenuItem*>& items, const QString& caption
     return nullptr;
 }
 
+// Key names as xdotool spells them.
+int KeyCode(const QString& name) {
+    if (name == u"space") return Qt::Key_Space;
+    if (name == u"Right") return Qt::Key_Right;
+    if (name == u"minus") return Qt::Key_Minus;
+    if (name == u"plus") return Qt::Key_Plus;
+    return 0;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: velm_render --screen WxH --window NAME [--menu CAPTION] [--ticks N]\n"
-                 "                   [--move X,Y] [--whole] --out FILE.png\n");
+                 "                   [--key space|Right|minus|plus] [--move X,Y] [--whole]\n"
+                 "                   --out FILE.png\n");
     return 2;
 }
 
@@ -93,6 +103,10 @@ int main(int argc, char** argv) {
                     if (timer->Enabled) timer->Tick();
                 }
             }
+        } else if (args[i] == "--key" && i + 1 < args.size()) {
+            const int key = KeyCode(args[++i]);
+            if (!key) return Usage();
+            form.KeyDown(key);
         } else if (args[i] == "--move" && i + 1 < args.size()) {
             const QStringList xy = args[++i].split(u',');
             if (xy.size() != 2) return Usage();

@@ -1,22 +1,25 @@
 // Zerstörungsfreie Werkstoffprüfung: a teaching program on non-destructive testing.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
+#include "app/CommandLine.h"
 #include "app/ProjectVelm.h"
 #include "platform/Forms.h"
 #include "platform/Startup.h"
 
 namespace {
 
-// Qt aborts when it finds no display; say plainly what is missing instead.
-bool HasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int SayAndEnd(const QString& text, bool isError, int exitCode) {
+    std::fputs(text.toLocal8Bit().constData(), isError ? stderr : stdout);
+    return exitCode;
 }
 
 }  // namespace
@@ -25,20 +28,27 @@ int main(int argc, char** argv) {
     // Before anything opens a file or reads the locale.
     vcl::OpenStandardStreams();
     vcl::UseUtf8CharacterSet();
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "velm: this program needs a graphical desktop (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set)\n");
-        return 2;
+    // Help, version and a wrong option need no display.
+    const TStartOptions options = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (!options.run) return SayAndEnd(options.text, options.textIsError, options.exitCode);
+    vcl::PreferX11OnWayland();
+    if (const QString missing = vcl::MissingDisplayMessage(); !missing.isEmpty()) {
+        return SayAndEnd(missing + u'\n', true, 1);
     }
     // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
+    vcl::TStartupGuard guard;
     QApplication app(argc, argv);
+    guard.End();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg")));
     vcl::Application.Initialize();
     vcl::Application.EndOnSignals();
     if (!vcl::Application.WaitForScreen()) return 0;
     CreateForms();
+    if (options.lesson) {
+        // Over the main window, once the message loop has shown it.
+        QTimer::singleShot(0, [lesson = options.lesson] { lesson->form()->ShowModal(); });
+    }
     const int result = vcl::Application.Run();
     vcl::Application.DestroyForms();
     return result;

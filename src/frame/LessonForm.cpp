@@ -1,6 +1,11 @@
 #include "frame/LessonForm.h"
 
+#include <QDateTime>
+#include <QWidget>
 #include <algorithm>
+
+#include "frame/PictureFile.h"
+#include "frame/TimeControls.h"
 
 using namespace vcl;
 
@@ -44,6 +49,30 @@ TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
     PaintBoxHaupt.Color = frame.boxColor;
     if (frame.boxFillsClient) PaintBoxHaupt.Align = alClient;
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+}
+
+void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
+    const auto mods = Shift & ~Qt::KeypadModifier;
+    if (Key == Qt::Key_S && mods == Qt::ControlModifier) {
+        SavePictureTo();
+        Key = 0;
+    } else if (TimeControls && TimeControls->KeyDown(Key, Shift)) {
+        Key = 0;
+    }
+}
+
+QImage TLessonForm::Picture() {
+    Update();
+    return ClientWidget()->grab().toImage();
+}
+
+bool TLessonForm::SavePictureTo(const QString& folder) {
+    const TSavedPicture result =
+        SavePicture(Picture(), folder.isEmpty() ? PicturesFolder() : folder,
+                    PictureBaseName(Caption, QDateTime::currentDateTime()));
+    StatusBar1.SetSecondText(result.message);
+    return result.saved;
 }
 
 void TLessonForm::FormCreate(TObject*) {

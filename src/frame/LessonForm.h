@@ -8,6 +8,8 @@
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
 
+class TTimeControls;
+
 // A tool window opened modally from the main window, closed by "&Ende" or Esc.
 class TToolForm : public vcl::TForm {
   public:
@@ -82,6 +84,16 @@ class TLessonForm : public TToolForm {
     // Draws on a canvas of this window in design units; without one, on PaintBoxHaupt's.
     TDesignPainter Design(vcl::TCanvas& canvas) const { return {canvas, FaktorX, FaktorY}; }
     TDesignPainter Design() { return Design(PaintBoxHaupt.Canvas); }
+
+    // Ctrl+S saves the picture; a window with an animation hands the other keys to
+    // its time controls, which register themselves here.
+    void FormKeyDown(vcl::TObject* Sender, int& Key, vcl::TShiftState Shift);
+    TTimeControls* TimeControls = nullptr;
+    // What the user sees of the client area, at the screen's full pixel density.
+    QImage Picture();
+    // Saves the picture into `folder` (the user's pictures folder when empty) and says
+    // in the status bar where it went or why it did not.
+    bool SavePictureTo(const QString& folder = {});
 
   protected:
     explicit TLessonForm(const TLessonFrame& frame);

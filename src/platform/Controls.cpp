@@ -249,6 +249,31 @@ void TStatusBar::SetSimpleText(const QString& text) {
 
 void TStatusBar::SetFont(const TFont& font) {
     label_->setFont(WidgetFont(font));
+    if (second_) second_->setFont(label_->font());
+}
+
+void TStatusBar::SetSecondText(const QString& text) {
+    secondText_ = text;
+    if (!second_) {
+        second_ = new QLabel(label_);
+        second_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        second_->setIndent(3);
+        second_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        second_->setAutoFillBackground(true);
+        second_->setFont(label_->font());
+        PlaceSecondPanel();
+        second_->show();
+    }
+    second_->setText(text);
+}
+
+void TStatusBar::BoundsChanged(const QRect& old) {
+    TWinControl::BoundsChanged(old);
+    PlaceSecondPanel();
+}
+
+void TStatusBar::PlaceSecondPanel() {
+    if (second_) second_->setGeometry(SecondPanelLeft, 0, Width - SecondPanelLeft, Height);
 }
 
 }  // namespace vcl

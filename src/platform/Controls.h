@@ -168,10 +168,21 @@ class TStatusBar : public TWinControl {
     QString SimpleText() const { return text_; }
     // The status bar uses the desktop's status bar font unless a font is given.
     void SetFont(const TFont& font);
+    // A second panel right of the first, from SecondPanelLeft to the bar's right end;
+    // it appears with its first text.
+    void SetSecondText(const QString& text);
+    QString SecondText() const { return secondText_; }
+    int SecondPanelLeft = 150;
+
+  protected:
+    void BoundsChanged(const QRect& old) override;
 
   private:
+    void PlaceSecondPanel();
     QLabel* label_;
+    QLabel* second_ = nullptr;
     QString text_;
+    QString secondText_;
 };
 
 }  // namespace vcl

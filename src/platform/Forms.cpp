@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,6 +117,11 @@ class ClientArea : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
         form_.MouseMove(p.x(), p.y());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (form_.MenuActive() || !form_.KeyDown(event->key(), event->modifiers().toInt())) {
+            QWidget::keyPressEvent(event);
+        }
     }
 
   private:
@@ -420,6 +426,18 @@ void TForm::MouseMove(int x, int y) {
             control->OnMouseMove(control, 0, x - control->Left, y - control->Top);
         return;
     }
+}
+
+bool TForm::KeyDown(int key, TShiftState shift) {
+    if (!OnKeyDown) return false;
+    OnKeyDown(this, key, shift);
+    return key == 0;
+}
+
+bool TForm::MenuActive() const {
+    if (QApplication::activePopupWidget()) return true;
+    const auto* window = static_cast<const FormWindow*>(window_.data());
+    return window && window->menuBar && window->menuBar->activeAction();
 }
 
 void TForm::AddGraphic(TGraphicControl* control) {

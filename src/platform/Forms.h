@@ -24,6 +24,9 @@ enum TCloseAction { caNone, caHide };
 enum TModalResult { mrNone = 0, mrCancel = 2 };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+// Key is a Qt key code and Shift the Qt keyboard modifiers; a handler that uses the
+// key sets Key to 0.
+using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
 
 class FormWindow;
 class ClientArea;
@@ -54,6 +57,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     TNotifyEvent OnPaint;
     TNotifyEvent OnActivate;
     TCloseEvent OnClose;
+    // Keys pressed in the client area, except while a menu of the window is open or
+    // its menu bar has the keyboard.
+    TKeyEvent OnKeyDown;
 
     // Shows the window application-modal and runs a local event loop until Close.
     int ShowModal();
@@ -96,6 +102,10 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     double DevicePixelRatio() const { return Scale; }
     // Delivers a mouse move at a client position as the platform would.
     void MouseMove(int clientX, int clientY);
+    // Delivers a key to OnKeyDown as the platform would; true when a handler used it.
+    bool KeyDown(int key, TShiftState shift = 0);
+    // A menu of the window is open or its menu bar has the keyboard.
+    bool MenuActive() const;
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
 
     // TWidgetParent

@@ -1,6 +1,8 @@
 #include "platform/Startup.h"
 
+#include <QMessageLogContext>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,6 +26,35 @@ constexpr const char* kCategories[] = {
     "LC_CTYPE", "LC_NUMERIC", "LC_TIME",    "LC_COLLATE",   "LC_MONETARY",    "LC_MESSAGES",
     "LC_PAPER", "LC_NAME",    "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
 };
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+QString Env(const char* name) {
+    return QString::fromLocal8Bit(std::getenv(name));
+}
+
+// A message Qt wrote while the platform was starting, held back until it has started.
+struct THeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<THeldMessage> heldMessages;
+
+[[noreturn]] void EndWithPlatformFailure() {
+    std::fprintf(stderr, "%s\n", PlatformFailureMessage().toLocal8Bit().constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void HoldBackStartupMessage(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (type == QtFatalMsg) EndWithPlatformFailure();
+    heldMessages.push_back({type, context.category ? context.category : "", text});
+}
 
 }  // namespace
 
@@ -60,6 +91,63 @@ void UseUtf8CharacterSet() {
         unsetenv("LC_CTYPE");
     }
     std::setlocale(LC_ALL, "");
+}
+
+void PreferX11OnWayland() {
+    if (!IsSet("QT_QPA_PLATFORM") && IsSet("WAYLAND_DISPLAY") && IsSet("DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+}
+
+QString MissingDisplayMessage() {
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
+    return QStringLiteral(
+        "velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+        "gesetzt). Bitte das Programm in einer grafischen Sitzung starten.");
+}
+
+QString PlatformFailureMessage() {
+    const QString requested = Env("QT_QPA_PLATFORM");
+    const QString platform =
+        requested.isEmpty() ? QStringLiteral("xcb") : requested.section(u':', 0, 0);
+    if (platform == u"xcb") {
+        return QStringLiteral(
+                   "velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen "
+                   "Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.")
+            .arg(Env("DISPLAY"));
+    }
+    if (platform == u"wayland") {
+        return QStringLiteral(
+            "velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder "
+            "Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.");
+    }
+    return QStringLiteral(
+               "velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM "
+               "entfernen oder auf xcb setzen.")
+        .arg(requested);
+}
+
+TStartupGuard::TStartupGuard() : previous_(qInstallMessageHandler(HoldBackStartupMessage)) {
+    active_ = true;
+}
+
+TStartupGuard::~TStartupGuard() {
+    End();
+}
+
+void TStartupGuard::End() {
+    if (!active_) return;
+    active_ = false;
+    qInstallMessageHandler(previous_);
+    for (const THeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        if (previous_) {
+            previous_(message.type, context, message.text);
+        } else {
+            std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+        }
+    }
+    heldMessages.clear();
 }
 
 }  // namespace vcl

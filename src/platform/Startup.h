@@ -1,6 +1,11 @@
-// What the process needs before Qt starts: open standard streams and a UTF-8
-// character set.
+// What the process needs before Qt starts: open standard streams, a UTF-8 character
+// set, and a display it can reach, or one plain line that says what is wrong.
 #pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -15,5 +20,34 @@ void OpenStandardStreams();
 // the legacy window title property carries Latin-1 as it should; every other
 // category keeps its setting.
 void UseUtf8CharacterSet();
+
+// On a Wayland desktop that also offers X11 (XWayland), the program runs on X11, where
+// its drawing is tested: QT_QPA_PLATFORM becomes xcb unless the user has set it.
+void PreferX11OnWayland();
+
+// Neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set: what to tell the
+// user, or an empty text when one of them is.
+QString MissingDisplayMessage();
+
+// Why the platform plugin named in the environment could not start, and what to do.
+QString PlatformFailureMessage();
+
+// While it lives, a platform plugin that cannot start (Qt's fatal "could not connect to
+// display" or "no Qt platform plugin could be initialized") ends the process with
+// PlatformFailureMessage() and exit status 1 instead of Qt's abort and core dump. The
+// messages Qt writes meanwhile are held back and written when it ends, so that a
+// failed start says one line. Create it before the QApplication and End() it after.
+class TStartupGuard {
+  public:
+    TStartupGuard();
+    ~TStartupGuard();
+    TStartupGuard(const TStartupGuard&) = delete;
+    TStartupGuard& operator=(const TStartupGuard&) = delete;
+    void End();
+
+  private:
+    QtMessageHandler previous_ = nullptr;
+    bool active_ = false;
+};
 
 }  // namespace vcl

@@ -83,12 +83,14 @@ void TPulseEchoForm::FormClose(TObject*, TCloseAction&) {
     ResetAnimation();
     NeuerImpuls1.Enabled = true;
     TimerImpuls.Enabled = false;
+    Zeitsteuerung.Reset();
 }
 
 void TPulseEchoForm::NeuerImpuls1Click(TObject*) {
     Refresh();  // the static scene again, without anything of an earlier run
     ResetAnimation();
     TimerImpuls.Enabled = true;
+    Zeitsteuerung.EndPause();
 }
 
 // --- the static scene ---

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frame/LessonForm.h"
+#include "frame/TimeControls.h"
 #include "platform/Timers.h"
 
 // What the two pulse-echo windows draw differently.
@@ -23,6 +24,7 @@ class TPulseEchoForm : public TLessonForm {
   public:
     vcl::TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
     vcl::TTimer TimerImpuls;
+    TTimeControls Zeitsteuerung{*this, {&TimerImpuls}};
 
     // The animation, in pixels of the paint box. ZeileY is numbered 1..9 from the
     // top, as the rows of the wave front are; ZeileY[0] is not used.

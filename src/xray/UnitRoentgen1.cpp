@@ -172,6 +172,7 @@ void TFormRoentgen1::Start1Click(TObject*) {
     PunktRadius = sx(3);
     SetzeStartpositionen(ElektronX1, ElektronY1);
     SetzeStartpositionen(ElektronX2, ElektronY2);
+    Zeitsteuerung.EndPause();
 }
 
 void TFormRoentgen1::StoppeTimer() {
@@ -184,11 +185,13 @@ void TFormRoentgen1::StoppeTimer() {
 // The positions stay; the repaint clears every dot, label and the curve.
 void TFormRoentgen1::Stopp1Click(TObject*) {
     StoppeTimer();
+    Zeitsteuerung.EndPause();
     Refresh();
 }
 
 void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
     StoppeTimer();
+    Zeitsteuerung.Reset();
 }
 
 // Filled circles in the canvas's current colours and pen mode, in dot order.

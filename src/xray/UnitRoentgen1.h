@@ -5,6 +5,7 @@
 #include <array>
 
 #include "frame/LessonForm.h"
+#include "frame/TimeControls.h"
 #include "platform/Timers.h"
 
 class TFormRoentgen1 : public TLessonForm {
@@ -17,6 +18,8 @@ class TFormRoentgen1 : public TLessonForm {
     vcl::TTimer TimerRoentgen1;
     vcl::TTimer TimerKathode2;
     vcl::TTimer TimerRoentgen2;
+    TTimeControls Zeitsteuerung{*this,
+                                {&TimerKathode1, &TimerRoentgen1, &TimerKathode2, &TimerRoentgen2}};
 
     using TElektronen = std::array<int, 6>;
     using TStrahlen = std::array<int, 9>;

@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <array>
+
+#include "app/UnitInfo.h"
+#include "introduction/UnitVelm.h"
+#include "magnetic/UnitMagnet1.h"
+#include "magnetic/UnitMagnet2.h"
+#include "penetrant/UnitFarbe1.h"
+#include "penetrant/UnitFarbe2.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
+#include "ultrasonic/UnitUS3.h"
+#include "ultrasonic/UnitUSa.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgen2.h"
+#include "xray/UnitRoentgenA.h"
+
+using vcl::TForm;
+
+namespace {
+
+constexpr std::array kLessons = std::to_array<TLessonOption>({
+    {"einleitung", "Einleitung", []() -> TForm* { return FormVelm; }},
+    {"roentgen-allgemein", "Röntgenprüfung: Allgemeines", []() -> TForm* { return FormRoentgen2; }},
+    {"wellenlaengen", "Röntgenprüfung: Wellenlängenbereiche",
+     []() -> TForm* { return FormRoentgenA; }},
+    {"roentgenroehre", "Röntgenprüfung: Röntgenröhre", []() -> TForm* { return FormRoentgen1; }},
+    {"ultraschall-allgemein", "Ultraschallprüfung: Allgemeines",
+     []() -> TForm* { return FormUSa; }},
+    {"impuls-echo-1", "Ultraschallprüfung: Fehlerfreier Prüfkörper",
+     []() -> TForm* { return FormUS1; }},
+    {"impuls-echo-2", "Ultraschallprüfung: Fehlerbehafteter Prüfkörper",
+     []() -> TForm* { return FormUS2; }},
+    {"pruefplatte", "Ultraschallprüfung: Abfahren einer Prüfplatte",
+     []() -> TForm* { return FormUS3; }},
+    {"farbeindring-allgemein", "Farbeindringverfahren: Allgemeines",
+     []() -> TForm* { return FormFarbe1; }},
+    {"farbeindring-durchfuehrung", "Farbeindringverfahren: Durchführung",
+     []() -> TForm* { return FormFarbe2; }},
+    {"magnetpulver-allgemein", "Magnetpulverprüfung: Allgemeines",
+     []() -> TForm* { return FormMagnet1; }},
+    {"magnetpulver-durchfuehrung", "Magnetpulverprüfung: Durchführung",
+     []() -> TForm* { return FormMagnet2; }},
+    {"information", "Information", []() -> TForm* { return FormInfo; }},
+});
+
+const QString kHelpHint = QStringLiteral("Hilfe: velm --help");
+
+QString LessonList() {
+    QString list;
+    for (const TLessonOption& lesson : kLessons) {
+        list += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromUtf8(lesson.name).leftJustified(28))
+                    .arg(QString::fromUtf8(lesson.description));
+    }
+    return list;
+}
+
+QString HelpText() {
+    return QStringLiteral(
+               "Aufruf: velm [--lektion NAME]\n"
+               "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help                  zeigt diese Hilfe\n"
+               "  -v, --version               zeigt die Version\n"
+               "  --lektion NAME              öffnet beim Start diese Lektion\n"
+               "\n"
+               "Lektionen:\n") +
+           LessonList() +
+           QStringLiteral(
+               "\n"
+               "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner.\n"
+               "In den Animationen: Leertaste hält an und setzt fort, → geht angehalten\n"
+               "einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.\n");
+}
+
+TStartOptions Stop(int exitCode, const QString& text) {
+    return {.run = false, .exitCode = exitCode, .text = text, .textIsError = exitCode != 0};
+}
+
+TStartOptions UsageError(const QString& what) {
+    return Stop(2, QStringLiteral("velm: %1\n%2\n").arg(what, kHelpHint));
+}
+
+}  // namespace
+
+std::span<const TLessonOption> LessonOptions() {
+    return kLessons;
+}
+
+TStartOptions ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption lesson(QStringLiteral("lektion"), QString(), QStringLiteral("NAME"));
+    parser.addOptions({help, version, lesson});
+    if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            return UsageError(QStringLiteral("unbekannte Option „%1“").arg(unknown.front()));
+        }
+        return UsageError(QStringLiteral("nach --lektion fehlt der Name einer Lektion"));
+    }
+    if (parser.isSet(help)) return Stop(0, HelpText());
+    if (parser.isSet(version)) return Stop(0, QStringLiteral("velm %1\n").arg(kVersion));
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError(
+            QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().front()));
+    }
+    TStartOptions options;
+    if (!parser.isSet(lesson)) return options;
+    const QString name = parser.value(lesson);
+    const auto found = std::find_if(kLessons.begin(), kLessons.end(), [&](const auto& l) {
+        return name == QString::fromUtf8(l.name);
+    });
+    if (found == kLessons.end()) {
+        return Stop(
+            2,
+            QStringLiteral("velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n").arg(name) +
+                LessonList());
+    }
+    options.lesson = &*found;
+    return options;
+}

@@ -1,0 +1,34 @@
+// The program's command line: --help, --version and --lektion NAME.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+#include "platform/Forms.h"
+
+// A lesson that --lektion opens: its name on the command line, what it is, and its
+// window (once the windows exist).
+struct TLessonOption {
+    const char* name;
+    const char* description;  // UTF-8
+    vcl::TForm* (*form)();
+};
+
+// All lessons in the order of the main menu.
+std::span<const TLessonOption> LessonOptions();
+
+inline constexpr const char* kVersion = "1.0.0";
+
+// What the command line asks for: run the program (with a lesson to open, or none),
+// or print a text and end with an exit status without opening a window.
+struct TStartOptions {
+    bool run = true;
+    int exitCode = 0;
+    QString text;  // printed before the program ends
+    bool textIsError = false;
+    const TLessonOption* lesson = nullptr;
+};
+
+// `arguments` without the program's name.
+TStartOptions ParseCommandLine(const QStringList& arguments);

@@ -1,0 +1,107 @@
+#include "frame/TimeControls.h"
+
+#include <algorithm>
+
+#include "frame/LessonForm.h"
+
+using namespace vcl;
+
+namespace {
+
+constexpr int kSlowest = 4;
+
+bool IsPlus(int key) {
+    return key == Qt::Key_Plus || key == Qt::Key_Equal;
+}
+
+}  // namespace
+
+TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> timers)
+    : form_(form), timers_(timers) {
+    form_.TimeControls = this;
+    form_.StatusBar1.SetSecondText(StateText());
+}
+
+bool TTimeControls::KeyDown(int key, TShiftState shift) {
+    const auto mods = shift & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier) return false;
+    if (key == Qt::Key_Space) {
+        TogglePause();
+    } else if (key == Qt::Key_Right) {
+        Step();
+    } else if (key == Qt::Key_Minus) {
+        Slower();
+    } else if (IsPlus(key)) {
+        Faster();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TTimeControls::TogglePause() {
+    if (!paused_ && !Running()) return;
+    paused_ = !paused_;
+    Apply();
+}
+
+void TTimeControls::Step() {
+    if (!paused_) return;
+    std::vector<TTimer*> due;
+    std::copy_if(timers_.begin(), timers_.end(), std::back_inserter(due),
+                 [](const TTimer* t) { return t->Enabled.get(); });
+    std::sort(due.begin(), due.end(), [](const TTimer* a, const TTimer* b) {
+        return a->SwitchedOnOrder() < b->SwitchedOnOrder();
+    });
+    // A tick may switch timers off, also those after it in this step.
+    for (TTimer* timer : due) {
+        if (timer->Enabled) timer->Tick();
+    }
+    if (!Running()) paused_ = false;
+    Apply();
+}
+
+void TTimeControls::Slower() {
+    slowdown_ = std::min(slowdown_ * 2, kSlowest);
+    Apply();
+}
+
+void TTimeControls::Faster() {
+    slowdown_ = std::max(slowdown_ / 2, 1);
+    Apply();
+}
+
+void TTimeControls::EndPause() {
+    paused_ = false;
+    Apply();
+}
+
+void TTimeControls::Reset() {
+    paused_ = false;
+    slowdown_ = 1;
+    Apply();
+}
+
+QString TTimeControls::StateText() const {
+    const QString pace = slowdown_ == 4   ? QStringLiteral("Zeitlupe ¼")
+                         : slowdown_ == 2 ? QStringLiteral("Zeitlupe ½")
+                                          : QString();
+    if (paused_) {
+        return pace.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Pause · ") + pace;
+    }
+    if (!pace.isEmpty()) return pace;
+    return QStringLiteral("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
+}
+
+bool TTimeControls::Running() const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [](const TTimer* t) { return t->Enabled.get(); });
+}
+
+void TTimeControls::Apply() {
+    for (TTimer* timer : timers_) {
+        timer->Paused = paused_;
+        timer->Slowdown = slowdown_;
+    }
+    form_.StatusBar1.SetSecondText(StateText());
+}

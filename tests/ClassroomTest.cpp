@@ -1,0 +1,450 @@
+// Classroom controls of the animated windows (pause, single step, slow motion, and
+// the state in the status bar), saving a window's picture, and the command line.
+#include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "app/UnitStart.h"
+#include "frame/PictureFile.h"
+#include "ultrasonic/UnitUS2.h"
+#include "xray/UnitRoentgen1.h"
+
+using namespace vcl;
+using testing_support::Open;
+using testing_support::ProgramAt;
+
+namespace {
+
+// The clocks run in simulated time, so that a run does not depend on the machine.
+class SimulatedTime {
+  public:
+    SimulatedTime() { TTimer::SystemTimers = false; }
+    ~SimulatedTime() { TTimer::SystemTimers = true; }
+    SimulatedTime(const SimulatedTime&) = delete;
+    SimulatedTime& operator=(const SimulatedTime&) = delete;
+};
+
+std::string Describe(const TDrawCall& c) {
+    std::ostringstream s;
+    s << c.Op.toStdString();
+    for (int a : c.Args) s << ' ' << a;
+    s << " '" << c.Text.toStdString() << "' pen " << c.Pen.Color << '/' << c.Pen.Mode << '/'
+      << c.Pen.Width << " brush " << c.Brush.Color << '/' << c.Brush.Style;
+    return s.str();
+}
+
+// Plays a script of words on a window: "run MS" lets the clocks run for MS
+// milliseconds; "space", "right", "minus" and "plus" press that key.
+void Play(TForm& form, const std::string& script) {
+    std::istringstream words(script);
+    std::string word;
+    while (words >> word) {
+        if (word == "run") {
+            int ms = 0;
+            words >> ms;
+            TTimer::AdvanceClocks(ms);
+        } else {
+            const int key = word == "space"   ? Qt::Key_Space
+                            : word == "right" ? Qt::Key_Right
+                            : word == "minus" ? Qt::Key_Minus
+                                              : Qt::Key_Plus;
+            ASSERT_TRUE(word == "space" || word == "right" || word == "minus" || word == "plus")
+                << word;
+            EXPECT_TRUE(form.KeyDown(key)) << word;
+        }
+    }
+}
+
+// Everything a run draws on the window's paint boxes, in order, and the picture it
+// leaves in the backing image.
+struct Recording {
+    std::vector<std::string> calls;
+    QImage picture;
+};
+
+Recording Record(TLessonForm& form, const std::vector<TPaintBox*>& boxes, TMenuItem& start,
+                 const std::string& script) {
+    std::vector<TDrawCall> calls;
+    for (TPaintBox* box : boxes) box->Canvas.Recorder = &calls;
+    start.Click();
+    Play(form, script);
+    for (TPaintBox* box : boxes) box->Canvas.Recorder = nullptr;
+    form.Update();
+    Recording r;
+    for (const TDrawCall& c : calls) r.calls.push_back(Describe(c));
+    r.picture = form.Image().copy();
+    return r;
+}
+
+std::string Repeat(const std::string& word, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += " " + word;
+    return s + " ";
+}
+
+struct TimeCase {
+    std::string name;
+    std::string script;
+    int sameAsMs;  // the uninterrupted run at normal pace that draws the same
+};
+
+::testing::AssertionResult SameRun(const Recording& got, const Recording& want) {
+    if (want.calls.empty()) return ::testing::AssertionFailure() << "the run drew nothing";
+    for (std::size_t i = 0; i < std::min(got.calls.size(), want.calls.size()); ++i) {
+        if (got.calls[i] != want.calls[i]) {
+            return ::testing::AssertionFailure() << "call " << i << " is " << got.calls[i]
+                                                 << ", uninterrupted: " << want.calls[i];
+        }
+    }
+    if (got.calls.size() != want.calls.size()) {
+        return ::testing::AssertionFailure()
+               << got.calls.size() << " calls, uninterrupted " << want.calls.size();
+    }
+    if (got.picture != want.picture) return ::testing::AssertionFailure() << "pictures differ";
+    return ::testing::AssertionSuccess();
+}
+
+// Runs each case and the uninterrupted run it should equal, each in a fresh program.
+template <typename Window>
+void ExpectSameAsUninterrupted(Window* const& window, TMenuItem Window::*start,
+                               std::vector<TPaintBox*> (*boxes)(Window&),
+                               const std::vector<TimeCase>& cases) {
+    SimulatedTime simulated;
+    const auto run = [&](const std::string& script) {
+        ProgramAt program(800, 600);
+        Open(*window);
+        Recording r = Record(*window, boxes(*window), (*window).*start, script);
+        window->Close();
+        return r;
+    };
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Recording want = run("run " + std::to_string(c.sameAsMs));
+        EXPECT_TRUE(SameRun(run(c.script), want));
+    }
+}
+
+std::vector<TPaintBox*> PulseEchoBoxes(TFormUS2& f) {
+    return {&f.PaintBoxHaupt};
+}
+std::vector<TPaintBox*> TubeBoxes(TFormRoentgen1& f) {
+    return {&f.PaintBoxHaupt, &f.PaintBoxSchwarz};
+}
+
+}  // namespace
+
+// A pulse takes about 200 ticks of 50 ms from "&Impuls" to its end.
+TEST(ClassroomTest, PulseEchoRunDrawsTheSameWhateverTheTimeControls) {
+    ExpectSameAsUninterrupted<TFormUS2>(
+        FormUS2, &TFormUS2::NeuerImpuls1, PulseEchoBoxes,
+        {
+            {"paused long, then resumed", "run 1000 space run 5000 space run 19000", 20000},
+            {"paused and stepped to the end", "run 1000 space" + Repeat("right", 300), 20000},
+            {"paused: time passes, only steps move", "run 1000 space run 3000 right right right",
+             1150},
+            {"half pace", "minus run 2000", 1000},
+            {"quarter pace", "minus minus run 4000", 1000},
+            {"a quarter is the slowest", "minus minus minus run 4000", 1000},
+            {"back towards normal", "minus minus plus run 2000", 1000},
+            {"slow, then normal again", "minus run 1000 plus run 500", 1000},
+            {"slow to the end", "minus run 40000", 20000},
+            {"stepping in slow motion", "run 1000 space minus right right space run 1000", 1600},
+        });
+}
+
+// The tube's four timers share one clock of 16 ms and run until "&Stopp".
+TEST(ClassroomTest, XrayTubeRunDrawsTheSameWhateverTheTimeControls) {
+    ExpectSameAsUninterrupted<TFormRoentgen1>(
+        FormRoentgen1, &TFormRoentgen1::Start1, TubeBoxes,
+        {
+            {"paused long, then resumed", "run 1600 space run 3000 space run 1600", 3200},
+            {"stepped while paused", "run 800 space" + Repeat("right", 50) + "space run 800", 2400},
+            {"half pace", "minus run 3200", 1600},
+            {"quarter pace", "minus minus run 3200", 800},
+            {"steps in slow motion",
+             "run 800 space minus" + Repeat("right", 10) + "plus space run 800", 1760},
+        });
+}
+
+TEST(ClassroomTest, SecondStatusPanelShowsTheState) {
+    const QString hint = QStringLiteral("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
+    const struct {
+        const char* script;
+        QString shown;
+    } cases[] = {
+        {"", hint},
+        {"space", QStringLiteral("Pause")},
+        {"minus", QStringLiteral("Zeitlupe ½")},
+        {"minus minus", QStringLiteral("Zeitlupe ¼")},
+        {"minus minus minus plus", QStringLiteral("Zeitlupe ½")},
+        {"minus plus", hint},
+        {"space minus", QStringLiteral("Pause · Zeitlupe ½")},
+        {"space space", hint},
+    };
+    SimulatedTime simulated;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ProgramAt program(800, 600);
+        Open(*FormUS2);
+        FormUS2->NeuerImpuls1.Click();
+        Play(*FormUS2, c.script);
+        EXPECT_EQ(FormUS2->StatusBar1.SecondText(), c.shown);
+        EXPECT_EQ(FormUS2->StatusBar1.SimpleText(), "ESC = Abbruch");
+        FormUS2->Close();
+    }
+}
+
+TEST(ClassroomTest, WithoutARunSpaceDoesNotPause) {
+    SimulatedTime simulated;
+    ProgramAt program(800, 600);
+    for (TLessonForm* form : std::vector<TLessonForm*>{FormUS2, FormRoentgen1}) {
+        Open(*form);
+        form->KeyDown(Qt::Key_Space);
+        EXPECT_FALSE(form->TimeControls->Paused());
+        form->Close();
+    }
+}
+
+TEST(ClassroomTest, SteppingToTheEndEndsThePause) {
+    SimulatedTime simulated;
+    ProgramAt program(800, 600);
+    TFormUS2& f = *FormUS2;
+    Open(f);
+    f.NeuerImpuls1.Click();
+    Play(f, "run 500 space");
+    int steps = 0;
+    while (f.TimerImpuls.Enabled && steps < 1000) {
+        EXPECT_TRUE(f.Zeitsteuerung.Paused());
+        Play(f, "right");
+        ++steps;
+    }
+    EXPECT_FALSE(f.TimerImpuls.Enabled);
+    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_TRUE(f.NeuerImpuls1.Enabled);
+}
+
+// Closing ends a paused run as it ends a running one; the window opens again as new.
+TEST(ClassroomTest, ClosingAPausedWindowEndsTheRun) {
+    SimulatedTime simulated;
+    ProgramAt program(800, 600);
+    TFormUS2& f = *FormUS2;
+    Open(f);
+    f.NeuerImpuls1.Click();
+    Play(f, "run 500 space minus");
+    f.Close();
+    EXPECT_FALSE(f.TimerImpuls.Enabled);
+    EXPECT_FALSE(f.TimerImpuls.Paused);
+    EXPECT_EQ(f.TimerImpuls.Slowdown, 1);
+    Open(f);
+    EXPECT_EQ(f.Zeitsteuerung.StateText(), f.StatusBar1.SecondText());
+    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_EQ(f.Zeitsteuerung.Slowdown(), 1);
+
+    TFormRoentgen1& tube = *FormRoentgen1;
+    Open(tube);
+    tube.Start1.Click();
+    Play(tube, "run 800 space");
+    tube.Close();
+    for (TTimer* t :
+         {&tube.TimerKathode1, &tube.TimerRoentgen1, &tube.TimerKathode2, &tube.TimerRoentgen2}) {
+        EXPECT_FALSE(t->Enabled);
+        EXPECT_FALSE(t->Paused);
+    }
+}
+
+// The menu commands behave as before: a new pulse or a start runs, "&Stopp" stops.
+TEST(ClassroomTest, MenuCommandsEndThePause) {
+    SimulatedTime simulated;
+    ProgramAt program(800, 600);
+    TFormUS2& f = *FormUS2;
+    Open(f);
+    f.NeuerImpuls1.Click();
+    Play(f, "space");
+    const int before = f.Zeit;
+    f.NeuerImpuls1.Click();
+    Play(f, "run 500");
+    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_EQ(f.Zeit, 10) << "was " << before;
+    f.Close();
+
+    TFormRoentgen1& tube = *FormRoentgen1;
+    Open(tube);
+    tube.Start1.Click();
+    Play(tube, "run 800 space");
+    tube.Stopp1.Click();
+    EXPECT_FALSE(tube.Zeitsteuerung.Paused());
+    EXPECT_FALSE(tube.TimerKathode1.Enabled);
+    tube.Start1.Click();
+    EXPECT_FALSE(tube.TimerKathode1.Paused);
+    tube.Close();
+}
+
+// Keys reach the window as the platform delivers them, but not while its menu bar has
+// the keyboard.
+TEST(ClassroomTest, KeysAreIgnoredWhileTheMenuIsActive) {
+    SimulatedTime simulated;
+    ProgramAt program(800, 600);
+    TFormUS2& f = *FormUS2;
+    Open(f);
+    f.NeuerImpuls1.Click();
+    auto* bar = f.Window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setActiveAction(bar->actions().front());
+    QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
+    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    bar->setActiveAction(nullptr);
+    QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
+    EXPECT_TRUE(f.Zeitsteuerung.Paused());
+    f.Close();
+}
+
+// --- saving the picture ---
+
+TEST(PictureFileTest, NamesFollowTheCaptionAndTheTime) {
+    const QDateTime time(QDate(2026, 12, 15), QTime(10, 42, 7));
+    const struct {
+        const char* caption;
+        const char* name;
+    } cases[] = {
+        {"Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)",
+         "Ultraschallprüfung Impuls-Echo-Verfahren 2 (schematisch) 2026-12-15 10-42-07"},
+        {"a/b\\c*?\"<>|", "abc 2026-12-15 10-42-07"},
+        {"", "Bild 2026-12-15 10-42-07"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureBaseName(QString::fromUtf8(c.caption), time), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(PictureFileTest, AnExistingFileIsNeverOverwritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QFile existing(dir.filePath("Bild.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("not a picture");
+    existing.close();
+
+    const TSavedPicture second = SavePicture(image, dir.path(), "Bild");
+    const TSavedPicture third = SavePicture(image, dir.path(), "Bild");
+    ASSERT_TRUE(second.saved) << second.message.toStdString();
+    ASSERT_TRUE(third.saved);
+    EXPECT_EQ(second.path, dir.filePath("Bild (2).png"));
+    EXPECT_EQ(third.path, dir.filePath("Bild (3).png"));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "not a picture");
+    EXPECT_EQ(QImage(second.path).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(second.message, "Bild gespeichert: " + second.path);
+}
+
+// A folder that cannot be made (its parent is a file: this holds also for root).
+TEST(PictureFileTest, AnUnwritableFolderSaysSoAndWritesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(dir.filePath("Datei"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = dir.filePath("Datei/Bilder");
+    const TSavedPicture result = SavePicture(QImage(4, 3, QImage::Format_RGB32), folder, "Bild");
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(result.path.isEmpty());
+    EXPECT_EQ(result.message, "Bild nicht gespeichert: In den Ordner " + folder +
+                                  " kann nicht geschrieben werden.");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"Datei"});
+}
+
+// Ctrl+S writes what the user sees into the pictures folder and says where.
+TEST(PictureFileTest, CtrlSSavesTheWindowIntoThePicturesFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("config");
+    QFile dirs(dir.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write(("XDG_PICTURES_DIR=\"" + dir.filePath("Bilder") + "\"\n").toUtf8());
+    dirs.close();
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+
+    {
+        ProgramAt program(800, 600);
+        TFormUS2& f = *FormUS2;
+        Open(f);
+        const QImage seen = testing_support::Grab(f);
+        EXPECT_TRUE(f.KeyDown(Qt::Key_S, Qt::ControlModifier));
+        const QStringList files = QDir(dir.filePath("Bilder")).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(files.front().startsWith("Ultraschallprüfung Impuls-Echo-Verfahren 2"));
+        const QString path = dir.filePath("Bilder/" + files.front());
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), seen);
+        EXPECT_EQ(f.StatusBar1.SecondText(), "Bild gespeichert: " + path);
+        f.Close();
+    }
+    if (previous.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", previous);
+    }
+}
+
+// --- the command line ---
+
+TEST(CommandLineTest, Cases) {
+    const struct {
+        QStringList arguments;
+        bool run;
+        int exitCode;
+        const char* lesson;  // opened at start
+        const char* says;    // part of the text printed
+    } cases[] = {
+        {{}, true, 0, nullptr, ""},
+        {{"--lektion", "impuls-echo-2"}, true, 0, "impuls-echo-2", ""},
+        {{"--lektion=roentgenroehre"}, true, 0, "roentgenroehre", ""},
+        {{"--lektion", "nix"}, false, 2, nullptr, "unbekannte Lektion „nix“"},
+        {{"--lektion"}, false, 2, nullptr, "fehlt der Name einer Lektion"},
+        {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „gibtsnicht“"},
+        {{"zuviel"}, false, 2, nullptr, "unerwartetes Argument „zuviel“"},
+        {{"--help"}, false, 0, nullptr, "Aufruf: velm [--lektion NAME]"},
+        {{"-h"}, false, 0, nullptr, "--lektion NAME"},
+        {{"--version"}, false, 0, nullptr, "velm 1.0.0\n"},
+        {{"-v"}, false, 0, nullptr, "1.0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const TStartOptions o = ParseCommandLine(c.arguments);
+        EXPECT_EQ(o.run, c.run);
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        EXPECT_EQ(o.textIsError, c.exitCode != 0);
+        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << o.text.toStdString();
+        EXPECT_EQ(o.lesson ? o.lesson->name : std::string("-"), c.lesson ? c.lesson : "-");
+    }
+}
+
+// Help and the answer to an unknown name list every lesson.
+TEST(CommandLineTest, EveryLessonIsListedAndOpensItsOwnWindow) {
+    ProgramAt program(800, 600);
+    const QString help = ParseCommandLine({"--help"}).text;
+    const QString unknown = ParseCommandLine({"--lektion", "nix"}).text;
+    std::vector<TForm*> windows;
+    for (const TLessonOption& lesson : LessonOptions()) {
+        SCOPED_TRACE(lesson.name);
+        EXPECT_TRUE(help.contains(QStringLiteral("  %1 ").arg(lesson.name)));
+        EXPECT_TRUE(unknown.contains(QStringLiteral("  %1 ").arg(lesson.name)));
+        EXPECT_EQ(ParseCommandLine({"--lektion", lesson.name}).lesson, &lesson);
+        ASSERT_NE(lesson.form(), nullptr);
+        EXPECT_NE(lesson.form(), FormHaupt);
+        EXPECT_EQ(std::count(windows.begin(), windows.end(), lesson.form()), 0);
+        windows.push_back(lesson.form());
+    }
+    EXPECT_EQ(windows.size(), Application.Forms().size() - 1);
+}

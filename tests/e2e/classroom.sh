@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Classroom use of the real program under Xvfb: the command line's exit paths, plain
+# start-up errors, --lektion, a pulse paused, stepped and resumed from the keyboard,
+# and Ctrl+S saving the picture into the pictures folder.
+source "$(dirname "$0")/lib.sh"
+
+# run_plain ARG...: runs the program to its end without a display of ours; sets CODE
+# and OUT (standard output and error).
+run_plain() {
+    CODE=0
+    OUT=$("$@" 2>&1) || CODE=$?
+}
+
+expect_one_german_line() {
+    [ "$CODE" = 1 ] || fail "$1: exit status $CODE, expected 1; output: $OUT"
+    [ "$(printf '%s\n' "$OUT" | wc -l)" = 1 ] || fail "$1: more than one line: $OUT"
+    grep -q "$2" <<<"$OUT" || fail "$1: says '$OUT', expected '$2'"
+}
+
+run_plain "$VELM" --version
+[ "$CODE" = 0 ] && [ "$OUT" = "velm 1.0.0" ] || fail "--version: $CODE '$OUT'"
+run_plain "$VELM" --lektion nix
+[ "$CODE" = 2 ] || fail "unknown lesson: exit status $CODE, expected 2"
+grep -q "unbekannte Lektion „nix“" <<<"$OUT" || fail "unknown lesson: $OUT"
+grep -q "impuls-echo-2" <<<"$OUT" || fail "unknown lesson does not list the names: $OUT"
+
+# A display number nobody serves.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+run_plain env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$free" "$VELM"
+expect_one_german_line "DISPLAY=:$free" "Die Anzeige „:$free“ ist nicht erreichbar"
+run_plain env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland DISPLAY=":$free" "$VELM"
+expect_one_german_line "QT_QPA_PLATFORM=wayland" "Die Wayland-Anzeige lässt sich nicht öffnen"
+
+start_display 800x600
+# Ctrl+S saves into the XDG pictures folder.
+export XDG_CONFIG_HOME="$E2E_WORK/config"
+mkdir -p "$XDG_CONFIG_HOME"
+echo "XDG_PICTURES_DIR=\"$E2E_WORK/Bilder\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
+
+launch_velm --lektion impuls-echo-2
+wait_window "$MAIN_TITLE" >/dev/null
+caption="Impuls-Echo-Verfahren 2"
+id=$(wait_window "$caption")
+focus "$id"
+
+# The client area begins below the menu bar: the specimen's top edge is a black line at
+# client row 100 with silver below it, in the column x = 300.
+shot="$E2E_WORK/scene.png"
+find_specimen() {
+    local y=60 c
+    screenshot "$shot"
+    top=
+    for c in $(convert "$shot" -crop 1x141+300+60 +repage txt:- | awk 'NR > 1 { print $3 }'); do
+        if [ "$c" = "#C0C0C0" ]; then
+            top=$((y - 101))
+            break
+        fi
+        y=$((y + 1))
+    done
+    [ -n "$top" ] || { WHY="no specimen in the window"; return 1; }
+}
+eventually find_specimen
+
+# Slow motion, a pulse, and a pause once the trace has begun to grow.
+keys minus alt+i
+wait_pixels "$E2E_WORK/started.png" "560 $((top + 400)) 80FF80 the trace has begun"
+keys space
+
+differs() {
+    screenshot "$E2E_WORK/now.png"
+    local d
+    d=$(compare -metric AE "$1" "$E2E_WORK/now.png" null: 2>&1 || true)
+    [ "$d" != 0 ] || { WHY="the picture did not change after $2"; return 1; }
+    cp "$E2E_WORK/now.png" "$3"
+}
+same() {
+    local d
+    screenshot "$E2E_WORK/now.png"
+    d=$(compare -metric AE "$1" "$E2E_WORK/now.png" null: 2>&1 || true)
+    [ "$d" = 0 ] || fail "$2: $d pixels moved"
+}
+# still FILE SECONDS WHAT: every screenshot for that long equals FILE.
+still() {
+    local until=$((SECONDS + $2))
+    while ((SECONDS < until)); do same "$1" "$3"; done
+}
+
+# The pause takes effect at once; a tick already on its way may still land.
+settled() {
+    screenshot "$E2E_WORK/a.png"
+    sleep 0.5
+    screenshot "$E2E_WORK/b.png"
+    [ "$(compare -metric AE "$E2E_WORK/a.png" "$E2E_WORK/b.png" null: 2>&1 || true)" = 0 ] ||
+        { WHY="the picture still moves after Space"; return 1; }
+}
+eventually settled
+paused="$E2E_WORK/b.png"
+# Paused for four ticks' time at half pace: nothing moves.
+still "$paused" 1 "paused"
+
+for step in 1 2 3; do
+    keys Right
+    eventually differs "$paused" "Right (step $step)" "$E2E_WORK/step$step.png"
+    paused="$E2E_WORK/step$step.png"
+    still "$paused" 1 "paused after step $step"
+done
+
+# Space again: the run goes on to its end, the white thickness bar.
+keys space
+wait_pixels "$E2E_WORK/done.png" \
+    "650 $((top + 200)) FFFFFF thickness bar" \
+    "750 $((top + 300)) 80FF80 echo spike"
+
+keys ctrl+s
+saved() {
+    PNG=$(find "$E2E_WORK/Bilder" -name '*Impuls-Echo-Verfahren 2*.png' 2>/dev/null | head -1)
+    [ -n "$PNG" ] || { WHY="no picture in $E2E_WORK/Bilder"; return 1; }
+}
+eventually saved
+read -r w h < <(identify -format '%w %h\n' "$PNG")
+[ "$w" = 800 ] || fail "saved picture is $w wide, expected 800"
+[ "$h" -gt 500 ] || fail "saved picture is only $h high"
+
+keys Escape
+wait_gone "$caption"
+focus "$(wait_window "$MAIN_TITLE")"
+keys Escape
+wait_exit 0
+echo "classroom: ok"
