@@ -44,8 +44,12 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> heldMessages;
 
+// The one line says what is wrong and what to do; Qt's first word on it follows in
+// brackets, for whoever has to look further.
 [[noreturn]] void EndWithPlatformFailure() {
-    std::fprintf(stderr, "%s\n", PlatformFailureMessage().toLocal8Bit().constData());
+    QString line = PlatformFailureMessage();
+    if (!heldMessages.empty()) line += QStringLiteral(" [Qt: %1]").arg(heldMessages.front().text);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     _exit(1);
 }

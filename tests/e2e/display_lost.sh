@@ -21,7 +21,7 @@ ends_plainly() {
 # lose_display HOW: ends the X server, or has it close the program's connection.
 lose_display() {
     case $1 in
-        server) kill "$XVFB_PID" ;;
+        server) stop_display ;;
         xkill) xkill -id "$(wait_window "$MAIN_TITLE")" >/dev/null ;;
     esac
 }
@@ -32,7 +32,7 @@ for how in server xkill; do
     start_velm
     lose_display "$how"
     ends_plainly "idle, display lost by $how"
-    [ "$how" = server ] || kill "$XVFB_PID"
+    stop_display
 done
 
 # With the main menu open.

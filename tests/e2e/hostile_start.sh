@@ -28,7 +28,7 @@ for property in WM_NAME _NET_WM_NAME; do
 done
 keys Escape
 wait_exit 0
-kill "$XVFB_PID"
+stop_display
 
 # A screen whose only output is off at the start: the program waits and says so; once
 # the output is on, the windows are laid out for the screen it then has.

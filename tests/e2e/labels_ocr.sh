@@ -53,7 +53,7 @@ check_size() {
     focus "$(wait_window "$MAIN_TITLE")"
     keys Escape
     wait_exit 0
-    kill "$XVFB_PID"
+    stop_display
 }
 
 check_size 800x600 1

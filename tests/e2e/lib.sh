@@ -7,10 +7,16 @@ E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
 VELM_PID=
 
+# Ends what the test started and still runs. Only our own unreaped children are
+# signalled: the number of a process already waited for may belong to someone else's
+# process by now (a parallel test's X server, say).
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    local pid running
+    running=$(jobs -p)
+    for pid in "${E2E_PIDS[@]}"; do
+        grep -qx "$pid" <<<"$running" && kill "$pid" 2>/dev/null || true
+    done
+    for pid in $running; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -64,6 +70,12 @@ eventually() {
 visible_window() {
     FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$FOUND" ] || { WHY="no visible window named '$1'"; return 1; }
+}
+
+# stop_display: ends the X server and waits until it is gone, lock and socket removed.
+stop_display() {
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
 }
 
 # wait_window REGEX: prints the id of the visible window whose name matches.
