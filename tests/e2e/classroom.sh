@@ -67,12 +67,18 @@ keys minus alt+i
 wait_pixels "$E2E_WORK/started.png" "560 $((top + 400)) 80FF80 the trace has begun"
 keys space
 
+# differs FILE WHAT INTO: the screen shows another picture than FILE, and it has come
+# to rest (two screenshots in a row agree: a step may reach the screen in parts);
+# INTO then holds it.
 differs() {
     screenshot "$E2E_WORK/now.png"
     local d
     d=$(compare -metric AE "$1" "$E2E_WORK/now.png" null: 2>&1 || true)
     [ "$d" != 0 ] || { WHY="the picture did not change after $2"; return 1; }
-    cp "$E2E_WORK/now.png" "$3"
+    screenshot "$E2E_WORK/again.png"
+    d=$(compare -metric AE "$E2E_WORK/now.png" "$E2E_WORK/again.png" null: 2>&1 || true)
+    [ "$d" = 0 ] || { WHY="the picture keeps changing after $2"; return 1; }
+    cp "$E2E_WORK/again.png" "$3"
 }
 same() {
     local d
