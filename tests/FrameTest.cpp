@@ -2,6 +2,7 @@
 // PaintBoxHaupt, the background band, the status bar and the modal life cycle.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMenuBar>
 
@@ -298,6 +299,8 @@ TEST(LifeCycleTest, ClosingReleasesThePicturesAndReopeningPaintsThemAgain) {
             }
             EXPECT_FALSE(c.form->Visible());
             EXPECT_TRUE(c.form->Image().isNull());
+            // The native window goes once the closing event is done.
+            QCoreApplication::processEvents();
             EXPECT_EQ(c.form->Window()->backingStore(), nullptr);
             EXPECT_EQ(c.form->Window()->windowHandle(), nullptr);
             if (opening == 1) {

@@ -62,9 +62,16 @@ class FormWindow : public QWidget {
 
     // Qt keeps the native window and its backing store (a full-size picture in shared
     // memory) while a window is only hidden; only destroying the native window lets
-    // them go. Showing the window creates them anew.
-    void ReleaseNativeWindow() {
-        if (testAttribute(Qt::WA_WState_Created)) destroy();
+    // them go. Showing the window creates them anew. The window is often hidden by an
+    // event it is still handling (Esc, the close box), so this waits until that event
+    // is done.
+    void ReleaseNativeWindowSoon() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+            },
+            Qt::QueuedConnection);
     }
 
     int MenuHeight() const {
@@ -266,7 +273,7 @@ void TForm::ReleaseBuffers() {
     invalid_ = QRegion();
     damageCount_ = 0;
     window->flushTimer.stop();
-    window->ReleaseNativeWindow();
+    window->ReleaseNativeWindowSoon();
     ReturnMemorySoon();
 }
 
