@@ -15,13 +15,15 @@ shift || true
 screens=("$@")
 [ ${#screens[@]} -gt 0 ] || screens=(1920x1080 3840x2160 3840x2160@2)
 [ -x "$build/velm" ] || { echo "missing $build/velm: build with ./test.sh first" >&2; exit 1; }
-export VELM=$(realpath "$build/velm") ROUNDS=${ROUNDS:-100}
+VELM=$(realpath "$build/velm")
+export VELM ROUNDS=${ROUNDS:-100}
 
 # One screen: prints "SCREEN START_KB FIRST_KB LAST_KB".
 tour() {
     local screen=$1 size scale=1
     size=${screen%@*}
     [ "$size" = "$screen" ] || scale=${screen#*@}
+    # shellcheck source=tests/e2e/lib.sh
     source tests/e2e/lib.sh
     start_display "$size"
     export QT_SCALE_FACTOR=$scale
@@ -33,8 +35,8 @@ tour() {
     start=$(rss_kb)
     visit_all "$main"
     first=$(rss_kb)
-    local round
-    for round in $(seq "$ROUNDS"); do visit_all "$main"; done
+    local i
+    for ((i = 0; i < ROUNDS; ++i)); do visit_all "$main"; done
     echo "$screen $start $first $(rss_kb)"
 }
 

@@ -38,7 +38,7 @@ for size in "${sizes[@]}"; do
     # The probe: the main window's lime title panel below its two labels; the bare
     # window's background at the same place.
     x=$((w / 2)) y=$(((h - 450) / 2 + 291))
-    for i in $(seq "$runs"); do
+    for ((i = 0; i < runs; ++i)); do
         "$build/first_paint" "$x" "$y" 00FF00 "$build/velm" 2>/dev/null >>"$work/velm.txt"
         "$build/first_paint" "$x" "$y" EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
     done
