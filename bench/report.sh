@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The performance report: one table with
-#  - start-up to the first painted main window and peak resident memory, against a bare
-#    Qt main window with a menu bar, both whole processes under Xvfb, run alternately;
+#  - start-up to the first painted main window at 1024 x 768 and 1920 x 1080 and peak
+#    resident memory, against a bare Qt main window with a menu bar, both whole
+#    processes under Xvfb, run alternately (bench/startup_pair.sh);
+#  - resident memory after visiting every window once and after 100 more rounds, at
+#    1920 x 1080, 3840 x 2160 and 3840 x 2160 at 200 % (bench/memory_tour.sh);
 #  - the median cost of one tick of every animated window, of one plate-scan mouse
 #    move and of the paint cycle of every window (Google Benchmark, headless);
 #  - the CPU share of one core while the X-ray animation runs for ten seconds.
-# Usage: bench/report.sh [BUILD_DIR]   (RUNS=N start-ups of each program, default 21)
+# Usage: bench/report.sh [BUILD_DIR]   (RUNS=N start-ups of each program, default 21;
+#   ROUNDS=N rounds of the memory tour, default 100)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -30,17 +34,10 @@ export DISPLAY=":$number"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-# 1. Start-up and memory, alternating the two programs. The probe pixels: the lime
-# title panel of the main window; the bare window's background.
-for i in $(seq "$runs"); do
-    "$build/first_paint" 512 450 00FF00 "$build/velm" 2>/dev/null >>"$work/velm.txt"
-    "$build/first_paint" 512 450 EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
-done
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
-velm_ms=$(field startup_ms "$work/velm.txt")
-bare_ms=$(field startup_ms "$work/bare.txt")
-velm_kb=$(field peak_rss_kb "$work/velm.txt")
-bare_kb=$(field peak_rss_kb "$work/bare.txt")
+# 1. Start-up and peak memory against a bare Qt window at two screen sizes, and the
+# memory tour through every window.
+bench/startup_pair.sh "$build" 1024x768 1920x1080 >"$work/startup.txt"
+RAW=1 bench/memory_tour.sh "$build" >"$work/tour.txt"
 
 # 2. Costs of ticks, moves and paints.
 "$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
@@ -75,10 +72,23 @@ for i in 1 2 3; do cpu_share; done >"$work/cpu.txt"
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
 echo "| measure | result | goal | |"
 echo "|---|---|---|---|"
-ratio=$(awk -v a="$velm_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
-echo "| start-up to the first painted main window (median of $runs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio | ratio ≤ 1.3 | $(verdict "$ratio" 1.3) |"
-extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
-echo "| peak resident memory | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"
+while read -r size velm_ms bare_ms velm_kb bare_kb; do
+    ratio=$(awk -v a="$velm_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
+    echo "| start-up to the first painted main window, ${size/x/ × } (median of $runs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio | ratio ≤ 1.1 | $(verdict "$ratio" 1.1) |"
+    if [ "$size" = 1024x768 ]; then
+        extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
+        echo "| peak resident memory at start, 1024 × 768 | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"
+    fi
+done <"$work/startup.txt"
+rounds=${ROUNDS:-100}
+while read -r screen start first last; do
+    label=${screen/x/ × }
+    [[ $screen == *@* ]] && label="${label%@*}, QT_SCALE_FACTOR=${screen#*@}"
+    once=$(awk -v a="$start" -v b="$first" 'BEGIN {printf "%.1f", (b - a) / 1024}')
+    more=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) / 1024}')
+    met=$(awk -v o="$once" -v m="$more" 'BEGIN {print (o <= 15 && m <= 1) ? "met" : "missed"}')
+    echo "| resident memory after visiting every window once, $label | $(awk -v a="$start" 'BEGIN {printf "%.1f", a / 1024}') MB after start; +$once MB; +$more MB more after $rounds more rounds | ≤ +15 MB, no growth | $met |"
+done <"$work/tour.txt"
 # Console lines: NAME_median TIME UNIT CPU UNIT ITERATIONS [counters] [label]
 awk '{
     name = $1; sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/manual_time$/, "", name)

@@ -2,6 +2,7 @@
 // PaintBoxHaupt, the background band, the status bar and the modal life cycle.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMenuBar>
 
@@ -258,6 +259,51 @@ TEST(LifeCycleTest, FormCreateRunsOnceAndClosingOnlyHides) {
     EXPECT_EQ(activations, 3);
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(Outer(*FormFarbe1), outer);
+}
+
+// A closed window keeps no picture: neither its backing image nor Qt's native window
+// with its backing store. Opening it again paints the picture of its first opening.
+TEST(LifeCycleTest, ClosingReleasesThePicturesAndReopeningPaintsThemAgain) {
+    ProgramAt program(1024, 768);
+    const struct {
+        TForm* form;
+        TMenuItem* closer;  // nullptr: the close box
+    } cases[] = {
+        {FormVelm, &FormVelm->ESC1},          {FormRoentgen1, &FormRoentgen1->Ende1},
+        {FormRoentgenA, &FormRoentgenA->ESC}, {FormUS3, &FormUS3->ESC1},
+        {FormFarbe2, &FormFarbe2->ESC1},      {FormInfo, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form->Caption.toStdString());
+        QImage firstImage, firstShot;
+        for (int opening = 1; opening <= 3; ++opening) {
+            SCOPED_TRACE(opening);
+            Open(*c.form);
+            const QImage image = c.form->Image().copy();
+            const QImage shot = Grab(*c.form);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_NE(c.form->Window()->backingStore(), nullptr);
+            EXPECT_NE(c.form->Window()->windowHandle(), nullptr);
+            if (c.closer) {
+                c.closer->Click();
+            } else {
+                c.form->Window()->close();
+            }
+            EXPECT_FALSE(c.form->Visible());
+            EXPECT_TRUE(c.form->Image().isNull());
+            // The native window goes once the closing event is done.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.form->Window()->backingStore(), nullptr);
+            EXPECT_EQ(c.form->Window()->windowHandle(), nullptr);
+            if (opening == 1) {
+                firstImage = image;
+                firstShot = shot;
+            } else {
+                EXPECT_EQ(image, firstImage);
+                EXPECT_EQ(shot, firstShot);
+            }
+        }
+    }
 }
 
 TEST(LifeCycleTest, ShowModalRunsItsLoopUntilEscAndTimersFireInside) {

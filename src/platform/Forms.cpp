@@ -20,9 +20,13 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
+#include "platform/TextCache.h"
 
 namespace vcl {
 
@@ -56,6 +60,20 @@ class FormWindow : public QWidget {
     }
     QWidget* client = nullptr;
     QMargins appliedMargins;
+
+    // Qt keeps the native window and its backing store (a full-size picture in shared
+    // memory) while a window is only hidden; only destroying the native window lets
+    // them go. Showing the window creates them anew. The window is often hidden by an
+    // event it is still handling (Esc, the close box), so this waits until that event
+    // is done.
+    void ReleaseNativeWindowSoon() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+            },
+            Qt::QueuedConnection);
+    }
 
     int MenuHeight() const {
         return menuBar && menuBar->isVisibleTo(this) ? menuBar->heightForWidth(width()) : 0;
@@ -220,7 +238,49 @@ void TForm::ShowWindow() {
 }
 
 void TForm::HideWindow() {
-    if (window_) window_->hide();
+    if (!window_) return;
+    window_->hide();
+    ReleaseBuffers();
+}
+
+namespace {
+
+// The text lines a closed window rendered, and the memory its pictures took: glibc
+// keeps freed memory for later allocations, but a closed window's pictures are
+// megabytes that the rest of the desktop can use better. Both cost work afterwards
+// (lines are rendered again, pages are faulted in again), so this waits until windows
+// have stopped opening and closing for a moment.
+constexpr int kReturnMemoryAfterMs = 500;
+
+void ReturnMemory() {
+    ForgetRenderedText();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void ReturnMemorySoon() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, ReturnMemory);
+    }
+    timer->start(kReturnMemoryAfterMs);
+}
+
+}  // namespace
+
+// A hidden window is painted anew when it is shown again (ClientResized makes a new
+// image and invalidates all of it), so none of its pictures outlive its visibility.
+void TForm::ReleaseBuffers() {
+    auto* window = static_cast<FormWindow*>(window_.data());
+    TSurface::Image = QImage();
+    invalid_ = QRegion();
+    damageCount_ = 0;
+    window->flushTimer.stop();
+    window->ReleaseNativeWindowSoon();
+    ReturnMemorySoon();
 }
 
 void TForm::Show() {

@@ -123,6 +123,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     void PaintCycle(const QRegion& region);
     void ShowWindow();
     void HideWindow();
+    void ReleaseBuffers();
     void EndModal();
     void ApplyWindowFlags();
     void ApplyGeometry();

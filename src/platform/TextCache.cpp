@@ -86,8 +86,17 @@ int TextAdvance(const TResolvedFont& font, const QString& text) {
     return *it;
 }
 
-const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, double scale) {
+namespace {
+
+QHash<TextKey, TRenderedText>& RenderedLines() {
     static QHash<TextKey, TRenderedText> cache;
+    return cache;
+}
+
+}  // namespace
+
+const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, double scale) {
+    auto& cache = RenderedLines();
     const TextKey key{FontKey(font), scale, text};
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -95,6 +104,10 @@ const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, 
         it = cache.insert(key, Render(font, text, scale));
     }
     return *it;
+}
+
+void ForgetRenderedText() {
+    RenderedLines() = QHash<TextKey, TRenderedText>();
 }
 
 }  // namespace vcl

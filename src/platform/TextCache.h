@@ -46,6 +46,11 @@ inline QRgb BlendInk(QRgb d, QRgb ink, int a) {
 // the next call.
 const TRenderedText& RenderText(const TResolvedFont& font, const QString& text, double scale);
 
+// Drops every rendered line (the widths stay: they are small). For when the windows
+// that drew them are closed: at a high pixel density the lines of all lessons add up
+// to tens of megabytes.
+void ForgetRenderedText();
+
 // The advance width of a text in a resolved font.
 int TextAdvance(const TResolvedFont& font, const QString& text);
 
