@@ -27,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/fd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/fd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/fd" >/dev/null 2>&1 &
 pids+=($!)
 read -r number <"$work/fd"
 export DISPLAY=":$number"

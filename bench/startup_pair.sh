@@ -31,7 +31,7 @@ for size in "${sizes[@]}"; do
     w=${size%x*} h=${size#*x}
     rm -f "$work"/*.txt "$work/fd"
     mkfifo "$work/fd"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/fd" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/fd" >/dev/null 2>&1 &
     xvfb=$!
     read -r number <"$work/fd"
     export DISPLAY=":$number"

@@ -32,7 +32,7 @@ stop_display
 
 # A screen whose only output is off at the start: the program waits and says so; once
 # the output is on, the windows are laid out for the screen it then has.
-start_display 1920x1080 -noreset
+start_display 1920x1080
 xrandr --fb 800x600 >/dev/null 2>&1 || true
 output=$(xrandr | awk '/ connected/ { print $1; exit }')
 xrandr | grep -q '\*' && fail "the output is still on"

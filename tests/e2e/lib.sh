@@ -23,6 +23,10 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_WORK/xvfb.log" ]; then
+        echo "--- X server output ---" >&2
+        cat "$E2E_WORK/xvfb.log" >&2
+    fi
     if [ -n "$VELM_PID" ] && [ -s "$E2E_WORK/velm.log" ]; then
         echo "--- program output ---" >&2
         cat "$E2E_WORK/velm.log" >&2
@@ -30,26 +34,42 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT [XVFB-OPTION...]: a private Xvfb screen. Xvfb picks a free
-# display number itself and writes it to us once it accepts connections.
+# start_display WIDTHxHEIGHT [XVFB-OPTION...]: a private Xvfb screen on a display number
+# of its own. Tests run side by side, and an X server that is ending removes its
+# socket after a while: a number that another test has just given up could lose its
+# socket under a new server. So each server takes a number at random from a wide range,
+# and Xvfb says on a pipe when it accepts connections.
 start_display() {
-    local size=$1 i number=
-    local fifo
+    local size=$1 attempt number= fifo
     shift
-    fifo=$(mktemp -u "$E2E_WORK/displayfd.XXXXXX")
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    E2E_PIDS+=("$XVFB_PID")
-    read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
-    rm -f "$fifo"
-    export DISPLAY=":$number"
-    for i in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.05
+    for attempt in $(seq 20); do
+        number=$((1000 + (RANDOM * 32768 + RANDOM) % 28000))
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+        fifo=$(mktemp -u "$E2E_WORK/displayfd.XXXXXX")
+        mkfifo "$fifo"
+        # -noreset: by default the server resets whenever its last client leaves (our
+        # own probes, xdpyinfo or xdotool, before the program has connected), and a
+        # program that connects during the reset is turned away.
+        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" 3>"$fifo" \
+            >"$E2E_WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        E2E_PIDS+=("$XVFB_PID")
+        # The pipe gives the number once the server is ready, or nothing when it fails
+        # (the number was taken after all): then another one.
+        if read -r -t 60 number <"$fifo" && [ -n "$number" ]; then
+            rm -f "$fifo"
+            export DISPLAY=":$number"
+            eventually display_answers
+            return 0
+        fi
+        rm -f "$fifo"
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     done
-    fail "display $DISPLAY does not answer"
+    fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
 }
+
+display_answers() { xdpyinfo >/dev/null 2>&1 || { WHY="display $DISPLAY does not answer"; return 1; }; }
 
 # How long a check waits for what it reads, in seconds: a sanitizer build on a busy
 # machine paints many times slower than a release build on an idle one.
