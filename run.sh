@@ -4,6 +4,8 @@
 # The build folder (default build/) is configured only when it has not been configured for
 # this checkout yet, and built only when it can be written to: a finished build in a
 # read-only checkout starts as it is.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")"
 build=${VELM_BUILD_DIR:-build}

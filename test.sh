@@ -2,6 +2,8 @@
 # Builds the program and its tests (installing what is missing) and runs every test,
 # first in a normal build, then in a build with AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer. Prints how long each stage took.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -1,4 +1,6 @@
 // The canvas's drawing calls one by one.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "platform/Canvas.h"

@@ -1,4 +1,6 @@
 // The paint cycle of the main window and of every lesson window.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "ProgramWindows.h"

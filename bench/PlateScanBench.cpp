@@ -1,5 +1,7 @@
 // One step of the plate scan: the mouse handler's drawing plus the repaint of the
 // areas the probe circle left and entered.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"

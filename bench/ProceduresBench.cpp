@@ -1,4 +1,6 @@
 // The step commands of the two procedures: each repaints the whole window at once.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"

@@ -1,4 +1,6 @@
 // One repaint of a text page's paint box: the framed field and its lines of text.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"

@@ -1,6 +1,8 @@
 // The pulse-echo windows at 1024 x 768: one timer tick (the median over a whole run,
 // so the few ticks that repaint probe and specimen do not dominate) and the paint of
 // the static scene.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

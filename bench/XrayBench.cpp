@@ -1,5 +1,7 @@
 // The X-ray windows: one tick of an electron wave and of a ray set at 1024 x 768, and
 // the paint of the wavelength chart on a large screen.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include "TestSupport.h"

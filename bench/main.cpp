@@ -1,4 +1,6 @@
 // Benchmarks of drawing costs, run headless on Qt's offscreen platform.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -8,6 +8,8 @@
 #   SCREEN is WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE (QT_SCALE_FACTOR); default
 #   1920x1080 3840x2160 3840x2160@2. ROUNDS=N rounds after the first (default 100);
 #   RAW=1 prints "SCREEN START_KB FIRST_KB LAST_KB" lines instead of the table.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

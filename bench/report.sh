@@ -10,6 +10,8 @@
 #  - the CPU share of one core while the X-ray animation runs for ten seconds.
 # Usage: bench/report.sh [BUILD_DIR]   (RUNS=N start-ups of each program, default 21;
 #   ROUNDS=N rounds of the memory tour, default 100)
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -5,6 +5,8 @@
 # Prints one line per screen: "SIZE VELM_MS BARE_MS VELM_PEAK_KB BARE_PEAK_KB".
 # Usage: bench/startup_pair.sh [BUILD_DIR] [SIZE...]   (default 1024x768 1920x1080;
 #   RUNS=N start-ups of each program per size, default 21)
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -1,6 +1,8 @@
 # Fails the build when a file of a layer includes a header of a layer it may not use,
 # or a header of the program by its bare name instead of "folder/Name.h".
 #   cmake -DLAYER=frame -DALLOWED=platform,frame -DROOT=<src> -DSTAMP=<file> -P CheckLayer.cmake
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB files ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)

@@ -1,5 +1,7 @@
 # Installs the Debian packages a script needs, or says how to install them.
 # Usage: ensure_packages NAME...
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 ensure_packages() {
     local missing=() package
     for package in "$@"; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Renders the README's pictures headlessly with the project's own render tool.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 render=build/velm_render

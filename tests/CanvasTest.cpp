@@ -1,4 +1,6 @@
 // The canvas on pixels: what each drawing call covers, in copy and in not-xor mode.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"

@@ -1,5 +1,7 @@
 // Classroom controls of the animated windows (pause, single step, slow motion, and
 // the state in the status bar), saving a window's picture, and the command line.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 // The frame all lesson windows share: scale factors, window rectangles, the place of
 // PaintBoxHaupt, the background band, the status bar and the modal life cycle.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

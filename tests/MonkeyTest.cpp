@@ -5,6 +5,8 @@
 //
 // VELM_MONKEY_ACTIONS sets the number of actions over all screen sizes (200000 by
 // default); VELM_MONKEY_SEED replays a run.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,4 +1,6 @@
 // Qt's offscreen platform set up as the tests and the render tool need it.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCoreApplication>

@@ -1,6 +1,8 @@
 // Scanning the plate: the probe follows the mouse over the plate after "&Start", the
 // oscilloscope screen lights the echo of the defect beneath it and cuts the back-wall
 // echo, "&Stopp" and closing bring back the clean scene.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -1,5 +1,7 @@
 // The dye penetrant and magnetic particle procedures: the stages the step commands
 // lead through, and the picture of each stage.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

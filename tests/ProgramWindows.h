@@ -1,5 +1,7 @@
 // The program's windows by name, with the timers each one owns: for tools and tests
 // that drive any window.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The pulse-echo windows: the static scene, the run of one pulse tick by tick, the
 // run at other scales, the pixels a run leaves, and the window's life cycle.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>

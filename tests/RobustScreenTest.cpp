@@ -1,4 +1,6 @@
 // Screens far from the design size, and a machine without the program's font.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>

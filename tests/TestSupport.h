@@ -1,4 +1,6 @@
 // The program's windows at a chosen screen size, for tests on the offscreen platform.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

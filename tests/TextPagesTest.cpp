@@ -1,5 +1,7 @@
 // The text pages: the introduction and the four general pages draw a light-green
 // field with a black frame and their lines of text at fixed places.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QImage>

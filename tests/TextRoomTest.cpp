@@ -1,6 +1,8 @@
 // Every label and text line of every window reads in full: in every state a window
 // reaches and on six screen sizes, each text as drawn lies within the room its
 // picture gives it (up to the next label or outline) and within its paint box.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,5 +1,7 @@
 // The chart of wavelength ranges: laid out from the screen size, with the visible-light
 // band, the gamma and X-ray bars, the bracketed ranges and the caption.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QStringList>

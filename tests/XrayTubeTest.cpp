@@ -1,5 +1,7 @@
 // The X-ray tube: the static scene, the film box, and the animation driven tick by
 // tick (electron waves, ray sets, blackening curve, "&Start", "&Stopp", closing).
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>

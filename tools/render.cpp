@@ -4,6 +4,8 @@
 //
 //   velm_render --screen 800x600 --window FormUS1 --menu "&Impuls" --ticks 198
 //               [--key space] --out us1.png [--whole]
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>

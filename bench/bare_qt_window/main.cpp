@@ -1,5 +1,7 @@
 // A bare Qt main window with a menu bar, as large as the screen like the program's
 // main window: the yardstick for start-up time and memory.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>

@@ -4,6 +4,8 @@
 //   first_paint X Y RRGGBB COMMAND [ARGS...]
 //
 // Prints "startup_ms=<float> peak_rss_kb=<int>" and exits 0, or 1 on a time-out.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>

@@ -3,6 +3,8 @@
 // warm-up and every animation value must stay in its range.
 //
 //   velm_soak [--ticks N] [--pulses M] [--screen WxH]
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <unistd.h>
 #include <QApplication>
 #include <cstdio>

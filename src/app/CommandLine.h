@@ -1,4 +1,6 @@
 // The program's command line: --help, --version and --lektion NAME.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,6 @@
 // The information window: recommended screen settings and the program's credits.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "frame/LessonForm.h"

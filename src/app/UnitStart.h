@@ -1,5 +1,7 @@
 // The main window: the title screen with its green glow and the menu bar from which
 // every lesson window is opened.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Controls.h"

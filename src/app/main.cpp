@@ -1,4 +1,6 @@
 // Zerstörungsfreie Werkstoffprüfung: a teaching program on non-destructive testing.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>

@@ -1,5 +1,7 @@
 // The program's colours: the light green of the text fields and pictures, and the
 // colours that single pictures give their parts.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Graphics.h"

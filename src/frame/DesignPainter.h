@@ -1,5 +1,7 @@
 // Draws in design units, the coordinates of the 800 x 600 picture: each x goes
 // through the window's FaktorX and each y through FaktorY, rounded as sx() and sy().
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

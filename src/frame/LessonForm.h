@@ -1,5 +1,7 @@
 // The frame every lesson window shares: scale factors, size and place, the green
 // background band, the status bar, "&Ende" and the hidden "ESC", and PaintBoxHaupt.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "frame/DesignPainter.h"

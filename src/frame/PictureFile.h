@@ -1,4 +1,6 @@
 // Saving what a lesson window shows as a PNG file for worksheets.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDateTime>

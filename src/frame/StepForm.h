@@ -1,5 +1,7 @@
 // A lesson stepped through by menu commands: each step item shows the next stage of
 // the picture at once, "&Neu Zeichnen" and closing go back to the first stage.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <initializer_list>

@@ -1,5 +1,7 @@
 // The text pages: the introduction and the general page of each test method. Each
 // draws a light-green field with a thin black frame and black lines of text on it.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

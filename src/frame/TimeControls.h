@@ -2,6 +2,8 @@
 // Space pauses and resumes a run, Right advances a paused run by one tick, Minus and
 // Plus slow the run down to 1/2 and 1/4 of its pace and back. The second panel of the
 // status bar shows the state, or a hint of the keys while the run has its own pace.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,5 +1,7 @@
 // The magnetic particle procedure, one stage per menu command: the workpiece with its
 // defects, magnetised, and powdered, where the field lines bend around the defects.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "penetrant/UnitFarbe1.h"
 #include "frame/Colours.h"
 

@@ -1,4 +1,6 @@
 // The general page on dye penetrant testing.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "frame/TextPage.h"

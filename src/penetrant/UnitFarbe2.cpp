@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "penetrant/UnitFarbe2.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 // The dye penetrant procedure, one stage per menu command: pre-cleaning, penetrant,
 // washing off and developer, and the indications after developing.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "frame/StepForm.h"

@@ -1,4 +1,6 @@
 // The immediate-mode canvas: draws straight into its form's backing image.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

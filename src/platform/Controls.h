@@ -1,5 +1,7 @@
 // Controls of a form: paint boxes and shapes drawn on the form's canvas, and panels,
 // labels and status bars that are widgets of their own in front of it.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>

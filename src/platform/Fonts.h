@@ -1,4 +1,6 @@
 // Maps the classic font names and heights onto Qt fonts with the same pixel metrics.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>

@@ -1,4 +1,6 @@
 // Colours, pens, brushes, fonts and rounding: the value types every picture is made of.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRgb>

@@ -1,5 +1,7 @@
 // Main menus and menu items, with the classic keyboard behaviour: access letters,
 // Alt+letter, and the shortcut of an item that is never shown.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

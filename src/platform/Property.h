@@ -1,5 +1,7 @@
 // A value that tells its owner when it changes, so that `Shape1.Left = x;` moves the
 // shape on screen and `Timer.Enabled = true;` starts the timer.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -5,6 +5,8 @@
 // lines, one-pixel borders); and the geometric shapes of wider pens and of fills,
 // given in pixel-centre coordinates that may be fractional (on a high-density screen
 // the canvas maps its pixels onto several device pixels).
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>

@@ -1,5 +1,7 @@
 // What the process needs before Qt starts: open standard streams, a UTF-8 character
 // set, and a display it can reach, or one plain line that says what is wrong.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
 // Lines of text rendered once and kept: drawing a line that was drawn before costs a
 // copy of its pixels (on a solid brush) or a blend of its glyph pixels (on a clear one),
 // never a new text layout.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>

@@ -2,6 +2,8 @@
 // oscilloscope trace grows while the pulse travels; the echo spike lands as far right
 // of the transmit spike as the reflector lies deep. The window with a defect adds a
 // second, shorter echo to what the defect-free window draws.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

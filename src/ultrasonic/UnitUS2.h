@@ -1,5 +1,7 @@
 // The pulse-echo test on a specimen with a defect: the middle of the wave front turns
 // back at the defect and comes home first, with a smaller spike.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ultrasonic/PulseEchoForm.h"

@@ -1,4 +1,6 @@
 // Scanning a plate with a probe that follows the mouse.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "frame/LessonForm.h"

@@ -1,5 +1,7 @@
 // The animated X-ray tube: electrons rise from the cathode to the anode, turn into
 // X-rays that pass a workpiece with a void, and blacken a film.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,6 @@
 // The chart of wavelength ranges used in X-ray testing.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

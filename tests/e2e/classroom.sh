@@ -2,6 +2,8 @@
 # Classroom use of the real program under Xvfb: the command line's exit paths, plain
 # start-up errors, --lektion, a pulse paused, stepped and resumed from the keyboard,
 # and Ctrl+S saving the picture into the pictures folder.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 
 # run_plain ARG...: runs the program to its end without a display of ours; sets CODE

@@ -2,6 +2,8 @@
 # The display goes away under the running program: the X server ends (a user logs out,
 # a remote connection drops) or the server closes the program's connection (xkill).
 # The program must end plainly with Qt's message: no crash, no sanitizer report.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 
 # ends_plainly WHAT: waits for the program to end and reads its exit and its output.

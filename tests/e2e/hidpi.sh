@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A desktop scale of 200 %: windows keep their logical size and layout, and are drawn
 # with twice as many pixels each way.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 render=${VELM_RENDER:?set VELM_RENDER to the path of velm_render}
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts as launchers and desktops may hand the program over: with a standard stream
 # closed, on a screen whose output is still switched off, and in the C locale.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 800x600
 

@@ -2,6 +2,8 @@
 # The finished pulse-echo picture of the specimen with a defect reads in full on the
 # real program: OCR (tesseract, German) on enlarged crops of the labels that used to
 # be cut or covered, at two screen sizes.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 
 # read_crop FILE W H X Y: the text OCR finds in a screen area, in design units of a

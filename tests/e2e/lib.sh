@@ -1,5 +1,7 @@
 # Shared by the end-to-end tests: a private Xvfb display, the real program, keys and
 # mouse through xdotool, and pixels of screenshots. Source it, then call start_display.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 VELM=${VELM:?set VELM to the path of the velm executable}

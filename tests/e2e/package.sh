@@ -3,6 +3,8 @@
 # desktop entry and the metainfo validate without a single hint, and the installed program
 # starts, shows its main window with the window class the desktop entry names and with its
 # icon, and ends with Esc. (The Debian package itself: scripts/build-deb.sh.)
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 build=${VELM_BUILD_DIR:?set VELM_BUILD_DIR to the build directory}
 

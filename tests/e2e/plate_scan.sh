@@ -2,6 +2,8 @@
 # The plate scan at 1024 x 768 with the real pointer: "&Start" from the keyboard, the
 # mouse over defect 5 lights its echo and cuts the back-wall echo, off the defect both
 # return, "&Stopp" clears the screen and hides the probe.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_velm

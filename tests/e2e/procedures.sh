@@ -2,6 +2,8 @@
 # The dye penetrant and magnetic particle procedures under Xvfb at 800 x 600, stepped
 # through every stage from the keyboard, with a pixel of each stage's picture checked
 # on the screen; closing and "Neu Zeichnen" bring back the first stage.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 800x600
 start_velm

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb at 800 x 600: the pulse-echo window opened from the menu,
 # one pulse started with Alt+I and watched to its end on the oscilloscope screen.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 800x600
 start_velm

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb at 1024 x 768: the main window's picture, every lesson
 # window opened from the keyboard and closed with Esc, and Esc ending the program.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_velm

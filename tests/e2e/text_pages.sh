@@ -3,6 +3,8 @@
 # 800 x 600 and 1024 x 768: each opens from the menu, shows dark text pixels on every
 # line band of its light-green field and nothing dark between the lines, and Esc
 # closes it again.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 
 # darkest FILE X Y W H: the darkest grey level (0 black .. 1 white) of a screen area.

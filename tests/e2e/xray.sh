@@ -2,6 +2,8 @@
 # The X-ray windows of the real program under Xvfb at 800 x 600: the wavelength chart
 # opened from the menu with its bars and band colours, and the tube animation started
 # and stopped from the keyboard ("&Start" and "&Stopp" share the letter S).
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
 start_display 800x600
 start_velm
