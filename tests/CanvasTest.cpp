@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Graphics.h"
+#include "platform/Pictures.h"
 
 using namespace vcl;
 
@@ -436,6 +439,134 @@ TEST_F(HighDensityCanvas, TextIsRenderedAtTheDoubledSize) {
     EXPECT_GT(ratio, 1.8);
     EXPECT_LT(ratio, 2.2);
     EXPECT_EQ(Canvas.TextWidth(QStringLiteral("Hg")), plain.TextWidth(QStringLiteral("Hg")));
+}
+
+// Wide outlines drawn one after the other in the paint cycle are held back and drawn
+// together; the picture must be the one they make drawn one by one, as they came.
+struct OutlineRun {
+    const char* name;
+    double scale;
+    QRect paintClip;  // empty: the whole canvas
+    int penWidth;
+    // The i-th outline of the run: its box, and whether a rectangle comes after it.
+    std::function<QRect(int)> box;
+    int count;
+    int rectangleAfter = -1;
+    // All outlines are held until the paint ends (no other drawing, one centre).
+    bool heldToTheEnd = true;
+};
+
+QImage DrawOutlines(const OutlineRun& run, bool inPaintCycle) {
+    ImageSurface surface(int(120 * run.scale), int(100 * run.scale), clBlack);
+    surface.Scale = run.scale;
+    TCanvas canvas;
+    canvas.Bind(&surface, QPoint(0, 0), QRect(0, 0, 120, 100));
+    surface.Painting = inPaintCycle;
+    if (!run.paintClip.isEmpty()) canvas.SetPaintClip(run.paintClip);
+    const QImage blank = surface.Image.copy();
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Width = run.penWidth;
+    for (int i = 0; i < run.count; ++i) {
+        canvas.Pen.Color = TColor(0x10000 - 256 * (i * 255 / run.count + 1));
+        const QRect b = run.box(i);
+        canvas.Ellipse(b.left(), b.top(), b.right(), b.bottom());
+        if (i == run.rectangleAfter) {
+            canvas.Pen.Color = clRed;
+            canvas.Rectangle(50, 40, 70, 60);
+        }
+    }
+    if (inPaintCycle && run.heldToTheEnd) {
+        // Held, not yet drawn: nothing else has been drawn since.
+        EXPECT_EQ(surface.Image, blank) << run.name;
+    }
+    canvas.ClearPaintClip();
+    return surface.Image;
+}
+
+TEST(HeldOutlines, DrawTheSamePixelsAsOutlinesDrawnOneByOne) {
+    const auto glow = [](int i) {
+        return QRect(QPoint(60 - 6 * i, 50 - i), QPoint(60 + 6 * i, 50 + i));
+    };
+    const OutlineRun runs[] = {
+        {"glow", 1.0, {}, 10, glow, 60},
+        {"glow on a 150 % screen", 1.5, {}, 10, glow, 60},
+        {"glow, part repainted", 1.0, QRect(30, 45, 50, 30), 10, glow, 60},
+        {"glow with a rectangle amid it", 1.0, {}, 10, glow, 60, 30, false},
+        {"shrinking", 1.0, {}, 10, [&](int i) { return glow(59 - i); }, 60},
+        {"with gaps",
+         1.0,
+         {},
+         2,
+         [](int i) {
+             return QRect(QPoint(60 - 5 * i, 50 - 4 * i), QPoint(60 + 5 * i, 50 + 4 * i));
+         },
+         12},
+        {"two centres",
+         1.0,
+         {},
+         6,
+         [](int i) {
+             const int c = 40 + 40 * (i % 2);
+             return QRect(QPoint(c - 3 * i, 50 - i), QPoint(c + 3 * i, 50 + i));
+         },
+         30,
+         -1,
+         false},
+    };
+    for (const OutlineRun& run : runs) {
+        const QImage oneByOne = DrawOutlines(run, false);
+        EXPECT_EQ(DrawOutlines(run, true), oneByOne) << run.name;
+        int drawn = 0;
+        for (int y = 0; y < oneByOne.height(); ++y) {
+            for (int x = 0; x < oneByOne.width(); ++x)
+                drawn += oneByOne.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        EXPECT_GT(drawn, 500) << run.name << ": the outlines must have drawn something";
+    }
+}
+
+TEST(HeldOutlines, ReadingAPixelDrawsThemFirst) {
+    ImageSurface surface(120, 100, clBlack);
+    TCanvas canvas;
+    canvas.Bind(&surface, QPoint(0, 0), surface.Image.rect());
+    surface.Painting = true;
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Width = 10;
+    canvas.Pen.Color = clLime;
+    canvas.Ellipse(20, 20, 100, 80);
+    EXPECT_EQ(canvas.Pixels(20, 50), clLime);
+}
+
+TEST(Pictures, FillPixelsFillsExactlyTheSpanAtEveryLengthAndOffset) {
+    for (int offset = 0; offset < 4; ++offset) {
+        for (int n = 0; n <= 40; ++n) {
+            std::vector<QRgb> row(48, 0x01020304u);
+            FillPixels(row.data() + offset, n, 0xFF00FF00u);
+            for (int x = 0; x < 48; ++x) {
+                const bool inside = x >= offset && x < offset + n;
+                ASSERT_EQ(row[x], inside ? 0xFF00FF00u : 0x01020304u)
+                    << offset << "+" << n << " @" << x;
+            }
+        }
+    }
+}
+
+TEST(Pictures, ScreenSizedPictureIsAnOrdinaryImageThatLivesAsLongAsItsCopies) {
+    for (const QSize size : {QSize(1920, 1080), QSize(100, 80), QSize(0, 0)}) {
+        QImage first = NewPicture(size);
+        if (size.isEmpty()) {
+            EXPECT_TRUE(first.isNull());
+            continue;
+        }
+        EXPECT_EQ(first.size(), size);
+        EXPECT_EQ(first.format(), QImage::Format_RGB32);
+        first.fill(qRgb(10, 20, 30));
+        first.setPixel(size.width() - 1, size.height() - 1, qRgb(200, 100, 0));
+        const QImage copy = first;
+        first = QImage();
+        EXPECT_EQ(copy.pixel(0, 0), qRgb(10, 20, 30));
+        EXPECT_EQ(copy.pixel(size.width() - 1, size.height() - 1), qRgb(200, 100, 0));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -42,8 +41,8 @@ int main(int argc, char** argv) {
     vcl::TStartupGuard guard;
     QApplication app(argc, argv);
     guard.End();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg")));
     vcl::Application.Initialize();
+    vcl::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));
     vcl::Application.EndOnSignals();
     if (!vcl::Application.WaitForScreen()) return 0;
     CreateForms();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/Raster.h"
 #include "platform/TextCache.h"
 
@@ -53,13 +54,14 @@ class CopySink : public raster::SpanSink {
         colLo = clip.left();
         colHi = clip.right();
     }
+    void SetPen(QRgb pen) { pen_ = pen; }
     void Span(int y, int x0, int x1, Role role) override {
         if (y < clip_.top() || y > clip_.bottom()) return;
         x0 = std::max(x0, clip_.left());
         x1 = std::min(x1, clip_.right() + 1);
         if (x1 <= x0) return;
         auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
-        std::fill(row + x0, row + x1, role == Role::Pen ? pen_ : brush_);
+        FillPixels(row + x0, x1 - x0, role == Role::Pen ? pen_ : brush_);
         left_ = std::min(left_, x0);
         right_ = std::max(right_, x1 - 1);
         top_ = std::min(top_, y);
@@ -75,6 +77,23 @@ class CopySink : public raster::SpanSink {
     QRect clip_;
     QRgb pen_, brush_;
     int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
+};
+
+// Outlines of several colours, copied as they come, each in its own colour.
+class PaletteSink : public raster::MultiSpanSink {
+  public:
+    PaletteSink(CopySink& copy, const std::vector<QRgb>& colours) : copy_(copy), colours_(colours) {
+        rowLo = copy.rowLo;
+        rowHi = copy.rowHi;
+        colLo = copy.colLo;
+        colHi = copy.colHi;
+    }
+    void Shape(std::size_t index) override { copy_.SetPen(colours_[index]); }
+    void Span(int y, int x0, int x1, Role role) override { copy_.Span(y, x0, x1, role); }
+
+  private:
+    CopySink& copy_;
+    const std::vector<QRgb>& colours_;
 };
 
 // Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
@@ -146,7 +165,12 @@ QRect Bounds(int l, int t, int r, int b, int penWidth) {
 
 }  // namespace
 
+void TSurface::DrawHeldOutlines() const {
+    if (Holder) Holder->DrawHeld();
+}
+
 void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
+    if (surface_) surface_->DrawHeldOutlines();
     surface_ = surface;
     origin_ = origin;
     clip_ = clip;
@@ -163,8 +187,66 @@ QRect TCanvas::ComputeClip() const {
     return r;
 }
 
+void TCanvas::SetPaintClip(const QRect& clientRect) {
+    if (surface_) surface_->DrawHeldOutlines();
+    paintClip_ = clientRect;
+    clipKnown_ = false;
+}
+
+void TCanvas::ClearPaintClip() {
+    if (surface_) surface_->DrawHeldOutlines();
+    paintClip_ = QRect();
+    clipKnown_ = false;
+}
+
+bool TCanvas::HoldOutline(const QRect& bounds, PointF centre, double ra, double rb, double width) {
+    if (!surface_ || !surface_->Painting || Pen.Mode != pmCopy) return false;
+    if (surface_->Holder && surface_->Holder != this) surface_->Holder->DrawHeld();
+    const QRect clip = EffectiveClip();
+    // An outline that cannot show is not drawn at all (as Fill would skip it).
+    if (clip.isEmpty() || !bounds.translated(origin_).adjusted(-2, -2, 2, 2).intersects(clip)) {
+        return true;
+    }
+    const QRect deviceClip = ToDevice(surface_->Scale, clip);
+    if (!held_.radii.empty() && (held_.centre.x != centre.x || held_.centre.y != centre.y ||
+                                 held_.width != width || held_.deviceClip != deviceClip)) {
+        DrawHeld();
+    }
+    held_.centre = centre;
+    held_.width = width;
+    held_.deviceClip = deviceClip;
+    held_.radii.push_back({ra, rb});
+    held_.colours.push_back(ToRgb(Pen.Color));
+    surface_->Holder = this;
+    return true;
+}
+
+// Outlines that nest are worked out together, each pixel once; any others are drawn
+// one by one in the order they came.
+void TCanvas::DrawHeld() {
+    if (surface_ && surface_->Holder == this) surface_->Holder = nullptr;
+    if (surface_ && !held_.radii.empty()) {
+        QImage& image = surface_->Image;
+        const QRect clip = held_.deviceClip & image.rect();
+        if (!clip.isEmpty()) {
+            CopySink copy(image, clip, 0, 0);
+            PaletteSink sink(copy, held_.colours);
+            if (!raster::NestedOutlines(sink, held_.centre, held_.radii, held_.width)) {
+                for (std::size_t k = 0; k < held_.radii.size(); ++k) {
+                    sink.Shape(k);
+                    raster::StrokedEllipse(sink, held_.centre, held_.radii[k].a, held_.radii[k].b,
+                                           held_.width, false);
+                }
+            }
+        }
+    }
+    held_.radii.clear();
+    held_.colours.clear();
+}
+
 TColor TCanvas::Pixels(int x, int y) const {
     if (!surface_) return clBlack;
+    surface_->DrawHeldOutlines();
     const double s = surface_->Scale;
     const QPoint p(DeviceEdge(s, origin_.x() + x), DeviceEdge(s, origin_.y() + y));
     if (!surface_->Image.rect().contains(p)) return clBlack;
@@ -177,6 +259,7 @@ void TCanvas::RecordCall(const char* op, std::initializer_list<int> args, const 
 
 template <typename Draw>
 void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
+    if (surface_) surface_->DrawHeldOutlines();
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
     // Shapes wholly outside the clip cost nothing more than this test.
@@ -297,6 +380,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const PointF centre = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
     const double ra = s * (double(r) - l - 1) / 2, rb = s * (double(b) - t - 1) / 2;
     const double width = std::max(Pen.Width, 1) * s;
+    if (!fill && HoldOutline(bounds, centre, ra, rb, width)) return;
     Fill(bounds, [&](raster::SpanSink& sink) {
         raster::StrokedEllipse(sink, centre, ra, rb, width, fill);
     });
@@ -406,6 +490,7 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         call.Width = TextAdvance(font, text);
         call.Right = RightEdge();
     }
+    if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;
     const QPoint at = origin_ + QPoint(x, y);
     const QRect clip = EffectiveClip();

@@ -17,6 +17,7 @@
 namespace vcl {
 
 struct TResolvedFont;
+class TCanvas;
 
 // The image a form shows as its client area: what is drawn into it is on screen.
 class TSurface {
@@ -30,6 +31,10 @@ class TSurface {
     virtual void Damaged(const QRect& clientRect) = 0;
     // True while the paint cycle runs (its whole area is shown afterwards anyway).
     bool Painting = false;
+    // The canvas that holds outlines back for this image (see TCanvas::DrawHeld), or
+    // none. Whatever reads or draws on the image has them drawn first.
+    TCanvas* Holder = nullptr;
+    void DrawHeldOutlines() const;
 };
 
 // One drawing call as the canvas received it, for tests that check what is drawn.
@@ -75,14 +80,13 @@ class TCanvas {
     void Bind(TSurface* surface, QPoint origin, QRect clip);
     QPoint Origin() const { return origin_; }
     // During the paint cycle output is clipped to the area being repainted as well.
-    void SetPaintClip(const QRect& clientRect) {
-        paintClip_ = clientRect;
-        clipKnown_ = false;
-    }
-    void ClearPaintClip() {
-        paintClip_ = QRect();
-        clipKnown_ = false;
-    }
+    void SetPaintClip(const QRect& clientRect);
+    void ClearPaintClip();
+    // During the paint cycle, wide outlines of one centre and width drawn one after
+    // the other in copy mode without a fill (the main window's glow is 255 of them)
+    // are held back and drawn together on the next other drawing, so that a pixel
+    // later outlines cover is written once, not once per outline. Draws them now.
+    void DrawHeld();
     // Colour of one pixel, in canvas coordinates (clBlack outside the image).
     TColor Pixels(int x, int y) const;
 
@@ -122,6 +126,9 @@ class TCanvas {
     // The current font, condensed where the text would be wider than its room.
     const TResolvedFont& FittingFont(const QString& text, int room);
     void DrawText(int x, int y, const QString& text, const TResolvedFont& font, int room);
+    // Holds an outline back (see DrawHeld), or says it cannot be held.
+    bool HoldOutline(const QRect& bounds, raster::PointF centre, double ra, double rb,
+                     double width);
     // The right edge of what the canvas may draw on, in canvas coordinates.
     int RightEdge() const;
     // The centre of a canvas pixel in device pixel-centre coordinates.
@@ -136,6 +143,13 @@ class TCanvas {
     mutable QSize clipImageSize_;
     mutable bool clipKnown_ = false;
     std::vector<std::uint8_t> mask_;  // scratch for not-xor shapes
+    struct HeldOutlines {
+        raster::PointF centre;
+        double width = 0;
+        QRect deviceClip;
+        std::vector<raster::Radii> radii;
+        std::vector<QRgb> colours;
+    } held_;
     const TResolvedFont* font_ = nullptr;
     TFont fontKey_;
 };

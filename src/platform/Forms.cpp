@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
+#include "platform/Pictures.h"
 #include "platform/TextCache.h"
 
 namespace vcl {
@@ -132,6 +134,7 @@ class ClientArea : public QWidget {
         QPainter painter(this);
         const QImage& image = form_.Image();
         for (const QRect& r : event->region()) painter.drawImage(r, image, form_.DeviceRect(r));
+        if (&form_ == Application.MainForm) Application.MainFormPainted();
     }
     void resizeEvent(QResizeEvent*) override { form_.ClientResized(); }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -188,6 +191,7 @@ QRect TForm::DeviceRect(const QRect& r) const {
 }
 
 TColor TForm::Pixel(int x, int y) const {
+    DrawHeldOutlines();
     const QImage& image = TSurface::Image;
     const QPoint p = DeviceRect(QRect(x, y, 1, 1)).topLeft();
     if (!image.rect().contains(p)) return clBlack;
@@ -344,6 +348,7 @@ void TForm::Close() {
 }
 
 void TForm::ClientResized() {
+    DrawHeldOutlines();
     const QSize size = client_->size();
     const double scale = client_->devicePixelRatioF();
     const QSize device(static_cast<int>(std::ceil(size.width() * scale)),
@@ -351,7 +356,7 @@ void TForm::ClientResized() {
     QImage& image = TSurface::Image;
     if (image.size() != device || Scale != scale) {
         Scale = scale;
-        image = size.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
+        image = NewPicture(size.isEmpty() ? QSize() : device);
         if (!image.isNull()) {
             image.setDevicePixelRatio(scale);
             image.fill(ToRgb(Color));
@@ -465,7 +470,7 @@ void TForm::PaintCycle(const QRegion& invalid) {
         const QRgb color = ToRgb(Color);
         for (int y = device.top(); y <= device.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(line + device.left(), line + device.right() + 1, color);
+            FillPixels(line + device.left(), device.width(), color);
         }
         Canvas.SetPaintClip(r);
         if (OnPaint) OnPaint(this);
@@ -476,6 +481,7 @@ void TForm::PaintCycle(const QRegion& invalid) {
             if (!part.isEmpty()) control->PaintIn(part);
         }
     }
+    DrawHeldOutlines();
     Painting = false;
     client_->update(region);
 }
@@ -559,6 +565,17 @@ bool TApplication::WaitForScreen() {
     loop.exec();
     waiting_ = nullptr;
     return Screen.Width > 0 && Screen.Height > 0;
+}
+
+void TApplication::SetIcon(const QString& file) {
+    iconFile_ = file;
+}
+
+void TApplication::MainFormPainted() {
+    if (iconFile_.isEmpty()) return;
+    // After this paint event, once the picture has gone to the screen.
+    QTimer::singleShot(0, qApp, [file = iconFile_] { QApplication::setWindowIcon(QIcon(file)); });
+    iconFile_.clear();
 }
 
 int TApplication::Run() {

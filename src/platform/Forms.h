@@ -183,6 +183,12 @@ class TApplication {
     // the program as its own "Ende" does: the loops end and the forms are destroyed
     // in order.
     void EndOnSignals();
+    // The program's icon, from a file or resource. It is loaded once the main window
+    // has painted its first picture: an SVG icon brings its renderer library with it,
+    // which would hold up the first picture longer than drawing it takes.
+    void SetIcon(const QString& file);
+    // Called by the main window after each paint; applies the icon after the first.
+    void MainFormPainted();
     // Destroys every form, newest first (tests create the program's windows anew).
     void DestroyForms();
     // The forms in the order they were created.
@@ -196,6 +202,7 @@ class TApplication {
 
     bool initialized_ = false;
     bool running_ = false;
+    QString iconFile_;
     QEventLoop* waiting_ = nullptr;
 };
 // The program's one application object; it lives until the process ends.

@@ -252,6 +252,34 @@ void StrokedEllipse(SpanSink& sink, PointF c, double ra, double rb, double width
     }
 }
 
+bool NestedOutlines(MultiSpanSink& sink, PointF c, std::span<const Radii> radii, double width) {
+    const double half = width / 2.0;
+    const std::size_t n = radii.size();
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const Radii p = radii[k], q = radii[k + 1];
+        const bool grows = p.a <= q.a && p.b <= q.b;
+        const bool noGap = q.a - half <= p.a + half && q.b - half <= p.b + half;
+        if (!grows || !noGap) return false;
+    }
+    if (n == 0) return true;
+    // Containment of the ellipses carries over to every row's pixels: a row of a larger
+    // ellipse covers the same row of a smaller one.
+    const Radii last = radii[n - 1];
+    const auto [first, lastRow] = Rows(sink, c.y - last.b, c.y + last.b, half + 1);
+    for (int y = first; y <= lastRow; ++y) {
+        const double Y = y + kEy;
+        PixelSpan outside = ToPixels(EllipseRow(c, last.a + half, last.b + half, Y));
+        for (std::size_t k = n; k-- > 0 && !outside.empty();) {
+            const PixelSpan inside =
+                ToPixels(EllipseRow(c, radii[k].a - half, radii[k].b - half, Y));
+            sink.Shape(k);
+            EmitRing(sink, y, outside, inside, false);
+            outside = inside;
+        }
+    }
+    return true;
+}
+
 void PolygonFill(SpanSink& sink, std::span<const PointF> points) {
     const std::size_t n = points.size();
     if (n < 3) return;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QRect>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -36,6 +37,13 @@ class SpanSink {
     void Clipped(int y, int x0, int x1, Role role) {
         if (x1 > colLo && x0 <= colHi) Span(y, x0, x1, role);
     }
+};
+
+// A sink for the spans of several shapes at once: Shape() names the shape that the
+// spans after it belong to.
+class MultiSpanSink : public SpanSink {
+  public:
+    virtual void Shape(std::size_t index) = 0;
 };
 
 // A point in pixel-centre coordinates: (3, 4) is the centre of pixel (3, 4).
@@ -69,6 +77,20 @@ void StrokedRectangle(SpanSink& sink, PointF a, PointF b, double width, bool fil
 // The outline of the ellipse with the given centre and radii, centred on it; inside it
 // the fill.
 void StrokedEllipse(SpanSink& sink, PointF centre, double ra, double rb, double width, bool fill);
+
+// The half-axes of an ellipse.
+struct Radii {
+    double a = 0;
+    double b = 0;
+};
+
+// Outlines of concentric ellipses (StrokedEllipse, no fill) of one width, each drawn
+// over the ones before it, worked out together so that every pixel is emitted once,
+// for the outline that shows there at the end. That takes outlines that nest: each
+// ellipse at least as large as the one before, and no gap between one outline and the
+// next. Outline k then shows between the inside of outline k + 1 and its own inside,
+// the last one whole. Returns false, emitting nothing, where the outlines do not nest.
+bool NestedOutlines(MultiSpanSink& sink, PointF centre, std::span<const Radii> radii, double width);
 
 // The inside of a closed polygon by the odd-even (alternate) rule.
 void PolygonFill(SpanSink& sink, std::span<const PointF> points);
