@@ -265,16 +265,37 @@ bool NestedOutlines(MultiSpanSink& sink, PointF c, std::span<const Radii> radii,
     // Containment of the ellipses carries over to every row's pixels: a row of a larger
     // ellipse covers the same row of a smaller one.
     const Radii last = radii[n - 1];
+    const auto inside = [&](std::size_t k, double Y) {
+        return ToPixels(EllipseRow(c, radii[k].a - half, radii[k].b - half, Y));
+    };
+    const auto coversTheColumns = [&](PixelSpan s) {
+        return s.x0 <= sink.colLo && s.x1 > sink.colHi;
+    };
     const auto [first, lastRow] = Rows(sink, c.y - last.b, c.y + last.b, half + 1);
     for (int y = first; y <= lastRow; ++y) {
         const double Y = y + kEy;
         PixelSpan outside = ToPixels(EllipseRow(c, last.a + half, last.b + half, Y));
-        for (std::size_t k = n; k-- > 0 && !outside.empty();) {
-            const PixelSpan inside =
-                ToPixels(EllipseRow(c, radii[k].a - half, radii[k].b - half, Y));
+        std::size_t k = n;
+        // Outlines whose part in this row lies wholly beyond the visible columns are
+        // skipped: from the outside in, the first inside to cover them all.
+        if (coversTheColumns(outside) && coversTheColumns(inside(n - 1, Y))) {
+            std::size_t lo = 0, hi = n - 1;  // the inside of hi covers them
+            while (lo < hi) {
+                const std::size_t mid = (lo + hi) / 2;
+                if (coversTheColumns(inside(mid, Y))) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            k = hi;
+            outside = inside(k, Y);
+        }
+        while (k-- > 0 && !outside.empty()) {
+            const PixelSpan in = inside(k, Y);
             sink.Shape(k);
-            EmitRing(sink, y, outside, inside, false);
-            outside = inside;
+            EmitRing(sink, y, outside, in, false);
+            outside = in;
         }
     }
     return true;
