@@ -74,9 +74,8 @@ for i in 1 2 3; do cpu_share; done >"$work/cpu.txt"
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
 echo "| measure | result | goal | |"
 echo "|---|---|---|---|"
-while read -r size velm_ms bare_ms velm_kb bare_kb; do
-    ratio=$(awk -v a="$velm_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
-    echo "| start-up to the first painted main window, ${size/x/ × } (median of $runs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio | ratio ≤ 1.1 | $(verdict "$ratio" 1.1) |"
+while read -r size velm_ms bare_ms velm_kb bare_kb ratio; do
+    echo "| start-up to the first painted main window, ${size/x/ × } (medians of $runs pairs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio (median of the pairs' ratios) | ratio ≤ 1.1 | $(verdict "$ratio" 1.1) |"
     if [ "$size" = 1024x768 ]; then
         extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
         echo "| peak resident memory at start, 1024 × 768 | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"

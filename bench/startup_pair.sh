@@ -2,7 +2,9 @@
 # Start-up against a bare Qt window: the time from process start to the first painted
 # main window (bench/first_paint) and the peak resident memory, the program and a bare
 # Qt main window with a menu bar of the same size started alternately under Xvfb.
-# Prints one line per screen: "SIZE VELM_MS BARE_MS VELM_PEAK_KB BARE_PEAK_KB".
+# Prints one line per screen: "SIZE VELM_MS BARE_MS VELM_PEAK_KB BARE_PEAK_KB RATIO", the
+# medians of each and the median of the ratios of the pairs: each pair starts one after
+# the other, so a shared machine's drift from minute to minute cancels out.
 # Usage: bench/startup_pair.sh [BUILD_DIR] [SIZE...]   (default 1024x768 1920x1080;
 #   RUNS=N start-ups of each program per size, default 21)
 # SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
@@ -44,8 +46,12 @@ for size in "${sizes[@]}"; do
         "$build/first_paint" "$x" "$y" 00FF00 "$build/velm" 2>/dev/null >>"$work/velm.txt"
         "$build/first_paint" "$x" "$y" EFEFEF "$build/bare_qt_window" 2>/dev/null >>"$work/bare.txt"
     done
+    ratio=$(paste <(sed -n 's/.*startup_ms=\([0-9.]*\).*/\1/p' "$work/velm.txt") \
+        <(sed -n 's/.*startup_ms=\([0-9.]*\).*/\1/p' "$work/bare.txt") |
+        awk '{printf "%.4f\n", $1 / $2}' | median)
     echo "$size $(field startup_ms "$work/velm.txt") $(field startup_ms "$work/bare.txt")" \
-        "$(field peak_rss_kb "$work/velm.txt") $(field peak_rss_kb "$work/bare.txt")"
+        "$(field peak_rss_kb "$work/velm.txt") $(field peak_rss_kb "$work/bare.txt")" \
+        "$(printf '%.2f' "$ratio")"
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     xvfb=
