@@ -72,26 +72,10 @@ popup_open() {
     ((n >= 2)) || { WHY="the menu did not open"; return 1; }
 }
 
-# Menu letter, item (0: the entry opens the window itself), window caption.
-WINDOWS=(
-    "e 0 ^Einleitung zur zerst"
-    "r 1 ^Allgemeines zur R"
-    "r 2 ^Wellenl"
-    "r 3 ^Durchstrahlung mit R"
-    "u 1 ^Allgemeines zur Ultraschall"
-    "u 2 Impuls-Echo-Verfahren 1"
-    "u 3 Impuls-Echo-Verfahren 2"
-    "u 4 ^Abfahren eines Werk"
-    "f 1 ^Allgemeines zum Farbeindring"
-    "f 2 hrung des Farbeindring"
-    "m 1 ^Allgemeines zum Magnetpulver"
-    "m 2 hrung des Magnetpulver"
-    "i 0 ^Information$"
-)
 
 visit_all() {
     local main=$1 entry letter item caption id downs
-    for entry in "${WINDOWS[@]}"; do
+    for entry in "${MENU_WINDOWS[@]}"; do
         read -r letter item caption <<<"$entry"
         focus "$main"
         xdotool key "alt+$letter"

@@ -118,6 +118,24 @@ wait_gone() { eventually no_window "$1"; }
 
 MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
 
+# Every window the main menu opens: menu letter, item (0: the entry opens the window
+# itself), a pattern of the window's caption.
+MENU_WINDOWS=(
+    "e 0 ^Einleitung zur zerst"
+    "r 1 ^Allgemeines zur R"
+    "r 2 ^Wellenl"
+    "r 3 ^Durchstrahlung mit R"
+    "u 1 ^Allgemeines zur Ultraschall"
+    "u 2 Impuls-Echo-Verfahren 1"
+    "u 3 Impuls-Echo-Verfahren 2"
+    "u 4 ^Abfahren eines Werk"
+    "f 1 ^Allgemeines zum Farbeindring"
+    "f 2 hrung des Farbeindring"
+    "m 1 ^Allgemeines zum Magnetpulver"
+    "m 2 hrung des Magnetpulver"
+    "i 0 ^Information$"
+)
+
 # launch_velm [ARG...]: starts the program with its output in velm.log.
 launch_velm() {
     "$VELM" "$@" >"$E2E_WORK/velm.log" 2>&1 &

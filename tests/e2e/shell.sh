@@ -20,23 +20,7 @@ glow_and_panel() {
 }
 eventually glow_and_panel
 
-# menu letter, item, window caption
-lessons=(
-    "e 0 ^Einleitung zur zerst"
-    "r 1 ^Allgemeines zur R"
-    "r 2 ^Wellenl"
-    "r 3 ^Durchstrahlung mit R"
-    "u 1 ^Allgemeines zur Ultraschall"
-    "u 2 Impuls-Echo-Verfahren 1"
-    "u 3 Impuls-Echo-Verfahren 2"
-    "u 4 ^Abfahren eines Werk"
-    "f 1 ^Allgemeines zum Farbeindring"
-    "f 2 hrung des Farbeindring"
-    "m 1 ^Allgemeines zum Magnetpulver"
-    "m 2 hrung des Magnetpulver"
-    "i 0 ^Information$"
-)
-for entry in "${lessons[@]}"; do
+for entry in "${MENU_WINDOWS[@]}"; do
     read -r letter item caption <<<"$entry"
     focus "$(wait_window "$MAIN_TITLE")"
     if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
