@@ -8,14 +8,16 @@
 #  - the median cost of one tick of every animated window, of one plate-scan mouse
 #    move and of the paint cycle of every window (Google Benchmark, headless);
 #  - the CPU share of one core while the X-ray animation runs for ten seconds.
-# Usage: bench/report.sh [BUILD_DIR]   (RUNS=N start-ups of each program, default 21;
-#   ROUNDS=N rounds of the memory tour, default 100)
+# Usage: bench/report.sh [BUILD_DIR]   (REPEATS=N runs of the start-up pairs, default 5;
+#   RUNS=N start-ups of each program per run, default 31; ROUNDS=N rounds of the memory
+#   tour, default 100)
 # SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${RUNS:-21}
+export RUNS=${RUNS:-31}
+repeats=${REPEATS:-5}
 for tool in velm bare_qt_window first_paint velm_bench; do
     [ -x "$build/$tool" ] || { echo "missing $build/$tool: build with ./test.sh first" >&2; exit 1; }
 done
@@ -38,7 +40,17 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 
 # 1. Start-up and peak memory against a bare Qt window at two screen sizes, and the
 # memory tour through every window.
-bench/startup_pair.sh "$build" 1024x768 1920x1080 >"$work/startup.txt"
+# A shared machine's speed drifts between runs: several runs, each a median of pairs,
+# and the median and range of their ratios.
+for ((i = 0; i < repeats; ++i)); do
+    bench/startup_pair.sh "$build" 1024x768 1920x1080
+done >"$work/startup_runs.txt"
+for size in 1024x768 1920x1080; do
+    awk -v s="$size" '$1 == s' "$work/startup_runs.txt" >"$work/one_size.txt"
+    column() { awk -v c="$1" '{print $c}' "$work/one_size.txt" | median; }
+    range=$(awk '{print $6}' "$work/one_size.txt" | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
+    echo "$size $(column 2) $(column 3) $(column 4) $(column 5) $(column 6) $range"
+done >"$work/startup.txt"
 RAW=1 bench/memory_tour.sh "$build" >"$work/tour.txt"
 
 # 2. Costs of ticks, moves and paints.
@@ -74,8 +86,8 @@ for i in 1 2 3; do cpu_share; done >"$work/cpu.txt"
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
 echo "| measure | result | goal | |"
 echo "|---|---|---|---|"
-while read -r size velm_ms bare_ms velm_kb bare_kb ratio; do
-    echo "| start-up to the first painted main window, ${size/x/ × } (medians of $runs pairs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio (median of the pairs' ratios) | ratio ≤ 1.1 | $(verdict "$ratio" 1.1) |"
+while read -r size velm_ms bare_ms velm_kb bare_kb ratio range; do
+    echo "| start-up to the first painted main window, ${size/x/ × } ($repeats runs of $RUNS pairs) | $velm_ms ms; bare Qt window $bare_ms ms; ratio $ratio (median of the runs' ratios, each the median of its pairs' ratios; runs $range) | ratio ≤ 1.1 | $(verdict "$ratio" 1.1) |"
     if [ "$size" = 1024x768 ]; then
         extra=$(awk -v a="$velm_kb" -v b="$bare_kb" 'BEGIN {printf "%.1f", (a - b) / 1024}')
         echo "| peak resident memory at start, 1024 × 768 | $(awk -v a="$velm_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; bare Qt window $(awk -v a="$bare_kb" 'BEGIN {printf "%.1f", a / 1024}') MB; +$extra MB | ≤ +20 MB | $(verdict "$extra" 20) |"

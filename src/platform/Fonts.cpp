@@ -26,8 +26,11 @@ QFont BaseFont(const TFont& font) {
     f.setStyleHint(QFont::SansSerif);
     f.setBold(font.Style & fsBold);
     f.setKerning(false);
-    // Grey antialiasing on every screen: the same pixels offscreen and under X11.
-    f.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Grey antialiasing on every screen: the same pixels offscreen and under X11. With
+    // kerning off, Latin text needs no OpenType shaping: its glyphs come straight from
+    // the character map, and a new font size loads no HarfBuzz tables. Scripts that do
+    // need shaping still get it.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     return f;
 }
 
