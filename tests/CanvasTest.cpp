@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/Canvas.h"
@@ -342,6 +345,38 @@ TEST(ClipTest, FarAwayShapesDrawAndDamageNothing) {
     canvas.Ellipse(1000000, 10, 1000010, 20);
     EXPECT_EQ(s.Image, before);
     EXPECT_TRUE(s.damaged.isNull());
+}
+
+// How many of the pages under a picture's pixels are in memory, and how many there are.
+std::pair<int, int> ResidentPages(const QImage& picture) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(picture.constBits());
+    const std::uintptr_t start = first & ~(page - 1);
+    const std::uintptr_t end = first + static_cast<std::uintptr_t>(picture.sizeInBytes());
+    std::vector<unsigned char> in((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), end - start, in.data()) != 0) return {-1, 0};
+    int resident = 0;
+    for (const unsigned char flags : in) resident += flags & 1;
+    return {resident, static_cast<int>(in.size())};
+}
+
+TEST(Pictures, CommittingAPictureBringsInEveryPageAndKeepsItsPixels) {
+    // A new screen-sized picture is fresh memory of its own: no page is in yet.
+    QImage picture = NewPicture(QSize(1920, 1080));
+    const auto [before, pages] = ResidentPages(picture);
+    ASSERT_GE(before, 0);
+    EXPECT_LT(before, pages);
+
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    picture.setPixel(960, 540, qRgb(4, 5, 6));
+    picture.setPixel(1919, 1079, qRgb(7, 8, 9));
+    ASSERT_TRUE(CommitPictureMemory(picture));
+    EXPECT_EQ(ResidentPages(picture).first, pages);
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(picture.pixel(960, 540), qRgb(4, 5, 6));
+    EXPECT_EQ(picture.pixel(1919, 1079), qRgb(7, 8, 9));
+
+    EXPECT_FALSE(CommitPictureMemory(QImage()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -65,6 +66,18 @@ class FormWindow : public QWidget {
     QWidget* client = nullptr;
     QMargins appliedMargins;
 
+    // The window buffer whose memory is committed: each new one once, before the
+    // first picture is copied into it.
+    void CommitBuffer() {
+        QBackingStore* store = backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) return;
+        const auto* buffer = static_cast<const QImage*>(device);
+        if (buffer->constBits() == committedBuffer_) return;
+        committedBuffer_ = buffer->constBits();
+        CommitPictureMemory(*buffer);
+    }
+
     // Qt keeps the native window and its backing store (a full-size picture in shared
     // memory) while a window is only hidden; only destroying the native window lets
     // them go. Showing the window creates them anew. The window is often hidden by an
@@ -74,7 +87,10 @@ class FormWindow : public QWidget {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+                if (isHidden() && testAttribute(Qt::WA_WState_Created)) {
+                    destroy();
+                    committedBuffer_ = nullptr;
+                }
             },
             Qt::QueuedConnection);
     }
@@ -113,6 +129,7 @@ class FormWindow : public QWidget {
 
   private:
     TForm& form_;
+    const uchar* committedBuffer_ = nullptr;
 };
 
 // The client area shows the form's backing image. On a composited desktop an
@@ -131,6 +148,7 @@ class ClientArea : public QWidget {
         // A window moved to a screen of another pixel density is drawn anew for it.
         if (devicePixelRatioF() != form_.Scale) form_.ClientResized();
         form_.Update();
+        static_cast<FormWindow*>(parentWidget())->CommitBuffer();
         QPainter painter(this);
         const QImage& image = form_.Image();
         for (const QRect& r : event->region()) painter.drawImage(r, image, form_.DeviceRect(r));

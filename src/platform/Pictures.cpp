@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #if defined(__SSE2__)
@@ -57,6 +58,21 @@ QImage NewPicture(QSize device) {
     if (!start) return QImage(device, QImage::Format_RGB32);
     return QImage(static_cast<uchar*>(start), device.width(), device.height(), stride,
                   QImage::Format_RGB32, Unmap, new Mapping{start, length});
+}
+
+bool CommitPictureMemory(const QImage& picture) {
+#ifdef MADV_POPULATE_WRITE
+    if (picture.isNull()) return false;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(picture.constBits());
+    const std::uintptr_t start = first & ~(page - 1);
+    const std::uintptr_t end = first + static_cast<std::uintptr_t>(picture.sizeInBytes());
+    // Like a write to every page, but nothing is written: the pixels stay.
+    return madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)picture;
+    return false;
+#endif
 }
 
 void FillPixels(QRgb* p, int n, QRgb colour) {

@@ -17,6 +17,12 @@ namespace vcl {
 // system when the last copy of the QImage goes; smaller ones come from the heap.
 QImage NewPicture(QSize device);
 
+// Commits every page of a picture's memory in one call, its pixels as they were. A new
+// window buffer is fresh shared memory, and the first write to each of its pages would
+// fault on its own; on a virtual machine, where a fault is costly, one call is several
+// times cheaper than a screen's worth of faults. False where the system cannot do it.
+bool CommitPictureMemory(const QImage& picture);
+
 // n pixels of one colour from p on. The compiler's own loop stores one pixel at a
 // time; this stores sixteen bytes at a time, which counts where a paint writes every
 // pixel of a screen-wide picture, some many times over (the main window's glow).
