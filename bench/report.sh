@@ -57,7 +57,7 @@ RAW=1 bench/memory_tour.sh "$build" >"$work/tour.txt"
 "$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$work/bench.txt" || true
 
-# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds; three
+# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds; five
 # runs, as a shared machine's share varies from run to run.
 cpu_share() {
     "$build/velm" >/dev/null 2>&1 &
@@ -80,7 +80,7 @@ cpu_share() {
     wait "$velm_pid" 2>/dev/null || true
     awk -v a="$c0" -v b="$c1" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f\n", 100 * (b - a) / hz / 10}'
 }
-for i in 1 2 3; do cpu_share; done >"$work/cpu.txt"
+for i in 1 2 3 4 5; do cpu_share; done >"$work/cpu.txt"
 
 # The table.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
@@ -120,4 +120,4 @@ awk '{
 }' "$work/bench.txt"
 share=$(median <"$work/cpu.txt")
 spread=$(sort -g "$work/cpu.txt" | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
-echo "| CPU share of one core, X-ray animation running for 10 s (median of 3) | $share % ($spread %) | < 5 % | $(verdict "$share" 5) |"
+echo "| CPU share of one core, X-ray animation running for 10 s (median of 5) | $share % ($spread %) | < 5 % | $(verdict "$share" 5) |"
