@@ -1,20 +1,25 @@
-// Renders one window of the program headlessly and writes it as a PNG: creates the
-// windows at a given screen size on the offscreen platform, opens the window, plays
+// Renders windows of the program headlessly and writes them as PNG files: creates the
+// windows at a given screen size on the offscreen platform, opens a window, plays
 // menu commands, timer ticks, keys and mouse moves, and saves the client area.
 //
 //   velm_render --screen 800x600 --window FormUS1 --menu "&Impuls" --ticks 198
 //               [--key space] --out us1.png [--whole]
+//   velm_render --screen 1024x768 --states DIR    (every state of every window)
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "WindowStates.h"
 #include "app/ProjectVelm.h"
 
 using namespace vcl;
@@ -38,12 +43,63 @@ int KeyCode(const QString& name) {
     return 0;
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: velm_render --screen WxH --window NAME [--menu CAPTION] [--ticks N]\n"
-                 "                   [--key space|Right|minus|plus] [--move X,Y] [--whole]\n"
-                 "                   --out FILE.png\n");
+int Fail(const QString& message) {
+    std::fprintf(stderr, "velm_render: %s\n", qPrintable(message));
     return 2;
+}
+
+std::optional<QSize> ParseSize(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() != 2) return std::nullopt;
+    bool okW = false, okH = false;
+    const QSize size(parts[0].toInt(&okW), parts[1].toInt(&okH));
+    if (!okW || !okH || size.width() <= 0 || size.height() <= 0) return std::nullopt;
+    return size;
+}
+
+std::optional<testing_support::ProgramWindow> FindWindow(const QString& name) {
+    for (const auto& w : testing_support::ProgramWindows()) {
+        if (w.name == name.toStdString()) return w;
+    }
+    return std::nullopt;
+}
+
+void OpenWindow(TForm& form) {
+    if (&form == FormHaupt) {
+        form.Show();
+    } else {
+        form.BeginModal();
+    }
+    form.Update();
+}
+
+bool Save(TForm& form, bool whole, const QString& file) {
+    form.Update();
+    QWidget* widget = whole ? form.Window() : form.ClientWidget();
+    return widget->grab().toImage().save(file);
+}
+
+// Every state of every window, each played in a program of its own, as
+// DIR/<window>-<state>.png of the whole window.
+int RenderStates(const QString& folder) {
+    if (!QDir().mkpath(folder)) return Fail(QStringLiteral("cannot make %1").arg(folder));
+    CreateForms();
+    const auto states = testing_support::WindowStates();
+    Application.DestroyForms();
+    for (const auto& state : states) {
+        CreateForms();
+        const auto window = FindWindow(QString::fromStdString(state.window));
+        if (!window) return Fail(QStringLiteral("no window %1").arg(state.window.c_str()));
+        OpenWindow(*window->form);
+        state.play(*window);
+        const QString file =
+            QDir(folder).filePath(QString::fromStdString(state.window + "-" + state.name + ".png"));
+        if (!Save(*window->form, true, file))
+            return Fail(QStringLiteral("cannot write %1").arg(file));
+        Application.DestroyForms();
+    }
+    std::printf("%zu pictures in %s\n", states.size(), qPrintable(folder));
+    return 0;
 }
 
 }  // namespace
@@ -51,78 +107,88 @@ int Usage() {
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    int width = 800, height = 600;
-    QString window, out;
-    bool whole = false;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--screen" && i + 1 < args.size()) {
-            const QStringList size = args[++i].split(u'x');
-            if (size.size() != 2) return Usage();
-            width = size[0].toInt();
-            height = size[1].toInt();
-        } else if (args[i] == "--window" && i + 1 < args.size()) {
-            window = args[++i];
-        } else if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--whole") {
-            whole = true;
-        }
-    }
-    if (window.isEmpty() || out.isEmpty() || width <= 0 || height <= 0) return Usage();
 
-    vcl::Screen.Width = width;
-    vcl::Screen.Height = height;
-    vcl::Application.Initialize();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders windows of velm headlessly."));
+    parser.addHelpOption();
+    const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Screen size."),
+                                    QStringLiteral("WxH"), QStringLiteral("800x600"));
+    const QCommandLineOption windowName(QStringLiteral("window"), QStringLiteral("Window."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption states(QStringLiteral("states"),
+                                    QStringLiteral("Render every state of every window."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption whole(QStringLiteral("whole"),
+                                   QStringLiteral("The whole window, menu bar included."));
+    // Actions, played in the order given.
+    const QCommandLineOption menu(QStringLiteral("menu"), QStringLiteral("Choose a menu item."),
+                                  QStringLiteral("CAPTION"));
+    const QCommandLineOption ticks(QStringLiteral("ticks"),
+                                   QStringLiteral("Fire every running timer N times."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("space|Right|minus|plus"),
+                                 QStringLiteral("KEY"));
+    const QCommandLineOption move(QStringLiteral("move"), QStringLiteral("Move the mouse."),
+                                  QStringLiteral("X,Y"));
+    parser.addOptions({screen, windowName, out, states, whole, menu, ticks, key, move});
+    parser.process(app);  // a mistyped option ends the tool with a message
+    if (!parser.positionalArguments().isEmpty()) {
+        return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
+    }
+    const auto size = ParseSize(parser.value(screen));
+    if (!size) return Fail(QStringLiteral("--screen takes WxH, e.g. 1024x768"));
+    Screen.Width = size->width();
+    Screen.Height = size->height();
+    Application.Initialize();
+    if (parser.isSet(states)) return RenderStates(parser.value(states));
+    if (!parser.isSet(windowName) || !parser.isSet(out)) {
+        return Fail(QStringLiteral("--window and --out are needed (or --states)"));
+    }
+
     CreateForms();
-    const auto windows = testing_support::ProgramWindows();
-    const auto entry = std::find_if(windows.begin(), windows.end(),
-                                    [&](const auto& w) { return w.name == window.toStdString(); });
-    if (entry == windows.end()) {
-        std::fprintf(stderr, "velm_render: no window %s\n", qPrintable(window));
-        return 2;
-    }
+    const auto entry = FindWindow(parser.value(windowName));
+    if (!entry) return Fail(QStringLiteral("no window %1").arg(parser.value(windowName)));
     TForm& form = *entry->form;
-    if (&form == FormHaupt) {
-        form.Show();
-    } else {
-        form.BeginModal();
-    }
-    form.Update();
+    OpenWindow(form);
 
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--menu" && i + 1 < args.size()) {
-            TMenuItem* item = form.Menu ? FindItem(form.Menu->Items, args[++i]) : nullptr;
-            if (!item) {
-                std::fprintf(stderr, "velm_render: no menu item %s\n", qPrintable(args[i]));
-                return 2;
-            }
+    // The actions in command-line order: the parser keeps the values of each option in
+    // order, and the raw arguments say how they interleave.
+    QStringList menus = parser.values(menu), tickCounts = parser.values(ticks),
+                keys = parser.values(key), moves = parser.values(move);
+    for (const QString& argument : app.arguments().mid(1)) {
+        const QString name = argument.section(u'=', 0, 0);
+        if (name == u"--menu" && !menus.isEmpty()) {
+            const QString caption = menus.takeFirst();
+            TMenuItem* item = form.Menu ? FindItem(form.Menu->Items, caption) : nullptr;
+            if (!item) return Fail(QStringLiteral("no menu item %1").arg(caption));
             item->Click();
-        } else if (args[i] == "--ticks" && i + 1 < args.size()) {
-            const int ticks = args[++i].toInt();
-            for (int t = 0; t < ticks; ++t) {
-                for (TTimer* timer : entry->timers) {
-                    if (timer->Enabled) timer->Tick();
-                }
-            }
-        } else if (args[i] == "--key" && i + 1 < args.size()) {
-            const int key = KeyCode(args[++i]);
-            if (!key) return Usage();
-            form.KeyDown(key);
-        } else if (args[i] == "--move" && i + 1 < args.size()) {
-            const QStringList xy = args[++i].split(u',');
-            if (xy.size() != 2) return Usage();
-            form.MouseMove(xy[0].toInt(), xy[1].toInt());
+        } else if (name == u"--ticks" && !tickCounts.isEmpty()) {
+            bool ok = false;
+            const int count = tickCounts.takeFirst().toInt(&ok);
+            if (!ok || count < 0) return Fail(QStringLiteral("--ticks takes a count"));
+            testing_support::Tick(*entry, count);
+        } else if (name == u"--key" && !keys.isEmpty()) {
+            const QString keyName = keys.takeFirst();
+            const int code = KeyCode(keyName);
+            if (!code) return Fail(QStringLiteral("unknown key %1").arg(keyName));
+            form.KeyDown(code);
+        } else if (name == u"--move" && !moves.isEmpty()) {
+            const QStringList xy = moves.takeFirst().split(u',');
+            bool okX = false, okY = false;
+            const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
+            if (xy.size() != 2 || !okX || !okY) return Fail(QStringLiteral("--move takes X,Y"));
+            form.MouseMove(x, y);
+        } else {
+            continue;
         }
         form.Update();
     }
 
-    QWidget* widget = whole ? form.Window() : form.ClientWidget();
-    const QImage image = widget->grab().toImage();
-    if (!image.save(out)) {
-        std::fprintf(stderr, "velm_render: cannot write %s\n", qPrintable(out));
-        return 1;
+    if (!Save(form, parser.isSet(whole), parser.value(out))) {
+        return Fail(QStringLiteral("cannot write %1").arg(parser.value(out)));
     }
-    vcl::Application.DestroyForms();
+    Application.DestroyForms();
     return 0;
 }
