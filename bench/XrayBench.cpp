@@ -1,4 +1,5 @@
-// The X-ray windows: one tick of an electron wave and of a ray set at 1024 x 768, and
+// The X-ray windows: one tick of an electron wave and of a ray set at 1024 x 768 and in
+// projector mode on a 3840 x 2160 screen, and
 // the paint of the wavelength chart on a large screen.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -13,23 +14,26 @@ using namespace vcl;
 namespace {
 
 using testing_support::ProgramAt;
+using testing_support::ScreenCase;
 
 // Wave 1 runs its endless cycle: twelve not-xor dots and the label per tick, the
 // arrival and the cathode repaint once in each pass.
 void ElectronTick(benchmark::State& state) {
-    ProgramAt program(1024, 768);
+    const ScreenCase screen = ScreenCase::ForBench(state);
+    ProgramAt program(screen);
     TFormRoentgen1& f = *FormRoentgen1;
     testing_support::Open(f);
     f.Start1.Click();
     for (auto _ : state) f.TimerKathode1.Tick();
     f.Close();
 }
-BENCHMARK(ElectronTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ElectronTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Ray set 1 in flight: eighteen not-xor dots and the label per tick. When dot 0 has
 // passed sx(650) the set is sent off again from the anode, as the next arrival does.
 void RayTick(benchmark::State& state) {
-    ProgramAt program(1024, 768);
+    const ScreenCase screen = ScreenCase::ForBench(state);
+    ProgramAt program(screen);
     TFormRoentgen1& f = *FormRoentgen1;
     testing_support::Open(f);
     f.Start1.Click();
@@ -44,7 +48,7 @@ void RayTick(benchmark::State& state) {
     }
     f.Close();
 }
-BENCHMARK(RayTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The chart's own drawing, and the repaint of its paint box with the band beneath.
 void ChartPaint(benchmark::State& state) {

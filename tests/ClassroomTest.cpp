@@ -408,6 +408,7 @@ TEST(CommandLineTest, Cases) {
         int exitCode;
         const char* lesson;  // opened at start
         const char* says;    // part of the text printed
+        bool projector = false;
     } cases[] = {
         {{}, true, 0, nullptr, ""},
         {{"--lektion", "impuls-echo-2"}, true, 0, "impuls-echo-2", ""},
@@ -416,7 +417,10 @@ TEST(CommandLineTest, Cases) {
         {{"--lektion"}, false, 2, nullptr, "fehlt der Name einer Lektion"},
         {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „gibtsnicht“"},
         {{"zuviel"}, false, 2, nullptr, "unerwartetes Argument „zuviel“"},
-        {{"--help"}, false, 0, nullptr, "Aufruf: velm [--lektion NAME]"},
+        {{"--help"}, false, 0, nullptr, "Aufruf: velm [--projektor] [--lektion NAME]"},
+        {{"--help"}, false, 0, nullptr, "  --projektor "},
+        {{"--projektor"}, true, 0, nullptr, "", true},
+        {{"--projektor", "--lektion", "impuls-echo-1"}, true, 0, "impuls-echo-1", "", true},
         {{"-h"}, false, 0, nullptr, "--lektion NAME"},
         {{"--version"}, false, 0, nullptr, "velm 1.0.0\n"},
         {{"-v"}, false, 0, nullptr, "1.0.0"},
@@ -429,6 +433,7 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(o.textIsError, c.exitCode != 0);
         EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << o.text.toStdString();
         EXPECT_EQ(o.lesson ? o.lesson->name : std::string("-"), c.lesson ? c.lesson : "-");
+        EXPECT_EQ(o.projector, c.projector);
     }
 }
 

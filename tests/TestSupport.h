@@ -7,23 +7,54 @@
 #include <QWidget>
 
 #include "OffscreenPlatform.h"
+#include <cmath>
+
 #include "app/ProjectVelm.h"
+#include "frame/LessonForm.h"
 #include "platform/Forms.h"
+#include "platform/ScreenZoom.h"
 
 namespace testing_support {
 
-// Creates all fourteen windows as the program does, for a screen of w x h pixels,
-// and destroys them again at the end of the test.
+// A screen the program runs on: its size in device pixels, and whether projector mode
+// draws every window as large as the screen allows.
+struct ScreenCase {
+    int width = 1024;
+    int height = 768;
+    bool projector = false;
+
+    double Zoom() const {
+        return projector ? vcl::ZoomToFill(QSizeF(width, height), kLargestPicture) : 1.0;
+    }
+    // Benchmarks with Arg(0) and Arg(1): 1024 x 768, and projector mode at 3840 x 2160.
+    template <typename State>
+    static ScreenCase ForBench(State& state) {
+        if (state.range(0) == 0) {
+            state.SetLabel("1024 x 768");
+            return {};
+        }
+        state.SetLabel("3840 x 2160, projector");
+        return {3840, 2160, true};
+    }
+};
+
+// Creates all fourteen windows as the program does, for a screen of w x h pixels (or
+// the given screen case), and destroys them again at the end of the test.
 class ProgramAt {
   public:
-    ProgramAt(int w, int h) {
-        vcl::Screen.Width = w;
-        vcl::Screen.Height = h;
+    ProgramAt(int w, int h) : ProgramAt(ScreenCase{w, h, false}) {}
+    explicit ProgramAt(const ScreenCase& screen) {
+        const double zoom = screen.Zoom();
+        vcl::Screen.Width = int(std::lround(screen.width / zoom));
+        vcl::Screen.Height = int(std::lround(screen.height / zoom));
+        vcl::Screen.Zoom = zoom;
+        vcl::TForm::DeviceScaleForTests = zoom > 1 ? zoom : 0;
         CreateForms();
     }
     ~ProgramAt() {
         vcl::Application.DestroyForms();
         vcl::Screen = vcl::TScreen{};
+        vcl::TForm::DeviceScaleForTests = 0;
     }
     ProgramAt(const ProgramAt&) = delete;
     ProgramAt& operator=(const ProgramAt&) = delete;

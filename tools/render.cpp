@@ -5,6 +5,7 @@
 //   velm_render --screen 800x600 --window FormUS1 --menu "&Impuls" --ticks 198
 //               [--key space] --out us1.png [--whole]
 //   velm_render --screen 1024x768 --states DIR    (every state of every window)
+//   velm_render --screen 1920x1080 --projector ... (projector mode on that screen)
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include "TestSupport.h"
 #include "WindowStates.h"
 #include "app/ProjectVelm.h"
+#include "frame/LessonForm.h"
+#include "platform/ScreenZoom.h"
 
 using namespace vcl;
 
@@ -102,10 +105,26 @@ int RenderStates(const QString& folder) {
     return 0;
 }
 
+// --projector: the screen given is the device's, and every window is drawn as in
+// projector mode. Qt's scale factor has to be set before the application starts.
+double ProjectorZoom(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "--screen") continue;
+        for (int j = 1; j < argc; ++j) {
+            if (std::string(argv[j]) != "--projector") continue;
+            const auto size = ParseSize(QString::fromLocal8Bit(argv[i + 1]));
+            return size ? ZoomToFill(QSizeF(*size), kLargestPicture) : 1;
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
+    const double zoom = ProjectorZoom(argc, argv);
+    if (zoom > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom, 'g', 17));
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -132,15 +151,20 @@ int main(int argc, char** argv) {
                                  QStringLiteral("KEY"));
     const QCommandLineOption move(QStringLiteral("move"), QStringLiteral("Move the mouse."),
                                   QStringLiteral("X,Y"));
-    parser.addOptions({screen, windowName, out, states, whole, menu, ticks, key, move});
+    const QCommandLineOption projector(
+        QStringLiteral("projector"),
+        QStringLiteral("The screen's device pixels; windows as in projector mode."));
+    parser.addOptions(
+        {screen, windowName, out, states, whole, projector, menu, ticks, key, move});
     parser.process(app);  // a mistyped option ends the tool with a message
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
     }
     const auto size = ParseSize(parser.value(screen));
     if (!size) return Fail(QStringLiteral("--screen takes WxH, e.g. 1024x768"));
-    Screen.Width = size->width();
-    Screen.Height = size->height();
+    Screen.Width = qRound(size->width() / zoom);
+    Screen.Height = qRound(size->height() / zoom);
+    Screen.Zoom = zoom;
     Application.Initialize();
     if (parser.isSet(states)) return RenderStates(parser.value(states));
     if (!parser.isSet(windowName) || !parser.isSet(out)) {

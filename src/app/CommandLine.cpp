@@ -63,13 +63,16 @@ QString LessonList() {
 
 QString HelpText() {
     return QStringLiteral(
-               "Aufruf: velm [--lektion NAME]\n"
+               "Aufruf: velm [--projektor] [--lektion NAME]\n"
                "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
                "\n"
                "Optionen:\n"
                "  -h, --help                  zeigt diese Hilfe\n"
                "  -v, --version               zeigt die Version\n"
                "  --lektion NAME              öffnet beim Start diese Lektion\n"
+               "  --projektor                 zeichnet jedes Fenster so groß, wie der\n"
+               "                              Bildschirm es zulässt (für Beamer und große\n"
+               "                              Bildschirme)\n"
                "\n"
                "Lektionen:\n") +
            LessonList() +
@@ -99,7 +102,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption lesson(QStringLiteral("lektion"), QString(), QStringLiteral("NAME"));
-    parser.addOptions({help, version, lesson});
+    const QCommandLineOption projector(QStringLiteral("projektor"), QString());
+    parser.addOptions({help, version, lesson, projector});
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -114,6 +118,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments) {
             QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().front()));
     }
     TStartOptions options;
+    options.projector = parser.isSet(projector);
     if (!parser.isSet(lesson)) return options;
     const QString name = parser.value(lesson);
     const auto found = std::find_if(kLessons.begin(), kLessons.end(), [&](const auto& l) {

@@ -1,4 +1,4 @@
-// The program's command line: --help, --version and --lektion NAME.
+// The program's command line: --help, --version, --lektion NAME and --projektor.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -30,6 +30,7 @@ struct TStartOptions {
     QString text;  // printed before the program ends
     bool textIsError = false;
     const TLessonOption* lesson = nullptr;
+    bool projector = false;  // every window as large as the screen allows
 };
 
 // `arguments` without the program's name.

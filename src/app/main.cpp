@@ -7,7 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/ProjectVelm.h"
+#include "frame/LessonForm.h"
 #include "platform/Forms.h"
+#include "platform/ScreenZoom.h"
 #include "platform/Startup.h"
 
 namespace {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
     vcl::TStartupGuard guard;
+    if (options.projector) vcl::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
     guard.End();
     vcl::Application.Initialize();

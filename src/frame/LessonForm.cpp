@@ -84,14 +84,15 @@ void TLessonForm::FormCreate(TObject*) {
 
 void TLessonForm::ScaleAndPlace() {
     const int W = Screen.Width, H = Screen.Height;
-    if (frame_.placement == TPlacement::FullScreen || W <= 1024) {
+    const bool projector = Screen.Zoom > 1;
+    if (frame_.placement == TPlacement::FullScreen || (W <= 1024 && !projector)) {
         FaktorX = W / 800.0;
         FaktorY = H / 600.0;
         Width = W;
         Height = H;
         Left = (W - Width) / 2;
         Top = (H - Height) / 2;
-    } else if (H < 768) {
+    } else if (H < 768 && !projector) {
         // A wide screen lower than 768 pixels (a laptop at 150 %, 1280 x 720): the
         // 4 : 3 window takes the screen's height, so that its status bar stays on it.
         FaktorX = H / 600.0;

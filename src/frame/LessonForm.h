@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
+
 #include "frame/DesignPainter.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -43,11 +45,17 @@ constexpr TFrameCoord Sy(double v) {
     return {TFrameCoord::ScaledY, v};
 }
 
+// The largest picture of a lesson: wider screens show it in a centred window, and
+// projector mode draws it as large as the screen allows.
+inline constexpr QSize kLargestPicture{1024, 768};
+
 // How a lesson window takes the screen.
 enum class TPlacement {
     // Up to 1024 pixels of width the whole screen at W / 800 and H / 600; wider
     // screens get a centred 1024 x 768 window at 1.28, or, where they are lower than
-    // 768 pixels, a centred 4 : 3 window of the screen's height at H / 600.
+    // 768 pixels, a centred 4 : 3 window of the screen's height at H / 600. In
+    // projector mode always the centred 1024 x 768 window, which the platform draws
+    // as large as the screen allows.
     Scaled,
     // Always the whole screen at W / 800 and H / 600.
     FullScreen,

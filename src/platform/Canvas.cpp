@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/Fonts.h"
@@ -40,15 +41,36 @@ QRect ToLogical(double s, const QRect& r) {
         QPoint(int(std::ceil((r.right() + 1) / s)) - 1, int(std::ceil((r.bottom() + 1) / s)) - 1));
 }
 
+// The box around the device pixels a drawing call changed.
+class ChangedBox {
+  public:
+    void Add(int y, int x0, int x1) {
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1 - 1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    bool Empty() const { return right_ < left_; }
+    QRect Rect() const {
+        return Empty() ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
+    }
+
+  private:
+    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
+};
+
 // Copy mode: spans are written into the image as they come, the pen over the brush.
+// Outside the paint cycle only the pixels that change count as drawn: an animation
+// that draws a label or a curve again on every tick sends nothing to the screen for it.
 class CopySink : public raster::SpanSink {
   public:
-    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
+    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
         : bits_(image.bits()),
           stride_(image.bytesPerLine()),
           clip_(clip),
           pen_(pen),
-          brush_(brush) {
+          brush_(brush),
+          onlyChanges_(onlyChanges) {
         rowLo = clip.top();
         rowHi = clip.bottom();
         colLo = clip.left();
@@ -61,22 +83,24 @@ class CopySink : public raster::SpanSink {
         x1 = std::min(x1, clip_.right() + 1);
         if (x1 <= x0) return;
         auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
-        FillPixels(row + x0, x1 - x0, role == Role::Pen ? pen_ : brush_);
-        left_ = std::min(left_, x0);
-        right_ = std::max(right_, x1 - 1);
-        top_ = std::min(top_, y);
-        bottom_ = std::max(bottom_, y);
+        const QRgb colour = role == Role::Pen ? pen_ : brush_;
+        if (onlyChanges_) {
+            while (x0 < x1 && row[x0] == colour) ++x0;
+            while (x1 > x0 && row[x1 - 1] == colour) --x1;
+            if (x1 == x0) return;
+        }
+        FillPixels(row + x0, x1 - x0, colour);
+        changed_.Add(y, x0, x1);
     }
-    QRect Damage() const {
-        return right_ < left_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
-    }
+    QRect Damage() const { return changed_.Rect(); }
 
   private:
     uchar* bits_;
     std::ptrdiff_t stride_;
     QRect clip_;
     QRgb pen_, brush_;
-    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
+    bool onlyChanges_;
+    ChangedBox changed_;
 };
 
 // Outlines of several colours, copied as they come, each in its own colour.
@@ -136,6 +160,37 @@ class MaskSink : public raster::SpanSink {
     QRect area_;
 };
 
+// Not-xor mode for a shape whose spans never overlap (an ellipse: each row once, its
+// outline and its inside side by side): every span is inverted as it comes.
+class XorSink : public raster::SpanSink {
+  public:
+    XorSink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
+        : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip), colour_{0, brush, pen} {
+        rowLo = clip.top();
+        rowHi = clip.bottom();
+        colLo = clip.left();
+        colHi = clip.right();
+    }
+    void Span(int y, int x0, int x1, Role role) override {
+        if (y < clip_.top() || y > clip_.bottom()) return;
+        x0 = std::max(x0, clip_.left());
+        x1 = std::min(x1, clip_.right() + 1);
+        if (x1 <= x0) return;
+        auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+        const QRgb colour = colour_[static_cast<int>(role)];
+        for (int x = x0; x < x1; ++x) row[x] = 0xFF000000u | (~(colour ^ row[x]) & 0x00FFFFFFu);
+        changed_.Add(y, x0, x1);
+    }
+    QRect Damage() const { return changed_.Rect(); }
+
+  private:
+    uchar* bits_;
+    std::ptrdiff_t stride_;
+    QRect clip_;
+    QRgb colour_[3];
+    ChangedBox changed_;
+};
+
 // Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.
 class BlockSink : public raster::SpanSink {
   public:
@@ -155,6 +210,38 @@ class BlockSink : public raster::SpanSink {
   private:
     raster::SpanSink& device_;
     double s_;
+};
+
+// At a whole-number scale every logical pixel is a block of device pixels of one size.
+// At a fractional scale the blocks are one or two device pixels in turn, so that a
+// one-pixel line spread over them would change its width along its length; there
+// shapes are worked out at the device's resolution instead, every pen a whole number
+// of device pixels wide.
+bool WholeScale(double s) {
+    return s == std::floor(s);
+}
+
+double DeviceWidth(int penWidth, double s) {
+    const double width = std::max(penWidth, 1) * s;
+    return WholeScale(s) ? width : std::max(1.0, std::round(width));
+}
+
+// The pixels a thin line sets, in the order it sets them, as runs of one role.
+class RunSink : public raster::SpanSink {
+  public:
+    struct Run {
+        TPoint first, last;
+        Role role;
+    };
+    std::vector<Run> runs;
+    void Span(int y, int x0, int, Role role) override {
+        const TPoint p{x0, y};
+        if (!runs.empty() && runs.back().role == role) {
+            runs.back().last = p;
+        } else {
+            runs.push_back({p, p, role});
+        }
+    }
 };
 
 QRect Bounds(int l, int t, int r, int b, int penWidth) {
@@ -258,7 +345,7 @@ void TCanvas::RecordCall(const char* op, std::initializer_list<int> args, const 
 }
 
 template <typename Draw>
-void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
+void TCanvas::Fill(const QRect& bounds, Draw&& draw, bool spansOverlap) {
     if (surface_) surface_->DrawHeldOutlines();
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
@@ -268,7 +355,19 @@ void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
     const QRect deviceClip = ToDevice(s, clip);
     QImage& image = surface_->Image;
     QRect damage;
-    if (Pen.Mode == pmNotXor) {
+    if (Pen.Mode == pmNotXor && !spansOverlap) {
+        // The rows of a small moving shape are seldom in the cache: asked for all at
+        // once, they arrive together rather than one after the other.
+        const QRect area = ToDevice(s, bounds.translated(origin_)) & deviceClip;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            __builtin_prefetch(row + area.left(), 1);
+            __builtin_prefetch(row + area.right(), 1);
+        }
+        XorSink sink(image, deviceClip, ToRgb(Pen.Color), ToRgb(Brush.Color));
+        draw(static_cast<raster::SpanSink&>(sink));
+        damage = sink.Damage();
+    } else if (Pen.Mode == pmNotXor) {
         const QRect area =
             ToDevice(s, bounds.translated(origin_)).adjusted(-2, -2, 2, 2) & deviceClip;
         if (area.isEmpty()) return;
@@ -276,7 +375,7 @@ void TCanvas::Fill(const QRect& bounds, Draw&& draw) {
         draw(static_cast<raster::SpanSink&>(sink));
         damage = sink.Apply(image, ToRgb(Pen.Color), ToRgb(Brush.Color));
     } else {
-        CopySink sink(image, deviceClip, ToRgb(Pen.Color), ToRgb(Brush.Color));
+        CopySink sink(image, deviceClip, ToRgb(Pen.Color), ToRgb(Brush.Color), !surface_->Painting);
         draw(static_cast<raster::SpanSink&>(sink));
         damage = sink.Damage();
     }
@@ -313,8 +412,9 @@ void TCanvas::LineTo(int x, int y) {
     }
     const QRect bounds = Bounds(from.x, from.y, to.x, to.y, Pen.Width);
     const QPoint o = origin_;
-    if (Pen.Width <= 1) {
-        const bool gapsFilled = Brush.Style == bsSolid;
+    const double s = surface_->Scale, width = DeviceWidth(Pen.Width, s);
+    const bool gapsFilled = Brush.Style == bsSolid;
+    if (Pen.Width <= 1 && WholeScale(s)) {
         const TPenStyle style = Pen.Style;
         FillThin(bounds, [&](raster::SpanSink& sink) {
             raster::ThinLine(sink, {from.x + o.x(), from.y + o.y()}, {to.x + o.x(), to.y + o.y()},
@@ -322,7 +422,23 @@ void TCanvas::LineTo(int x, int y) {
         });
         return;
     }
-    const double s = surface_->Scale, width = Pen.Width * s;
+    if (Pen.Width <= 1) {
+        // The runs of the line's pixels (three on, three off for a dotted pen), each a
+        // line of the device width between the centres of its first and last pixel, so
+        // that the dots keep their places; the gaps first, the pen over them.
+        RunSink pixels;
+        raster::ThinLine(pixels, from, to, Pen.Style, gapsFilled);
+        Fill(bounds, [&](raster::SpanSink& sink) {
+            for (const Role role : {Role::Brush, Role::Pen}) {
+                for (const RunSink::Run& run : pixels.runs) {
+                    if (run.role != role) continue;
+                    raster::Capsule(sink, Centre(run.first.x, run.first.y),
+                                    Centre(run.last.x, run.last.y), width, role);
+                }
+            }
+        });
+        return;
+    }
     Fill(bounds, [&](raster::SpanSink& sink) {
         raster::Capsule(sink, Centre(from.x, from.y), Centre(to.x, to.y), width);
     });
@@ -349,13 +465,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const bool fill = Brush.Style == bsSolid;
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);
     const QPoint o = origin_;
-    if (Pen.Width <= 1) {
+    const double s = surface_->Scale;
+    if (Pen.Width <= 1 && WholeScale(s)) {
         FillThin(bounds, [&](raster::SpanSink& sink) {
             raster::ThinRectangle(sink, l + o.x(), t + o.y(), r + o.x(), b + o.y(), fill);
         });
         return;
     }
-    const double width = Pen.Width * surface_->Scale;
+    const double width = DeviceWidth(Pen.Width, s);
     Fill(bounds, [&](raster::SpanSink& sink) {
         raster::StrokedRectangle(sink, Centre(l, t), Centre(r - 1, b - 1), width, fill);
     });
@@ -371,19 +488,23 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRect bounds = Bounds(l, t, r, b, Pen.Width);
     if (Pen.Width <= 1 && s == 1.0) {
         const QPoint o = origin_;
-        Fill(bounds, [&](raster::SpanSink& sink) {
-            raster::ThinEllipse(sink, l + o.x(), t + o.y(), r + o.x(), b + o.y(), fill);
-        });
+        Fill(
+            bounds,
+            [&](raster::SpanSink& sink) {
+                raster::ThinEllipse(sink, l + o.x(), t + o.y(), r + o.x(), b + o.y(), fill);
+            },
+            false);
         return;
     }
     // The outline is centred on the ellipse through the border pixels' centres.
     const PointF centre = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
     const double ra = s * (double(r) - l - 1) / 2, rb = s * (double(b) - t - 1) / 2;
-    const double width = std::max(Pen.Width, 1) * s;
+    const double width = DeviceWidth(Pen.Width, s);
     if (!fill && HoldOutline(bounds, centre, ra, rb, width)) return;
-    Fill(bounds, [&](raster::SpanSink& sink) {
-        raster::StrokedEllipse(sink, centre, ra, rb, width, fill);
-    });
+    Fill(
+        bounds,
+        [&](raster::SpanSink& sink) { raster::StrokedEllipse(sink, centre, ra, rb, width, fill); },
+        false);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -412,19 +533,19 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     const bool fill = Brush.Style == bsSolid;
     const QPoint o = origin_;
     const std::size_t n = points.size();
-    const bool thin = Pen.Width <= 1;
-    const double width = Pen.Width * surface_->Scale;
+    const double s = surface_->Scale;
+    const bool blocks = Pen.Width <= 1 && WholeScale(s);
+    const double width = DeviceWidth(Pen.Width, s);
     // One mask for fill and outline, so that a not-xor polygon inverts each pixel once.
     Fill(bounds, [&](raster::SpanSink& sink) {
         if (fill) raster::PolygonFill(sink, centres);
-        if (!thin) {
+        if (!blocks) {
             for (std::size_t i = 0; i < n; ++i)
                 raster::Capsule(sink, centres[i], centres[(i + 1) % n], width);
             return;
         }
-        const double s = surface_->Scale;
-        BlockSink blocks(sink, s);
-        raster::SpanSink& target = s == 1.0 ? sink : static_cast<raster::SpanSink&>(blocks);
+        BlockSink blockSink(sink, s);
+        raster::SpanSink& target = s == 1.0 ? sink : static_cast<raster::SpanSink&>(blockSink);
         for (std::size_t i = 0; i < n; ++i) {
             const TPoint p = points[i], q = points[(i + 1) % n];
             raster::ThinLine(target, {p.x + o.x(), p.y + o.y()}, {q.x + o.x(), q.y + o.y()},
@@ -507,12 +628,20 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     const QPoint corner(DeviceEdge(s, at.x() - rendered.margin),
                         DeviceEdge(s, at.y() - rendered.margin));
     const QRgb ink = ToRgb(Font.Color);
+    uchar* const bits = image.bits();
+    const std::ptrdiff_t stride = image.bytesPerLine();
+    // Outside the paint cycle only the pixels that change are sent to the screen: a
+    // label an animation draws again on every tick costs nothing there.
+    ChangedBox changed;
     const auto blend = [&](const std::vector<TRenderedText::Ink>& pixels) {
         for (const TRenderedText::Ink& p : pixels) {
             const QPoint d = corner + QPoint(p.x, p.y);
             if (!deviceClip.contains(d)) continue;
-            QRgb& pixel = reinterpret_cast<QRgb*>(image.scanLine(d.y()))[d.x()];
-            pixel = BlendInk(pixel, ink, p.a);
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(d.y()) * stride)[d.x()];
+            const QRgb blended = BlendInk(pixel, ink, p.a);
+            if (blended == pixel) continue;
+            pixel = blended;
+            changed.Add(d.y(), d.x(), d.x() + 1);
         }
     };
     if (Brush.Style == bsSolid) {
@@ -521,19 +650,22 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         const QRect box = QRect(cellCorner, rendered.cell.size()) & deviceClip;
         for (int row = box.top(); row <= box.bottom(); ++row) {
             const auto* from =
-                reinterpret_cast<const QRgb*>(cell.constScanLine(row - cellCorner.y()));
-            auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
-            std::copy(from + (box.left() - cellCorner.x()),
-                      from + (box.right() + 1 - cellCorner.x()), to + box.left());
+                reinterpret_cast<const QRgb*>(cell.constScanLine(row - cellCorner.y())) -
+                cellCorner.x();
+            auto* to = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(row) * stride);
+            int x0 = box.left(), x1 = box.right() + 1;
+            if (std::memcmp(to + x0, from + x0, sizeof(QRgb) * std::size_t(x1 - x0)) == 0) continue;
+            while (x0 < x1 && to[x0] == from[x0]) ++x0;
+            while (x1 > x0 && to[x1 - 1] == from[x1 - 1]) --x1;
+            if (x0 == x1) continue;
+            std::copy(from + x0, from + x1, to + x0);
+            changed.Add(row, x0, x1);
         }
     } else {
         blend(rendered.inside);
     }
     blend(rendered.outside);
-    const QRect cell(at, QSize(rendered.advance, font.cellHeight));
-    const QRect damage =
-        cell.adjusted(-rendered.margin, -rendered.margin, rendered.margin, rendered.margin) & clip;
-    if (!damage.isEmpty() && !surface_->Painting) surface_->Damaged(damage);
+    if (!changed.Empty() && !surface_->Painting) surface_->Damaged(ToLogical(s, changed.Rect()));
 }
 
 }  // namespace vcl

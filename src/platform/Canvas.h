@@ -116,8 +116,11 @@ class TCanvas {
     void RecordCall(const char* op, std::initializer_list<int> args, const QString& text);
     // Runs `draw` on a sink in device pixels, for a shape within `bounds` (canvas
     // coordinates), in the current pen mode.
+    // Shapes whose spans may overlap (a polygon's fill and outline, the joints of
+    // its edges) are collected first in not-xor mode, so that each pixel is inverted
+    // once.
     template <typename Draw>
-    void Fill(const QRect& bounds, Draw&& draw);
+    void Fill(const QRect& bounds, Draw&& draw, bool spansOverlap = true);
     // Draws a whole-pixel shape given in client coordinates, each pixel covering its
     // block of device pixels.
     template <typename Draw>

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -37,6 +38,8 @@ namespace vcl {
 
 // One display frame.
 constexpr qint64 kFrameMs = 16;
+// Rows of a picture that the window's own thread copies to the screen at a time.
+constexpr int kBandRows = 64;
 
 TScreen Screen;
 // Never destroyed: when the display goes away, Qt ends the process with exit(), and
@@ -146,12 +149,31 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         // A window moved to a screen of another pixel density is drawn anew for it.
-        if (devicePixelRatioF() != form_.Scale) form_.ClientResized();
+        if (form_.DeviceScale() != form_.Scale) form_.ClientResized();
         form_.Update();
         static_cast<FormWindow*>(parentWidget())->CommitBuffer();
         QPainter painter(this);
         const QImage& image = form_.Image();
-        for (const QRect& r : event->region()) painter.drawImage(r, image, form_.DeviceRect(r));
+        // Pictures are in device pixels: at another scale than 1 they are copied 1 : 1
+        // in device coordinates rather than through Qt's scaling, which would resample
+        // them.
+        const double scale = form_.Scale;
+        if (scale != 1.0) painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        const bool wholePicture = event->region() == QRegion(rect());
+        for (const QRect& r : event->region()) {
+            const QRect device = form_.DeviceRect(r);
+            if (wholePicture) {
+                painter.drawImage(QRectF(device), image, QRectF(device));
+                continue;
+            }
+            // Qt hands a copy of more than 96 rows to its thread pool; waking the pool
+            // costs more than copying what a frame of an animation changed.
+            for (int top = device.top(); top <= device.bottom(); top += kBandRows) {
+                const QRect band(device.left(), top, device.width(),
+                                 std::min(kBandRows, device.bottom() + 1 - top));
+                painter.drawImage(QRectF(band), image, QRectF(band));
+            }
+        }
         if (&form_ == Application.MainForm) Application.MainFormPainted();
     }
     void resizeEvent(QResizeEvent*) override { form_.ClientResized(); }
@@ -368,7 +390,7 @@ void TForm::Close() {
 void TForm::ClientResized() {
     DrawHeldOutlines();
     const QSize size = client_->size();
-    const double scale = client_->devicePixelRatioF();
+    const double scale = DeviceScale();
     const QSize device(static_cast<int>(std::ceil(size.width() * scale)),
                        static_cast<int>(std::ceil(size.height() * scale)));
     QImage& image = TSurface::Image;
@@ -385,6 +407,10 @@ void TForm::ClientResized() {
     for (TGraphicControl* control : graphics_) control->Rebind();
     invalid_ = QRegion();
     Invalidate();
+}
+
+double TForm::DeviceScale() const {
+    return DeviceScaleForTests > 0 ? DeviceScaleForTests : client_->devicePixelRatioF();
 }
 
 void TForm::Realign() {
@@ -426,7 +452,7 @@ void TForm::Damaged(const QRect& clientRect) {
     for (int i = 0; i < damageCount_; ++i) {
         QRect& known = damage_[std::size_t(i)];
         const QRect united = known | clientRect;
-        if (area(united) <= 2 * (area(known) + area(clientRect))) {
+        if (2 * area(united) <= 3 * (area(known) + area(clientRect))) {
             known = united;
             return;
         }
@@ -435,7 +461,18 @@ void TForm::Damaged(const QRect& clientRect) {
         damage_[std::size_t(damageCount_++)] = clientRect;
         return;
     }
-    damage_[0] |= clientRect;
+    // All places taken (the X-ray tube moves some thirty dots in a frame): the rectangle
+    // that grows least takes it in, so that what is sent stays close to what changed.
+    QRect* best = &damage_[0];
+    qint64 leastGrowth = std::numeric_limits<qint64>::max();
+    for (QRect& known : damage_) {
+        const qint64 growth = area(known | clientRect) - area(known);
+        if (growth < leastGrowth) {
+            leastGrowth = growth;
+            best = &known;
+        }
+    }
+    *best |= clientRect;
 }
 
 void TForm::FlushDamage() {

@@ -68,6 +68,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     // Off only in tests that drive windows step by step: ShowModal then shows the
     // window modally and returns at once, and Close finishes the closing itself.
     static inline bool RunModalLoops = true;
+    // Tests that compare pictures at several zooms in one process: every form draws at
+    // this many device pixels per pixel instead of the screen's ratio (0: the screen's).
+    static inline double DeviceScaleForTests = 0;
     // Shows the window without a loop of its own (the main window).
     void Show();
     // Modal: ends the modal loop, which then runs OnClose and hides the window.
@@ -130,6 +133,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     void ApplyWindowFlags();
     void ApplyGeometry();
     void ClientResized();
+    double DeviceScale() const;
     void Realign();
     void RunOnClose();
 
@@ -145,7 +149,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     std::vector<TGraphicControl*> graphics_;
     std::vector<TStatusBar*> statusBars_;
     QRegion invalid_;
-    std::array<QRect, 16> damage_;
+    std::array<QRect, 64> damage_;
     int damageCount_ = 0;
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;
@@ -157,6 +161,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
 struct TScreen {
     int Width = 0;
     int Height = 0;
+    // Projector mode: every window is drawn this many times larger than its size in
+    // pixels says (Width and Height are the screen's size divided by it); 1 otherwise.
+    double Zoom = 1;
 };
 extern TScreen Screen;
 

@@ -219,12 +219,12 @@ void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill) {
     }
 }
 
-void Capsule(SpanSink& sink, PointF a, PointF b, double width) {
+void Capsule(SpanSink& sink, PointF a, PointF b, double width, Role role) {
     const double r = width / 2.0;
     const CapsuleRows capsule(a, b, r);
     const auto [first, last] = Rows(sink, std::min(a.y, b.y), std::max(a.y, b.y), r + 1);
     for (int y = first; y <= last; ++y) {
-        if (auto iv = capsule.Row(y + kEy)) Emit(sink, y, *iv, Role::Pen);
+        if (auto iv = capsule.Row(y + kEy)) Emit(sink, y, *iv, role);
     }
 }
 

@@ -67,8 +67,10 @@ void ThinEllipse(SpanSink& sink, int l, int t, int r, int b, bool fill);
 
 // --- geometric shapes ---
 
-// The points closer than width/2 to the segment a-b: a line with round ends.
-void Capsule(SpanSink& sink, PointF a, PointF b, double width);
+// The points closer than width/2 to the segment a-b: a line with round ends. A width of
+// a whole number of pixels covers that many pixels across a level or upright line,
+// wherever its centre lies.
+void Capsule(SpanSink& sink, PointF a, PointF b, double width, Role role = Role::Pen);
 
 // The outline of the rectangle whose border runs through the corners a (top left)
 // and b (bottom right), centred on that border with round joins; inside it the fill.

@@ -34,7 +34,8 @@ constexpr TDesignText kProbeLabels[] = {
     {10, 140, " Prüfkopf ", 90}, {10, 158, " = Sender ", 90}, {10, 176, " + Empfänger ", 90}};
 constexpr TDesignText kCouplingLabel{1, 405, " Kopplungsmittel ", 99};
 constexpr TDesignText kInputSignal{510, 430, " Eingangssignal ", 135};
-constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal ", 110};
+// Ends a little short of the window's right edge at 800.
+constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal ", 106};
 
 // The thickness dimension over the specimen, with its four arrowhead strokes.
 constexpr TDesignLine kThicknessDimension[] = {{100, 140, 490, 140},

@@ -32,8 +32,9 @@ constexpr int kParked = 1000000;
 
 constexpr TDesignText kDefectEchoLabel{170, 190, "  Fehlerecho  "};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
-// Between the two signal labels below the screen.
-constexpr TDesignText kDefectSignal{645, 430, " Fehler ", 45};
+// Between the two signal labels below the screen, with a gap before " Ausgangssignal "
+// so that the two read as two labels.
+constexpr TDesignText kDefectSignal{645, 430, " Fehler ", 42};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xray/UnitRoentgen1.h"
 
+#include <cmath>
+
 #include "frame/Colours.h"
 
 using namespace vcl;
@@ -37,17 +39,22 @@ constexpr TDesignLine kKathodenzuleitungen[] = {
 
 // The workpiece's right face: a ray set that has passed it blackens the film.
 constexpr double kWerkstueckRechts = 600;
+// " Röntgenstrahlen " at 240 ends short of the workpiece's left outline at 400.
+constexpr double kRaysLabelRoom = 159;
+// A wave has arrived at the anode once its electron 0 is this high.
+constexpr double kArrivalY = 220;
 
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
+// "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kBeschriftungen[] = {
-    {85, 5, " Röntgenröhre "},  {15, 100, " Kühlung ", 83}, {55, 240, "Anode"},
+    {85, 5, " Röntgenröhre "},  {15, 100, " Kühlung ", 83}, {55, 240, "Anode", 58},
     {15, 400, " Kathode ", 83}, {450, 40, " Werkstück "},   {475, 210, " Lunker "},
 };
 // The caption ends at the paint box's right edge, 580.
 constexpr TDesignText kUnterschrift[] = {{270, 420, " Durchstrahlung mit Röntgenstrahlen ", 310},
                                          {270, 450, " (schematisch) ", 310}};
-// Under the axis, inside the film box's right outline at 150.
-constexpr TDesignText kSchwaerzung{40, 330, "Schwärzung", 109};
+// Under the axis, clear of the film box's right outline at 150.
+constexpr TDesignText kSchwaerzung{40, 330, "Schwärzung", 107};
 
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAchsen[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
@@ -161,6 +168,17 @@ void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     Design(Canvas).Text(kSchwaerzung);
 }
 
+// A wave arrives at the anode every pass, and the described run sends a new ray set
+// off each time: the set on its way takes a pass's worth of moves. Where FaktorY is
+// smaller than FaktorX (1024 x 600) that is too few for dot 0 to pass the workpiece's
+// right face, and the film would never blacken.
+bool TFormRoentgen1::RaysFlyOnPastArrival() const {
+    const double pass = (sy(kElektronStartY[0]) - sy(kArrivalY)) / -double(kElektronSchrittY[0]);
+    const double flight =
+        (sx(kWerkstueckRechts) - sx(kElektronStartX[0])) / double(kStrahl1SchrittX[0]);
+    return std::ceil(pass) < std::ceil(flight);
+}
+
 void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const {
     for (std::size_t i = 0; i < X.size(); ++i) {
         X[i] = sx(kElektronStartX[i]);
@@ -218,7 +236,7 @@ void TFormRoentgen1::TimerKathode2Timer(TObject*) {
 // of arrival the rays start where the electrons were just drawn.
 void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    if (Welle.Y[0] > sy(220)) {
+    if (Welle.Y[0] > sy(kArrivalY)) {
         Canvas.Brush.Color = clRed;
         if (Welle.Erste) {
             Canvas.Font.Height = sy(24);
@@ -233,13 +251,14 @@ void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
         for (std::size_t i = 0; i < Welle.Y.size(); ++i) Welle.Y[i] += kElektronSchrittY[i];
         ZeichnePunkte(Welle.X, Welle.Y);
     }
-    if (Welle.Y[0] <= sy(220)) {
-        // At the anode: nine rays, three of them doubling electrons 0 to 2, unless the
-        // wave's last set is still on its way through the workpiece: that one flies on,
-        // so that the film always blackens (where FaktorY is smaller than FaktorX a
-        // pass is shorter than a flight). The dots last drawn stay, and the wave starts
-        // again at the cathode.
-        if (!Welle.TimerRoentgen.Enabled || Welle.StrahlX[0] >= sx(kWerkstueckRechts)) {
+    if (Welle.Y[0] <= sy(kArrivalY)) {
+        // At the anode: nine rays, three of them doubling electrons 0 to 2. Where a
+        // pass is shorter than a flight through the workpiece, a set still on its way
+        // flies on instead, so that the film blackens there too. The dots last drawn
+        // stay, and the wave starts again at the cathode.
+        const bool setInFlight =
+            Welle.TimerRoentgen.Enabled && Welle.StrahlX[0] < sx(kWerkstueckRechts);
+        if (!(RaysFlyOnPastArrival() && setInFlight)) {
             for (std::size_t i = 0; i < Welle.StrahlX.size(); ++i) {
                 Welle.StrahlX[i] = Welle.X[i % Welle.X.size()];
                 Welle.StrahlY[i] = Welle.Y[i % Welle.Y.size()];
@@ -279,7 +298,8 @@ void TFormRoentgen1::StrahlenTakt(const TStrahlenSatz& Satz) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
-            Canvas.TextOut(sx(240), sy(120), QStringLiteral(" Röntgenstrahlen "));
+            Canvas.TextOut(sx(240), sy(120), QStringLiteral(" Röntgenstrahlen "),
+                           sx(kRaysLabelRoom));
         }
         Canvas.Pen.Mode = pmNotXor;
         ZeichnePunkte(Satz.X, Satz.Y);

@@ -63,6 +63,8 @@ class TFormRoentgen1 : public TLessonForm {
         bool Erster;  // set 1 shows the label and draws the blackening curve
     };
 
+    // The ray sets fly on past an arrival: only where a pass is too short for them.
+    bool RaysFlyOnPastArrival() const;
     void ElektronenTakt(const TWelle& Welle);
     void StrahlenTakt(const TStrahlenSatz& Satz);
     void SetzeStartpositionen(TElektronen& X, TElektronen& Y) const;

@@ -1,0 +1,23 @@
+// Projector mode: every window drawn larger, so that a picture laid out for a small
+// screen fills a large one, at the large screen's full resolution.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QSizeF>
+
+namespace vcl {
+
+// The zoom at which a picture of `picture` pixels fills as much of a screen of `screen`
+// device pixels as it can without changing its shape; 1 where it would not grow.
+double ZoomToFill(QSizeF screen, QSize picture);
+
+// Call before the QApplication is made. Measures the primary screen with a short-lived
+// application object and, where the screen is larger than `picture`, has Qt draw every
+// window of the program ZoomToFill times larger (menus, status bars and fonts
+// included) by its scale factor, and sets Screen.Zoom to it. A screen without a size
+// yet is left as it is.
+void ZoomScreenToFill(int& argc, char** argv, QSize picture);
+
+}  // namespace vcl
