@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
 #include <sys/mman.h>
 #include <unistd.h>
+#include <array>
+#include <cmath>
+#include <memory>
 
 #include <cstdint>
 #include <functional>
@@ -474,6 +478,132 @@ TEST_F(HighDensityCanvas, TextIsRenderedAtTheDoubledSize) {
     EXPECT_GT(ratio, 1.8);
     EXPECT_LT(ratio, 2.2);
     EXPECT_EQ(Canvas.TextWidth(QStringLiteral("Hg")), plain.TextWidth(QStringLiteral("Hg")));
+}
+
+// At a fractional scale (projector mode, a desktop at 150 %) logical pixels cover one
+// or two device pixels in turn; one-pixel lines are drawn at the device's resolution
+// instead, round(scale) device pixels wide along their whole length.
+class FractionalScale : public ::testing::TestWithParam<double> {
+  protected:
+    void SetUp() override {
+        const double s = GetParam();
+        surface = std::make_unique<ImageSurface>(int(std::ceil(200 * s)), int(std::ceil(120 * s)));
+        surface->Scale = s;
+        Canvas.Bind(surface.get(), QPoint(0, 0), QRect(0, 0, 200, 120));
+    }
+    // Device pixels of a colour in one device row, or one device column.
+    int InRow(int y, TColor c) const {
+        int n = 0;
+        for (int x = 0; x < surface->Image.width(); ++x) n += surface->At(x, y) == c;
+        return n;
+    }
+    int InColumn(int x, TColor c) const {
+        int n = 0;
+        for (int y = 0; y < surface->Image.height(); ++y) n += surface->At(x, y) == c;
+        return n;
+    }
+    int Device(int v) const { return int(std::floor(GetParam() * v)); }
+    std::unique_ptr<ImageSurface> surface;
+    TCanvas Canvas;
+};
+
+TEST_P(FractionalScale, OnePixelLinesAndBordersHaveOneWidth) {
+    const int width = int(std::lround(GetParam()));
+    Canvas.Pen.Color = clRed;
+    for (int x = 20; x <= 180; x += 7) {  // upright lines at every phase of the blocks
+        Canvas.MoveTo(x, 10);
+        Canvas.LineTo(x, 50);
+    }
+    Canvas.Pen.Color = clBlue;
+    for (int y = 60; y <= 110; y += 5) {  // level lines
+        Canvas.MoveTo(10, y);
+        Canvas.LineTo(190, y);
+    }
+    for (int y = Device(15); y < Device(45); ++y) {
+        EXPECT_EQ(InRow(y, clRed), width * 23) << "device row " << y;
+    }
+    for (int x = Device(20); x < Device(180); ++x) {
+        EXPECT_EQ(InColumn(x, clBlue), width * 11) << "device column " << x;
+    }
+    // A line leaves out its end: the blue lines stop within a pixel of 190.
+    EXPECT_EQ(InColumn(Device(190) + width + 1, clBlue), 0);
+
+    surface->Image.fill(ToRgb(clWhite));
+    Canvas.Pen.Color = clBlack;
+    Canvas.Brush.Color = clYellow;
+    Canvas.Rectangle(13, 17, 151, 93);
+    const int midX = Device(80), midY = Device(55);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int x = 0; x < midX; ++x) left += surface->At(x, midY) == clBlack;
+    for (int x = midX; x < surface->Image.width(); ++x) right += surface->At(x, midY) == clBlack;
+    for (int y = 0; y < midY; ++y) top += surface->At(midX, y) == clBlack;
+    for (int y = midY; y < surface->Image.height(); ++y) bottom += surface->At(midX, y) == clBlack;
+    EXPECT_EQ((std::array{left, right, top, bottom}), (std::array{width, width, width, width}));
+    // Inside the border the brush, outside the white beneath, with nothing between.
+    EXPECT_EQ(surface->At(Device(13) + width, midY), clYellow);
+    EXPECT_EQ(surface->At(Device(13) - 1, midY), clWhite);
+}
+
+TEST_P(FractionalScale, DotsOfADottedLineKeepTheirPlacesAndNotXorRestores) {
+    Canvas.Pen.Style = psDot;
+    Canvas.Brush.Style = bsClear;
+    Canvas.MoveTo(10, 30);
+    Canvas.LineTo(100, 30);
+    // Three pixels on, three off: each dash starts within a device pixel of its place.
+    const int row = Device(30) + int(std::lround(GetParam())) / 2;
+    for (int dash = 10; dash < 100; dash += 6) {
+        const int start = Device(dash);
+        bool found = false;
+        for (int x = start - 1; x <= start + 1; ++x)
+            found = found || (surface->At(x, row) == clBlack && surface->At(x - 1, row) == clWhite);
+        EXPECT_TRUE(found) << "dash at " << dash;
+        EXPECT_EQ(surface->At(Device(dash + 4), row), clWhite) << "gap after " << dash;
+    }
+
+    const QImage before = surface->Image.copy();
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Mode = pmNotXor;
+    for (int i = 0; i < 2; ++i) {
+        Canvas.MoveTo(5, 5);
+        Canvas.LineTo(150, 97);
+        Canvas.Rectangle(40, 40, 90, 70);
+        Canvas.Polygon({{120, 10}, {190, 30}, {150, 110}});
+    }
+    EXPECT_EQ(surface->Image, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FractionalScale, ::testing::Values(1.40625, 1.5, 2.8125),
+                         [](const auto& info) {
+                             return "x" + std::to_string(int(info.param * 100000));
+                         });
+
+// Outside the paint cycle only what changed goes to the screen: drawing the same label
+// or line again damages nothing.
+TEST_F(CanvasFixture, DrawingWhatIsThereAlreadyDamagesNothing) {
+    Canvas.Brush.Color = clBlue;
+    Canvas.Font.Color = clWhite;
+    Canvas.Font.Height = 18;
+    Canvas.Pen.Width = 2;
+    const auto draw = [&] {
+        Canvas.TextOut(10, 10, QStringLiteral(" Röntgenstrahlen "));
+        Canvas.MoveTo(10, 60);
+        Canvas.LineTo(100, 60);
+        Canvas.Rectangle(20, 70, 60, 90);
+    };
+    draw();
+    EXPECT_FALSE(surface.damaged.isEmpty());
+    // The glyphs' antialiased edges beyond the text cell are blended over what is
+    // there, so they darken a little with each draw until they settle.
+    for (int i = 0; i < 20; ++i) draw();
+    surface.damaged = QRect();
+    draw();
+    EXPECT_TRUE(surface.damaged.isEmpty());
+    // A changed pixel is damage again, but only where it changed.
+    Canvas.Pen.Color = clRed;
+    Canvas.MoveTo(50, 60);
+    Canvas.LineTo(60, 60);
+    EXPECT_FALSE(surface.damaged.isEmpty());
+    EXPECT_LE(surface.damaged.width(), 14);
 }
 
 // Wide outlines drawn one after the other in the paint cycle are held back and drawn

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "OffscreenPlatform.h"
 #include <cmath>
+#include "OffscreenPlatform.h"
 
 #include "app/ProjectVelm.h"
 #include "frame/LessonForm.h"

@@ -474,4 +474,43 @@ TEST(XrayTubeTest, FilmBlackensWhereTheWavesAreFasterThanTheRays) {
     EXPECT_EQ(t.FilmAt(f.sx(30), f.sy(160)), clBlack);
 }
 
+// On a 4 : 3 screen a wave's pass is long enough for its ray set to pass the film, and
+// every arrival sends a new set from the anode, as described; only where a pass is too
+// short (FaktorY below FaktorX) does a set in flight fly on. Both blacken the film. The
+// timers run on their clock as in the program: one switched on in a round fires from
+// the next round on.
+TEST(XrayTubeTest, EveryArrivalSendsNewRaysOn4To3ScreensAndTheFilmBlackensEverywhere) {
+    struct Screen {
+        int w, h;
+        bool setsFlyOn;
+    };
+    std::vector<Screen> screens;
+    for (int w = 160; w <= 1024; w += 4) screens.push_back({w, w * 3 / 4, false});
+    screens.push_back({1280, 720, false});  // the 4 : 3 window of the screen's height
+    screens.push_back({1024, 600, true});
+    screens.push_back({800, 480, true});
+    TTimer::SystemTimers = false;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+        Tube t(screen.w, screen.h);
+        TFormRoentgen1& f = t.f;
+        f.Start1.Click();
+        int arrivals = 0, flewOn = 0;
+        for (int round = 0; round < 300 && arrivals < 5; ++round) {
+            const bool flying = f.TimerRoentgen1.Enabled;
+            const int x0 = f.StrahlX1[0];
+            TTimer::AdvanceClocks(TTimer::kShortestInterval);
+            const bool arrived = f.TimerRoentgen1.Enabled && f.ElektronY1[0] == f.sy(395);
+            if (!arrived || !flying) continue;
+            ++arrivals;
+            if (f.StrahlX1[0] > x0) ++flewOn;  // the set in flight went on
+        }
+        EXPECT_EQ(arrivals, 5);
+        EXPECT_EQ(flewOn > 0, screen.setsFlyOn);
+        EXPECT_EQ(t.FilmAt(f.sx(30), f.sy(160)), clBlack) << "the film never blackened";
+        f.Close();
+    }
+    TTimer::SystemTimers = true;
+}
+
 }  // namespace

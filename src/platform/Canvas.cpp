@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -236,7 +237,13 @@ class RunSink : public raster::SpanSink {
     std::vector<Run> runs;
     void Span(int y, int x0, int, Role role) override {
         const TPoint p{x0, y};
-        if (!runs.empty() && runs.back().role == role) {
+        // A run goes on with the next pixel of its role along the line; the pixels of
+        // a gap that is left alone are not emitted at all.
+        const auto next = [&](const Run& run) {
+            return run.role == role && std::abs(p.x - run.last.x) <= 1 &&
+                   std::abs(p.y - run.last.y) <= 1;
+        };
+        if (!runs.empty() && next(runs.back())) {
             runs.back().last = p;
         } else {
             runs.push_back({p, p, role});
@@ -645,21 +652,45 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         }
     };
     if (Brush.Style == bsSolid) {
+        // The cell covers the device pixels of the logical cell exactly: where the
+        // rendered cell falls a pixel short of them (a fractional scale), the brush
+        // fills in, and where it reaches a pixel beyond, it is cut.
         const QImage& cell = rendered.OnSolid(Font.Color, Brush.Color);
         const QPoint cellCorner = corner + rendered.cell.topLeft();
-        const QRect box = QRect(cellCorner, rendered.cell.size()) & deviceClip;
+        const QRect renderedCell(cellCorner, rendered.cell.size());
+        const QRect exact = ToDevice(s, QRect(at, QSize(rendered.advance, font.cellHeight)));
+        const QRect box = exact & deviceClip;
+        const QRgb brush = ToRgb(Brush.Color);
+        const auto put = [&](QRgb* to, int row, int x0, int x1, const QRgb* from) {
+            if (x1 <= x0) return;
+            const auto same = [&](int x) { return to[x] == (from ? from[x] : brush); };
+            if (from && std::memcmp(to + x0, from + x0, sizeof(QRgb) * std::size_t(x1 - x0)) == 0)
+                return;
+            while (x0 < x1 && same(x0)) ++x0;
+            while (x1 > x0 && same(x1 - 1)) --x1;
+            if (x0 == x1) return;
+            if (from) {
+                std::copy(from + x0, from + x1, to + x0);
+            } else {
+                FillPixels(to + x0, x1 - x0, brush);
+            }
+            changed.Add(row, x0, x1);
+        };
         for (int row = box.top(); row <= box.bottom(); ++row) {
+            auto* to = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(row) * stride);
+            const int x0 = box.left(), x1 = box.right() + 1;
+            if (row < renderedCell.top() || row > renderedCell.bottom()) {
+                put(to, row, x0, x1, nullptr);
+                continue;
+            }
             const auto* from =
                 reinterpret_cast<const QRgb*>(cell.constScanLine(row - cellCorner.y())) -
                 cellCorner.x();
-            auto* to = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(row) * stride);
-            int x0 = box.left(), x1 = box.right() + 1;
-            if (std::memcmp(to + x0, from + x0, sizeof(QRgb) * std::size_t(x1 - x0)) == 0) continue;
-            while (x0 < x1 && to[x0] == from[x0]) ++x0;
-            while (x1 > x0 && to[x1 - 1] == from[x1 - 1]) --x1;
-            if (x0 == x1) continue;
-            std::copy(from + x0, from + x1, to + x0);
-            changed.Add(row, x0, x1);
+            const int c0 = std::clamp(renderedCell.left(), x0, x1);
+            const int c1 = std::clamp(renderedCell.right() + 1, c0, x1);
+            put(to, row, x0, c0, nullptr);
+            put(to, row, c0, c1, from);
+            put(to, row, c1, x1, nullptr);
         }
     } else {
         blend(rendered.inside);

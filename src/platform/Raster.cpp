@@ -230,11 +230,15 @@ void Capsule(SpanSink& sink, PointF a, PointF b, double width, Role role) {
 
 void StrokedRectangle(SpanSink& sink, PointF a, PointF b, double width, bool fill) {
     if (fill) {
-        // The pixels strictly inside the border line; the stroke covers its inner part.
+        // The pixels inside the stroke's inner edge, half its width inside the border
+        // line: fill and stroke never cover the same pixel, so that a rectangle drawn
+        // again over itself changes no pixel at all.
+        const double half = width / 2.0;
         const auto [first, last] = Rows(sink, a.y, b.y, 0);
         for (int y = first; y <= last; ++y) {
             const double Y = y + kEy;
-            if (Y > a.y && Y < b.y) Emit(sink, y, Interval{a.x, b.x}, Role::Brush);
+            if (Y > a.y + half && Y < b.y - half)
+                Emit(sink, y, Interval{a.x + half, b.x - half}, Role::Brush);
         }
     }
     const PointF corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};

@@ -1,0 +1,261 @@
+// Projector mode: on a large screen every lesson is its 1024 x 768 picture drawn as
+// large as the screen allows, at the screen's full resolution: each coordinate scaled,
+// every one-pixel line of one width along its whole length and as wide as every other.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "WindowStates.h"
+#include "platform/ScreenZoom.h"
+
+using namespace vcl;
+using testing_support::ProgramAt;
+using testing_support::ScreenCase;
+
+namespace {
+
+TEST(ProjectorTest, ZoomFillsTheScreenWithoutChangingTheShape) {
+    const struct {
+        QSizeF screen;
+        double zoom;
+    } cases[] = {
+        {{1920, 1080}, 1.40625}, {{3840, 2160}, 2.8125},
+        {{2560, 1440}, 1.875},   {{1280, 1024}, 1.25},
+        {{1920, 1200}, 1.5625},  {{1024, 768}, 1},
+        {{800, 600}, 1},         {{1280, 720}, 1},
+        {{1366, 768}, 1},        {{0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ZoomToFill(c.screen, kLargestPicture), c.zoom)
+            << c.screen.width() << "x" << c.screen.height();
+    }
+}
+
+// Every lesson window is the 1024 x 768 picture, centred; the wavelength chart fills
+// the screen; the information window keeps its size. The main window fills the screen.
+TEST(ProjectorTest, LessonWindowsAreThe1024x768PictureOnEveryLargeScreen) {
+    const QSize screens[] = {{1920, 1080}, {3840, 2160}, {1280, 1024}, {1920, 1200}};
+    int infoWidth = 0;
+    {
+        ProgramAt program(1024, 768);
+        infoWidth = FormInfo->Width;
+    }
+    for (const QSize& size : screens) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        ProgramAt program(ScreenCase{size.width(), size.height(), true});
+        const double zoom = ZoomToFill(QSizeF(size), kLargestPicture);
+        EXPECT_DOUBLE_EQ(Screen.Zoom, zoom);
+        EXPECT_NEAR(Screen.Width * zoom, size.width(), zoom);
+        EXPECT_NEAR(Screen.Height * zoom, size.height(), zoom);
+        for (const auto& w : testing_support::ProgramWindows()) {
+            SCOPED_TRACE(w.name);
+            TForm& form = *w.form;
+            if (&form == FormHaupt || &form == FormRoentgenA) {
+                EXPECT_EQ(QSize(form.Width, form.Height), QSize(Screen.Width, Screen.Height));
+                continue;
+            }
+            if (&form == FormInfo) {
+                EXPECT_EQ(form.Width, infoWidth);
+                continue;
+            }
+            const auto& lesson = static_cast<TLessonForm&>(form);
+            EXPECT_EQ(QSize(form.Width, form.Height), kLargestPicture);
+            EXPECT_DOUBLE_EQ(lesson.FaktorX, 1.28);
+            EXPECT_DOUBLE_EQ(lesson.FaktorY, 1.28);
+            EXPECT_EQ(form.Left, (Screen.Width - 1024) / 2);
+            EXPECT_EQ(form.Top, std::max(0, (Screen.Height - 768) / 2));
+        }
+    }
+}
+
+// A line a one-pixel pen drew, level or upright, in client coordinates (the end
+// excluded, as the canvas draws it).
+struct ThinLine {
+    QPoint from, to;
+};
+
+// The canvas picture of one window state, and the level and upright lines that
+// one-pixel pens drew in it (lines and the sides of rectangles).
+struct Rendered {
+    QImage image;
+    std::vector<ThinLine> thinLines;
+};
+
+void CollectThinLines(const TCanvas& canvas, const std::vector<TDrawCall>& calls,
+                      std::vector<ThinLine>& lines) {
+    const QPoint o = canvas.Origin();
+    for (const TDrawCall& call : calls) {
+        if (call.Pen.Width > 1 || call.Pen.Style != psSolid || call.Pen.Mode != pmCopy) continue;
+        const auto& a = call.Args;
+        if (call.Op == "LineTo" && (a[0] == a[2] || a[1] == a[3])) {
+            lines.push_back({o + QPoint(a[0], a[1]), o + QPoint(a[2], a[3])});
+        } else if (call.Op == "Rectangle") {
+            const QPoint tl = o + QPoint(std::min(a[0], a[2]), std::min(a[1], a[3]));
+            const QPoint br = o + QPoint(std::max(a[0], a[2]) - 1, std::max(a[1], a[3]) - 1);
+            lines.push_back({tl, QPoint(br.x() + 1, tl.y())});
+            lines.push_back({QPoint(tl.x(), br.y()), QPoint(br.x() + 1, br.y())});
+            lines.push_back({tl, QPoint(tl.x(), br.y() + 1)});
+            lines.push_back({QPoint(br.x(), tl.y()), QPoint(br.x(), br.y() + 1)});
+        }
+    }
+}
+
+Rendered Render(const ScreenCase& screen, const testing_support::WindowState& state) {
+    ProgramAt program(screen);
+    Rendered result;
+    for (const auto& w : testing_support::ProgramWindows()) {
+        if (w.name != state.window) continue;
+        std::vector<TCanvas*> canvases{&w.form->Canvas};
+        for (TGraphicControl* control : w.form->GraphicControls())
+            canvases.push_back(&control->Canvas);
+        std::vector<std::vector<TDrawCall>> calls(canvases.size());
+        for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Recorder = &calls[i];
+        testing_support::Open(*w.form);
+        state.play(w);
+        w.form->Update();
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            canvases[i]->Recorder = nullptr;
+            CollectThinLines(*canvases[i], calls[i], result.thinLines);
+        }
+        result.image = w.form->Image().copy();
+        w.form->Close();
+    }
+    return result;
+}
+
+// What differs between a picture at 1024 x 768 and its projector picture.
+struct Comparison {
+    int checked = 0;
+    int linePoints = 0;
+    std::vector<std::string> misplaced;    // flat areas of another colour
+    std::vector<std::string> unevenLines;  // one-pixel lines not round(zoom) wide throughout
+};
+
+// True when the (2r+1) x (2r+1) square around (x, y) has one colour.
+bool Flat(const QImage& image, int x, int y, int r) {
+    if (x < r || y < r || x + r >= image.width() || y + r >= image.height()) return false;
+    const QRgb c = image.pixel(x, y);
+    for (int dy = -r; dy <= r; ++dy) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y + dy));
+        for (int dx = -r; dx <= r; ++dx) {
+            if (row[x + dx] != c) return false;
+        }
+    }
+    return true;
+}
+
+// The device pixel at the middle of the block a logical pixel covers.
+int Middle(double zoom, int v) {
+    return int(std::floor(zoom * v + zoom / 2));
+}
+
+int DeviceEdge(double zoom, int v) {
+    return int(std::floor(zoom * v));
+}
+
+Comparison Compare(const Rendered& small, const QImage& large, double zoom) {
+    Comparison result;
+    const QImage& image = small.image;
+    // Flat areas: two pixels from any edge at 1024 x 768, the same colour at the zoom,
+    // within one device pixel (two wide shapes that touch at 1024 x 768 may leave a
+    // gap of a device pixel between them).
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (!Flat(image, x, y, 2)) continue;
+            ++result.checked;
+            const QPoint d(Middle(zoom, x), Middle(zoom, y));
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QPoint p = d + QPoint(dx, dy);
+                    found = large.rect().contains(p) && large.pixel(p) == image.pixel(x, y);
+                }
+            }
+            if (found || result.misplaced.size() >= 5) continue;
+            std::ostringstream what;
+            what << "(" << x << "," << y << ")";
+            result.misplaced.push_back(what.str());
+        }
+    }
+    // One-pixel lines: at every point of a line that still shows at 1024 x 768 with
+    // room on both sides (kClear pixels of one other colour: not half covered by
+    // something drawn later), the line is round(zoom) device pixels wide.
+    constexpr int kClear = 5;
+    const int expected = int(std::lround(zoom));
+    const QRect inside = image.rect().adjusted(kClear, kClear, -kClear, -kClear);
+    for (const ThinLine& line : small.thinLines) {
+        const bool level = line.from.y() == line.to.y();
+        const QPoint step = level ? QPoint(line.to.x() > line.from.x() ? 1 : -1, 0)
+                                  : QPoint(0, line.to.y() > line.from.y() ? 1 : -1);
+        const QPoint across = level ? QPoint(0, 1) : QPoint(1, 0);
+        for (QPoint p = line.from; p != line.to; p += step) {
+            if (!inside.contains(p)) continue;
+            const QRgb colour = image.pixel(p), beside = image.pixel(p - across);
+            bool clear = colour != beside;
+            for (int d = 1; clear && d <= kClear; ++d) {
+                clear = image.pixel(p - d * across) == beside &&
+                        image.pixel(p + d * across) == beside &&
+                        image.pixel(p + d * step) == colour && image.pixel(p - d * step) == colour;
+            }
+            if (!clear) continue;
+            ++result.linePoints;
+            // Across the line through the middle of the pixel's block: the run of its
+            // colour among the device pixels of this pixel and its two neighbours.
+            const int along = Middle(zoom, level ? p.x() : p.y());
+            const int c = level ? p.y() : p.x();
+            int width = 0;
+            for (int v = DeviceEdge(zoom, c - 1); v < DeviceEdge(zoom, c + 2); ++v) {
+                const QPoint d = level ? QPoint(along, v) : QPoint(v, along);
+                width += large.rect().contains(d) && large.pixel(d) == colour;
+            }
+            if (width == expected || result.unevenLines.size() >= 5) continue;
+            std::ostringstream what;
+            what << (level ? "level" : "upright") << " line at (" << p.x() << "," << p.y()
+                 << ") is " << width << " device pixels wide, not " << expected;
+            result.unevenLines.push_back(what.str());
+        }
+    }
+    return result;
+}
+
+class ProjectorPictures : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ProjectorPictures, EveryLessonStateIsThe1024x768PictureScaled) {
+    const QSize size = GetParam();
+    const double zoom = ZoomToFill(QSizeF(size), kLargestPicture);
+    int checked = 0, linePoints = 0;
+    for (const auto& state : testing_support::WindowStates()) {
+        // The main window and the chart fill the screen; the information window has
+        // no picture of its own.
+        if (state.window == "FormHaupt" || state.window == "FormRoentgenA" ||
+            state.window == "FormInfo") {
+            continue;
+        }
+        SCOPED_TRACE(state.window + " " + state.name);
+        const Rendered small = Render(ScreenCase{1024, 768, false}, state);
+        const QImage large = Render(ScreenCase{size.width(), size.height(), true}, state).image;
+        ASSERT_FALSE(small.image.isNull());
+        EXPECT_EQ(large.width(), int(std::ceil(small.image.width() * zoom)));
+        EXPECT_EQ(large.height(), int(std::ceil(small.image.height() * zoom)));
+        const Comparison c = Compare(small, large, zoom);
+        checked += c.checked;
+        linePoints += c.linePoints;
+        for (const std::string& m : c.misplaced) ADD_FAILURE() << "another colour at " << m;
+        for (const std::string& u : c.unevenLines) ADD_FAILURE() << u;
+    }
+    EXPECT_GT(checked, 100000);
+    EXPECT_GT(linePoints, 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProjectorPictures,
+                         ::testing::Values(QSize(1920, 1080), QSize(3840, 2160)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+}  // namespace
