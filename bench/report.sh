@@ -7,7 +7,8 @@
 #    1920 x 1080, 3840 x 2160 and 3840 x 2160 at 200 % (bench/memory_tour.sh);
 #  - the median cost of one tick of every animated window, of one plate-scan mouse
 #    move and of the paint cycle of every window (Google Benchmark, headless);
-#  - the CPU share of one core while the X-ray animation runs for ten seconds.
+#  - the CPU share of one core while the X-ray and the pulse-echo animations run for ten
+#    seconds, at 1024 x 768 and in projector mode at 3840 x 2160 side by side.
 # Usage: bench/report.sh [BUILD_DIR]   (REPEATS=N runs of the start-up pairs, default 5;
 #   RUNS=N start-ups of each program per run, default 31; ROUNDS=N rounds of the memory
 #   tour, default 100)
@@ -57,30 +58,14 @@ RAW=1 bench/memory_tour.sh "$build" >"$work/tour.txt"
 "$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$work/bench.txt" || true
 
-# 3. CPU share of the X-ray animation: open "Röntgenröhre", "&Start", ten seconds; five
-# runs, as a shared machine's share varies from run to run.
-cpu_share() {
-    "$build/velm" >/dev/null 2>&1 &
-    local velm_pid=$! win= i c0 c1
-    pids+=($velm_pid)
-    for i in $(seq 100); do
-        win=$(xdotool search --onlyvisible --name '^Zerstörungsfreie Werkstoffprüfung$' 2>/dev/null | head -1 || true)
-        [ -n "$win" ] && break
-        sleep 0.1
+# 3. CPU share of the animations at 1024 x 768 and in projector mode at 3840 x 2160,
+# side by side (bench/animation_cpu.sh); five runs each, as a shared machine's share
+# varies from run to run.
+for animation in "roentgenroehre|alt+s Return" "impuls-echo-1|alt+i" "impuls-echo-2|alt+i"; do
+    for i in 1 2 3 4 5; do
+        echo "${animation%%|*} $(bench/animation_cpu.sh "$build" "${animation%%|*}" "${animation#*|}" 10)"
     done
-    xdotool windowfocus --sync "$win"
-    xdotool key --delay 80 alt+r Down Down Down Return
-    sleep 1
-    xdotool key --delay 80 alt+s Return
-    sleep 1
-    c0=$(awk '{print $14 + $15}' "/proc/$velm_pid/stat")
-    sleep 10
-    c1=$(awk '{print $14 + $15}' "/proc/$velm_pid/stat")
-    kill "$velm_pid" 2>/dev/null || true
-    wait "$velm_pid" 2>/dev/null || true
-    awk -v a="$c0" -v b="$c1" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f\n", 100 * (b - a) / hz / 10}'
-}
-for i in 1 2 3 4 5; do cpu_share; done >"$work/cpu.txt"
+done >"$work/cpu.txt"
 
 # The table.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g) ? "met" : "missed"}'; }
@@ -118,6 +103,19 @@ awk '{
     if (label != "") name = name " (" label ")"
     printf "| %s | %s | %s | %s |\n", name, shown, goal, v
 }' "$work/bench.txt"
-share=$(median <"$work/cpu.txt")
-spread=$(sort -g "$work/cpu.txt" | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
-echo "| CPU share of one core, X-ray animation running for 10 s (median of 5) | $share % ($spread %) | < 5 % | $(verdict "$share" 5) |"
+for lesson in roentgenroehre impuls-echo-1 impuls-echo-2; do
+    awk -v l="$lesson" '$1 == l' "$work/cpu.txt" >"$work/one.txt"
+    small=$(awk '{print $2}' "$work/one.txt" | median)
+    large=$(awk '{print $3}' "$work/one.txt" | median)
+    ratio=$(awk '{print $4}' "$work/one.txt" | median)
+    spread=$(awk '{print $4}' "$work/one.txt" | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
+    case $lesson in
+        roentgenroehre) name="X-ray animation" ;;
+        impuls-echo-1) name="pulse echo, defect-free" ;;
+        *) name="pulse echo, with defect" ;;
+    esac
+    echo "| CPU share of one core, $name running for 10 s: 1024 × 768 and 3840 × 2160 in projector mode side by side (median of 5) | $small % and $large %; ratio $ratio (runs $spread) | ratio ≤ 1.5 | $(verdict "$ratio" 1.5) |"
+    if [ "$lesson" = roentgenroehre ]; then
+        echo "| CPU share of one core, X-ray animation at 1024 × 768 (the same runs) | $small % | < 5 % | $(verdict "$small" 5) |"
+    fi
+done
