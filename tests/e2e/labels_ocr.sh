@@ -12,8 +12,13 @@ read_crop() {
     local g
     g=$(awk -v f="$F" -v w="$2" -v h="$3" -v x="$4" -v y="$5" -v t="$TOP" \
         'BEGIN { printf "%dx%d+%d+%d", w * f, h * f, x * f, t + y * f }')
+    # Two readings, as tesseract reads some layouts of boxes only one way: the crop in
+    # grey, inverted and thresholded; and the white letters alone, black on white.
     convert "$1" -crop "$g" +repage -resize 400% -colorspace Gray -negate -threshold 50% \
         "$E2E_WORK/crop.png"
+    tesseract "$E2E_WORK/crop.png" - -l deu --psm 6 2>/dev/null | tr '\n' ' '
+    convert "$1" -crop "$g" +repage -resize 400% -fuzz 35% -fill black -opaque white \
+        -fill white +opaque black "$E2E_WORK/crop.png"
     tesseract "$E2E_WORK/crop.png" - -l deu --psm 6 2>/dev/null | tr '\n' ' '
 }
 
