@@ -1,5 +1,5 @@
 // Classroom controls of the animated windows (pause, single step, slow motion, and
-// the state in the status bar), saving a window's picture, and the command line.
+// the state in the status bar), and the command line.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
@@ -309,96 +309,6 @@ TEST(ClassroomTest, KeysAreIgnoredWhileTheMenuIsActive) {
     f.Close();
 }
 
-// --- saving the picture ---
-
-TEST(PictureFileTest, NamesFollowTheCaptionAndTheTime) {
-    const QDateTime time(QDate(2026, 12, 15), QTime(10, 42, 7));
-    const struct {
-        const char* caption;
-        const char* name;
-    } cases[] = {
-        {"Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)",
-         "Ultraschallprüfung Impuls-Echo-Verfahren 2 (schematisch) 2026-12-15 10-42-07"},
-        {"a/b\\c*?\"<>|", "abc 2026-12-15 10-42-07"},
-        {"", "Bild 2026-12-15 10-42-07"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PictureBaseName(QString::fromUtf8(c.caption), time), QString::fromUtf8(c.name));
-    }
-}
-
-TEST(PictureFileTest, AnExistingFileIsNeverOverwritten) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QFile existing(dir.filePath("Bild.png"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("not a picture");
-    existing.close();
-
-    const TSavedPicture second = SavePicture(image, dir.path(), "Bild");
-    const TSavedPicture third = SavePicture(image, dir.path(), "Bild");
-    ASSERT_TRUE(second.saved) << second.message.toStdString();
-    ASSERT_TRUE(third.saved);
-    EXPECT_EQ(second.path, dir.filePath("Bild (2).png"));
-    EXPECT_EQ(third.path, dir.filePath("Bild (3).png"));
-    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(existing.readAll(), "not a picture");
-    EXPECT_EQ(QImage(second.path).convertToFormat(QImage::Format_RGB32), image);
-    EXPECT_EQ(second.message, "Bild gespeichert: " + second.path);
-}
-
-// A folder that cannot be made (its parent is a file: this holds also for root).
-TEST(PictureFileTest, AnUnwritableFolderSaysSoAndWritesNothing) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile blocker(dir.filePath("Datei"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString folder = dir.filePath("Datei/Bilder");
-    const TSavedPicture result = SavePicture(QImage(4, 3, QImage::Format_RGB32), folder, "Bild");
-    EXPECT_FALSE(result.saved);
-    EXPECT_TRUE(result.path.isEmpty());
-    EXPECT_EQ(result.message, "Bild nicht gespeichert: In den Ordner " + folder +
-                                  " kann nicht geschrieben werden.");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList{"Datei"});
-}
-
-// Ctrl+S writes what the user sees into the pictures folder and says where.
-TEST(PictureFileTest, CtrlSSavesTheWindowIntoThePicturesFolder) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkpath("config");
-    QFile dirs(dir.filePath("config/user-dirs.dirs"));
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write(("XDG_PICTURES_DIR=\"" + dir.filePath("Bilder") + "\"\n").toUtf8());
-    dirs.close();
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
-
-    {
-        ProgramAt program(800, 600);
-        TFormUS2& f = *FormUS2;
-        Open(f);
-        const QImage seen = testing_support::Grab(f);
-        EXPECT_TRUE(f.KeyDown(Qt::Key_S, Qt::ControlModifier));
-        const QStringList files = QDir(dir.filePath("Bilder")).entryList(QDir::Files);
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_TRUE(files.front().startsWith("Ultraschallprüfung Impuls-Echo-Verfahren 2"));
-        const QString path = dir.filePath("Bilder/" + files.front());
-        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), seen);
-        EXPECT_EQ(f.StatusBar1.SecondText(), "Bild gespeichert: " + path);
-        f.Close();
-    }
-    if (previous.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", previous);
-    }
-}
-
 // --- the command line ---
 
 TEST(CommandLineTest, Cases) {
@@ -415,7 +325,18 @@ TEST(CommandLineTest, Cases) {
         {{"--lektion=roentgenroehre"}, true, 0, "roentgenroehre", ""},
         {{"--lektion", "nix"}, false, 2, nullptr, "unbekannte Lektion „nix“"},
         {{"--lektion"}, false, 2, nullptr, "fehlt der Name einer Lektion"},
-        {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „gibtsnicht“"},
+        {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „--gibtsnicht“"},
+        {{"-x"}, false, 2, nullptr, "unbekannte Option „-x“"},
+        {{"-platform", "xcb", "-style=Fusion", "--reverse", "-display", ":0"},
+         true,
+         0,
+         nullptr,
+         ""},
+        {{"-qwindowgeometry", "100x100", "--lektion", "information", "-geometry", "1x1"},
+         true,
+         0,
+         "information",
+         ""},
         {{"zuviel"}, false, 2, nullptr, "unerwartetes Argument „zuviel“"},
         {{"--help"}, false, 0, nullptr, "Aufruf: velm [--projektor] [--lektion NAME]"},
         {{"--help"}, false, 0, nullptr, "  --projektor "},

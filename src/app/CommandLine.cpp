@@ -83,6 +83,57 @@ QString HelpText() {
                "einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.\n");
 }
 
+// Qt's own options, which the QApplication takes from the command line: those that take
+// the next argument as their value, and those that stand alone. Qt reads them with one
+// dash or two; -style and -stylesheet also as -style=VALUE.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                              QStringLiteral("nograb"), QStringLiteral("dograb"),
+                              QStringLiteral("sync")};
+const QStringList kQtOptionsWithEquals = {QStringLiteral("style"), QStringLiteral("stylesheet"),
+                                          QStringLiteral("qmljsdebugger")};
+
+// The arguments without Qt's options and their values.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString name = argument;
+        if (name.startsWith(u"--")) name.remove(0, 1);
+        if (!name.startsWith(u'-') || name.size() < 2) {
+            rest << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        const QString beforeEquals = name.section(u'=', 0, 0);
+        if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;  // the value
+        } else if (!kQtFlags.contains(name) &&
+                   !(name.contains(u'=') && kQtOptionsWithEquals.contains(beforeEquals))) {
+            rest << argument;
+        }
+    }
+    return rest;
+}
+
+// The argument as the user typed it that gave the parser an unknown option's name.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(u'-')) continue;
+        QString bare = argument.section(u'=', 0, 0);
+        while (bare.startsWith(u'-')) bare.remove(0, 1);
+        if (bare == name) return argument.section(u'=', 0, 0);
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 TStartOptions Stop(int exitCode, const QString& text) {
     return {.run = false, .exitCode = exitCode, .text = text, .textIsError = exitCode != 0};
 }
@@ -97,8 +148,11 @@ std::span<const TLessonOption> LessonOptions() {
     return kLessons;
 }
 
-TStartOptions ParseCommandLine(const QStringList& arguments) {
+TStartOptions ParseCommandLine(const QStringList& allArguments) {
+    const QStringList arguments = WithoutQtOptions(allArguments);
     QCommandLineParser parser;
+    // "-xyz" is one option of that name, as Qt's own options are, not -x -y -z.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption lesson(QStringLiteral("lektion"), QString(), QStringLiteral("NAME"));
@@ -107,7 +161,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return UsageError(QStringLiteral("unbekannte Option „%1“").arg(unknown.front()));
+            return UsageError(
+                QStringLiteral("unbekannte Option „%1“").arg(AsTyped(arguments, unknown.front())));
         }
         return UsageError(QStringLiteral("nach --lektion fehlt der Name einer Lektion"));
     }

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -11,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenZoom.h"
 #include "platform/Startup.h"
+#include "platform/SystemErrors.h"
 
 namespace {
 
@@ -20,9 +22,20 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
+// Help, the version or a usage error. An output that cannot be written (a full disk,
+// a closed pipe) is an error of its own: one line on standard error, status 1.
 int SayAndEnd(const QString& text, bool isError, int exitCode) {
-    std::fputs(text.toLocal8Bit().constData(), isError ? stderr : stdout);
-    return exitCode;
+    std::FILE* stream = isError ? stderr : stdout;
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+                             std::size_t(bytes.size()) &&
+                         std::fflush(stream) == 0;
+    if (written) return exitCode;
+    const QString why = vcl::SystemErrorText(errno ? errno : EIO);
+    std::fprintf(stderr, "velm: Die Ausgabe lässt sich nicht schreiben: %s.\n",
+                 why.toLocal8Bit().constData());
+    return 1;
 }
 
 }  // namespace
@@ -40,9 +53,11 @@ int main(int argc, char** argv) {
     }
     // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
+    vcl::DropUnusableScaleFactor();
     vcl::TStartupGuard guard;
     if (options.projector) vcl::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
+    if (const QString why = vcl::UnusablePlatformMessage(); !why.isEmpty()) guard.Fail(why);
     guard.End();
     vcl::Application.Initialize();
     vcl::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));

@@ -11,6 +11,13 @@
 
 using namespace vcl;
 
+namespace {
+
+// How long the status bar tells where a saved picture went.
+constexpr int kSaveMessageMs = 6000;
+
+}  // namespace
+
 int KeepCaptionOnScreen(int top) {
     return std::max(top, 0);
 }
@@ -64,16 +71,18 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     }
 }
 
+// The lesson's picture, without the status bar beneath it.
 QImage TLessonForm::Picture() {
     Update();
-    return ClientWidget()->grab().toImage();
+    const QRect picture(0, 0, ClientWidth(), std::max(0, ClientHeight() - StatusBar1.Height));
+    return ClientWidget()->grab(picture).toImage();
 }
 
-bool TLessonForm::SavePictureTo(const QString& folder) {
-    const TSavedPicture result =
-        SavePicture(Picture(), folder.isEmpty() ? PicturesFolder() : folder,
-                    PictureBaseName(Caption, QDateTime::currentDateTime()));
-    StatusBar1.SetSecondText(result.message);
+bool TLessonForm::SavePictureTo(const QByteArray& folder) {
+    const QString baseName = PictureBaseName(Caption, QDateTime::currentDateTime());
+    const TSavedPicture result = folder.isEmpty() ? SavePicture(Picture(), baseName)
+                                                  : SavePicture(Picture(), folder, baseName);
+    StatusBar1.ShowMessage(result.message, kSaveMessageMs);
     return result.saved;
 }
 

@@ -99,11 +99,12 @@ class TLessonForm : public TToolForm {
     // its time controls, which register themselves here.
     void FormKeyDown(vcl::TObject* Sender, int& Key, vcl::TShiftState Shift);
     TTimeControls* TimeControls = nullptr;
-    // What the user sees of the client area, at the screen's full pixel density.
+    // What the user sees of the client area above the status bar, at the screen's full
+    // pixel density.
     QImage Picture();
     // Saves the picture into `folder` (the user's pictures folder when empty) and says
-    // in the status bar where it went or why it did not.
-    bool SavePictureTo(const QString& folder = {});
+    // for a few seconds across the status bar where it went or why it did not.
+    bool SavePictureTo(const QByteArray& folder = {});
 
   protected:
     explicit TLessonForm(const TLessonFrame& frame);

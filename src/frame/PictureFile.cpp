@@ -2,34 +2,205 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/PictureFile.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
-#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/SystemErrors.h"
 
 namespace {
 
 // Enough for a class saving one picture a second; beyond it something else is wrong.
 constexpr int kMaxSuffix = 1000;
+// A user-dirs file is a few hundred bytes; a larger one is not one.
+constexpr qint64 kMaxUserDirsSize = 64 * 1024;
 
-QString Candidate(const QString& folder, const QString& baseName, int n) {
-    const QString name = n == 1 ? baseName : QStringLiteral("%1 (%2)").arg(baseName).arg(n);
-    return QDir(folder).filePath(name + QStringLiteral(".png"));
+QByteArray WithoutTrailingSlashes(QByteArray path) {
+    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return path;
+}
+
+struct THome {
+    QByteArray path;
+    QString problem;
+};
+
+// $HOME, where it names a folder; nothing else stands in for it.
+THome Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        return {{}, QStringLiteral("Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt).")};
+    }
+    const QByteArray path = WithoutTrailingSlashes(home);
+    struct stat st;
+    if (path[0] != '/' || ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return {{},
+                QStringLiteral("Der persönliche Ordner „%1“ (HOME) ist kein Ordner.")
+                    .arg(QFile::decodeName(path))};
+    }
+    return {path, {}};
+}
+
+QByteArray ConfigHome(const QByteArray& home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return WithoutTrailingSlashes(config);
+    return home + "/.config";
+}
+
+// The file's bytes when it is a regular file of a sane size. It is opened without
+// waiting (a FIFO or a device in its place answers at once) and read only once it is
+// known to be a file.
+std::optional<QByteArray> ReadSmallRegularFile(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    std::optional<QByteArray> contents;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxUserDirsSize) {
+        QByteArray bytes(qsizetype(st.st_size), '\0');
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.truncate(got);
+        contents = bytes;
+    }
+    ::close(fd);
+    return contents;
+}
+
+// XDG_PICTURES_DIR="…" of a user-dirs file, as the user-dirs rules allow it: "$HOME"
+// or "$HOME/…", or an absolute path, in double quotes with backslash escapes. The last
+// valid line counts; anything else is no folder.
+std::optional<QByteArray> PicturesDirOf(const QByteArray& contents, const QByteArray& home) {
+    std::optional<QByteArray> found;
+    for (QByteArray line : contents.split('\n')) {
+        line = line.trimmed();
+        const QByteArray key = "XDG_PICTURES_DIR";
+        if (!line.startsWith(key)) continue;
+        QByteArray rest = line.mid(key.size()).trimmed();
+        if (!rest.startsWith('=')) continue;
+        rest = rest.mid(1).trimmed();
+        if (!rest.startsWith('"')) continue;
+        rest = rest.mid(1);
+        QByteArray value;
+        if (rest.startsWith("$HOME") && (rest.size() == 5 || rest[5] == '/' || rest[5] == '"')) {
+            value = home;
+            rest = rest.mid(5);
+        } else if (!rest.startsWith('/')) {
+            continue;  // a relative or empty path is no folder
+        }
+        bool closed = false;
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '\\' && i + 1 < rest.size()) {
+                value += rest[++i];
+            } else if (rest[i] == '"') {
+                closed = true;
+                break;
+            } else {
+                value += rest[i];
+            }
+        }
+        if (closed) found = WithoutTrailingSlashes(value);
+    }
+    return found;
+}
+
+// Creates the folder and every folder above it that is missing; 0 or the error.
+int MakeFolder(const QByteArray& path) {
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        const QByteArray part = path.left(i);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// What the user is told about a failed save.
+QString Cause(int error) {
+    if (error == ENOTDIR || error == EEXIST)
+        return QStringLiteral("an seiner Stelle steht eine Datei, kein Ordner");
+    return vcl::SystemErrorText(error);
 }
 
 TSavedPicture Failed(const QString& why) {
-    return {false, QString(), QStringLiteral("Bild nicht gespeichert: ") + why};
+    return {false, {}, QStringLiteral("Bild nicht gespeichert: ") + why};
 }
 
-QString NotWritable(const QString& folder) {
-    return QStringLiteral("In den Ordner %1 kann nicht geschrieben werden.")
-        .arg(QDir::toNativeSeparators(folder));
+TSavedPicture FailedIn(const QByteArray& folder, int error) {
+    return Failed(QStringLiteral("%1 (%2).").arg(Cause(error), ShownPath(folder)));
+}
+
+QByteArray Candidate(const QByteArray& folder, const QString& baseName, int n) {
+    const QString name = n == 1 ? baseName : QStringLiteral("%1 (%2)").arg(baseName).arg(n);
+    return folder + '/' + QFile::encodeName(name + QStringLiteral(".png"));
+}
+
+// Writes all bytes and brings them onto the disk; 0 or the error.
+int WriteAll(int fd, const QByteArray& bytes) {
+    const auto write = WritePictureBytes ? WritePictureBytes : ::write;
+    const char* data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        data += n;
+        left -= std::size_t(n);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Gives the finished file its name unless that name is taken: 0, EEXIST or the error.
+int Publish(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without that rename: a hard link does not overwrite either.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+    // Nor hard links (FAT): the name is taken only if nothing has it now.
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0) return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 }  // namespace
 
-QString PicturesFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
+TPicturesFolder PicturesFolder() {
+    const THome home = Home();
+    if (home.path.isEmpty()) return {{}, home.problem};
+    const auto contents = ReadSmallRegularFile(ConfigHome(home.path) + "/user-dirs.dirs");
+    if (contents) {
+        if (const auto folder = PicturesDirOf(*contents, home.path)) return {*folder, {}};
+    }
+    return {home.path, {}};
+}
+
+QString ShownPath(const QByteArray& path) {
+    const char* home = std::getenv("HOME");
+    const QByteArray h = home ? WithoutTrailingSlashes(home) : QByteArray();
+    if (h.size() > 1 && (path == h || path.startsWith(h + '/'))) {
+        return u'~' + QString::fromUtf8(path.mid(h.size()));
+    }
+    return QString::fromUtf8(path);
 }
 
 QString PictureBaseName(const QString& caption, const QDateTime& time) {
@@ -45,22 +216,43 @@ QString PictureBaseName(const QString& caption, const QDateTime& time) {
     return name + u' ' + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
-TSavedPicture SavePicture(const QImage& image, const QString& folder, const QString& baseName) {
-    if (!QDir().mkpath(folder)) return Failed(NotWritable(folder));
-    for (int n = 1; n <= kMaxSuffix; ++n) {
-        const QString path = Candidate(folder, baseName, n);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) continue;  // taken: the next suffix
-            return Failed(NotWritable(folder));
-        }
-        if (!image.save(&file, "PNG") || !file.flush()) {
-            file.remove();
-            return Failed(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                              .arg(QDir::toNativeSeparators(path)));
-        }
-        return {true, path,
-                QStringLiteral("Bild gespeichert: %1").arg(QDir::toNativeSeparators(path))};
+TSavedPicture SavePicture(const QImage& image, const QString& baseName) {
+    const TPicturesFolder folder = PicturesFolder();
+    if (folder.path.isEmpty()) return Failed(folder.problem);
+    return SavePicture(image, folder.path, baseName);
+}
+
+TSavedPicture SavePicture(const QImage& image, const QByteArray& folder, const QString& baseName) {
+    if (const int error = MakeFolder(folder)) return FailedIn(folder, error);
+    // The whole file in memory first: the PNG encoder never meets a full disk.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return Failed(QStringLiteral("das Bild ist leer."));
+
+    QByteArray hidden;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        hidden = folder + "/.velm-" +
+                 QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
+        fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return FailedIn(folder, errno);
     }
-    return Failed(QStringLiteral("Zu viele Bilder mit dem Namen %1.").arg(baseName));
+    if (fd < 0) return FailedIn(folder, EEXIST);
+    int error = WriteAll(fd, png);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(hidden.constData());
+        return FailedIn(folder, error);
+    }
+    for (int n = 1; n <= kMaxSuffix; ++n) {
+        const QByteArray path = Candidate(folder, baseName, n);
+        error = Publish(hidden, path);
+        if (error == EEXIST) continue;
+        if (error != 0) break;
+        return {true, path, QStringLiteral("Bild gespeichert: %1").arg(ShownPath(path))};
+    }
+    ::unlink(hidden.constData());
+    if (error != 0 && error != EEXIST) return FailedIn(folder, error);
+    return Failed(QStringLiteral("zu viele Bilder mit dem Namen „%1“.").arg(baseName));
 }

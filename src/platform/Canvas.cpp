@@ -86,9 +86,13 @@ class CopySink : public raster::SpanSink {
         auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
         const QRgb colour = role == Role::Pen ? pen_ : brush_;
         if (onlyChanges_) {
-            while (x0 < x1 && row[x0] == colour) ++x0;
-            while (x1 > x0 && row[x1 - 1] == colour) --x1;
-            if (x1 == x0) return;
+            // Mostly the whole span holds the colour already: one pass without a branch
+            // per pixel tells, and only a span that changes is narrowed to the change.
+            bool same = true;
+            for (int x = x0; x < x1; ++x) same &= row[x] == colour;
+            if (same) return;
+            while (row[x0] == colour) ++x0;
+            while (row[x1 - 1] == colour) --x1;
         }
         FillPixels(row + x0, x1 - x0, colour);
         changed_.Add(y, x0, x1);

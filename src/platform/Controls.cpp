@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/Fonts.h"
@@ -231,12 +232,20 @@ void TLabel::Resize() {
 
 // --- TStatusBar ---
 
+// Status texts are plain text: a folder named "<b>fett</b>" is shown as it is named.
+QLabel* TStatusBar::NewPanel(QWidget* parent) const {
+    auto* panel = new QLabel(parent);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setIndent(3);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel->setAutoFillBackground(true);
+    if (parent != label_ && label_) panel->setFont(label_->font());
+    return panel;
+}
+
 TStatusBar::TStatusBar(TForm& owner) {
-    label_ = new QLabel(owner.ChildHost());
-    label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label_->setIndent(3);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label_->setAutoFillBackground(true);
+    label_ = NewPanel(owner.ChildHost());
     label_->setFont(QApplication::font("QStatusBar"));
     Align = alBottom;
     Height = 19;
@@ -252,26 +261,49 @@ void TStatusBar::SetSimpleText(const QString& text) {
 void TStatusBar::SetFont(const TFont& font) {
     label_->setFont(WidgetFont(font));
     if (second_) second_->setFont(label_->font());
+    if (message_) message_->setFont(label_->font());
 }
 
 void TStatusBar::SetSecondText(const QString& text) {
     secondText_ = text;
     if (!second_) {
-        second_ = new QLabel(label_);
-        second_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        second_->setIndent(3);
-        second_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        second_->setAutoFillBackground(true);
-        second_->setFont(label_->font());
+        second_ = NewPanel(label_);
         PlaceSecondPanel();
         second_->show();
+        if (message_) message_->raise();
     }
     second_->setText(text);
+}
+
+void TStatusBar::ShowMessage(const QString& text, int ms) {
+    if (!message_) {
+        message_ = NewPanel(label_);
+        messageTimer_ = new QTimer(message_);
+        messageTimer_->setSingleShot(true);
+        QObject::connect(messageTimer_, &QTimer::timeout, message_, [this] {
+            messageText_.clear();
+            message_->hide();
+            label_->setToolTip(QString());
+        });
+    }
+    messageText_ = text;
+    message_->setGeometry(0, 0, Width, Height);
+    const int room = std::max(0, Width - 2 * message_->frameWidth() - 2 * message_->indent() - 4);
+    message_->setText(message_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    label_->setToolTip(text);
+    message_->show();
+    message_->raise();
+    messageTimer_->start(ms);
+}
+
+QString TStatusBar::Message() const {
+    return messageText_;
 }
 
 void TStatusBar::BoundsChanged(const QRect& old) {
     TWinControl::BoundsChanged(old);
     PlaceSecondPanel();
+    if (message_) message_->setGeometry(0, 0, Width, Height);
 }
 
 void TStatusBar::PlaceSecondPanel() {

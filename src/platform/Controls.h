@@ -13,6 +13,7 @@
 #include "platform/Property.h"
 
 class QLabel;
+class QTimer;
 class QFrame;
 class QWidget;
 
@@ -175,16 +176,26 @@ class TStatusBar : public TWinControl {
     void SetSecondText(const QString& text);
     QString SecondText() const { return secondText_; }
     int SecondPanelLeft = 150;
+    // A message across the whole bar, in front of the panels, for `ms` milliseconds;
+    // then the panels show again. A message too long for the bar is shortened in its
+    // middle, where a path is least needed; the whole of it is the bar's tool tip.
+    void ShowMessage(const QString& text, int ms);
+    // The message shown now, or nothing.
+    QString Message() const;
 
   protected:
     void BoundsChanged(const QRect& old) override;
 
   private:
     void PlaceSecondPanel();
-    QLabel* label_;
+    QLabel* NewPanel(QWidget* parent) const;
+    QLabel* label_ = nullptr;
     QLabel* second_ = nullptr;
+    QLabel* message_ = nullptr;
+    QTimer* messageTimer_ = nullptr;
     QString text_;
     QString secondText_;
+    QString messageText_;
 };
 
 }  // namespace vcl

@@ -239,7 +239,9 @@ TColor TForm::Pixel(int x, int y) const {
 }
 
 void TForm::DoCreate() {
+    laidOutFor_ = QSize(Screen.Width, Screen.Height);
     if (OnCreate) OnCreate(this);
+    if (Visible()) ApplyGeometry();
 }
 
 void TForm::ApplyWindowFlags() {
@@ -334,6 +336,7 @@ void TForm::Show() {
 }
 
 void TForm::BeginModal() {
+    if (laidOutFor_ != QSize(Screen.Width, Screen.Height)) DoCreate();
     ModalResult = mrNone;
     modal_ = true;
     previousActive_ = QApplication::activeWindow();
@@ -587,6 +590,7 @@ void TApplication::Initialize() {
     font.setPixelSize(12);
     QApplication::setFont(font);
     if (Screen.Width <= 0 || Screen.Height <= 0) ReadScreen();
+    FollowScreen();
     InstallMenuKeys();
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -600,6 +604,32 @@ bool TApplication::ReadScreen() {
     Screen.Width = size.width();
     Screen.Height = size.height();
     return true;
+}
+
+// Only the program's own start reads the screen: tests give Screen a size of their own,
+// and the offscreen platform's screen never changes.
+void TApplication::FollowScreen() {
+    if (Screen.Width > 0 && Screen.Height > 0 && QGuiApplication::platformName() == u"offscreen")
+        return;
+    const auto follow = [this](QScreen* screen) {
+        if (!screen) return;
+        QObject::connect(screen, &QScreen::geometryChanged, qApp, [this] { ScreenResized(); });
+    };
+    follow(QGuiApplication::primaryScreen());
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp,
+                     [this, follow](QScreen* s) {
+                         follow(s);
+                         ScreenResized();
+                     });
+}
+
+void TApplication::ScreenResized() {
+    const QSize before(Screen.Width, Screen.Height);
+    if (waiting_ || !ReadScreen() || QSize(Screen.Width, Screen.Height) == before) return;
+    if (MainForm && MainForm->Visible()) {
+        MainForm->DoCreate();
+        MainForm->Refresh();
+    }
 }
 
 bool TApplication::WaitForScreen() {

@@ -91,7 +91,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
 
     // --- platform side ---
-    // Runs OnCreate; called once by the application after the constructor.
+    // Runs OnCreate, which lays the window out for the screen; called by the application
+    // after the constructor, and again when the window opens on a screen that has
+    // changed its size since.
     void DoCreate();
     // Shows the window modally without running a loop (the loop is the caller's):
     // used by ShowModal and by tests that drive a window step by step.
@@ -143,6 +145,8 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     void RaiseGraphic(TGraphicControl* control);
     void AddStatusBar(TStatusBar* bar) { statusBars_.push_back(bar); }
 
+    // The screen size the window was last laid out for.
+    QSize laidOutFor_;
     QPointer<FormWindow> window_;
     QPointer<QWidget> previousActive_;
     ClientArea* client_ = nullptr;
@@ -198,6 +202,9 @@ class TApplication {
     void MainFormPainted();
     // Destroys every form, newest first (tests create the program's windows anew).
     void DestroyForms();
+    // The screen changed its size (a projector plugged in, xrandr): Screen follows, the
+    // main window is laid out for it at once, every other window when it next opens.
+    void ScreenResized();
     // The forms in the order they were created.
     std::vector<TForm*> Forms() const;
 
@@ -206,6 +213,7 @@ class TApplication {
   private:
     std::vector<std::unique_ptr<TForm>> forms_;
     bool ReadScreen();
+    void FollowScreen();
 
     bool initialized_ = false;
     bool running_ = false;

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Startup.h"
 
+#include <QGuiApplication>
 #include <QMessageLogContext>
+#include <QScreen>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,19 +49,48 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> heldMessages;
 
-// The one line says what is wrong and what to do; Qt's first word on it follows in
-// brackets, for whoever has to look further.
-[[noreturn]] void EndWithPlatformFailure() {
-    QString line = PlatformFailureMessage();
-    if (!heldMessages.empty()) line += QStringLiteral(" [Qt: %1]").arg(heldMessages.front().text);
+// Lines Qt writes at every start on some systems, which never are why a start failed.
+bool Unrelated(const THeldMessage& message) {
+    return message.text.startsWith(u"QStandardPaths:") ||
+           message.text.startsWith(u"This plugin does not support") ||
+           message.category.starts_with("qt.text") || message.category == "qt.qpa.fonts";
+}
+
+// What made the start fail, in Qt's words: the first of its lines that is about it, and
+// the list of platforms where Qt gives one.
+QString StartupReason(const QString& fatal) {
+    QString reason;
+    for (const THeldMessage& message : heldMessages) {
+        if (Unrelated(message) || message.type == QtDebugMsg) continue;
+        reason = message.text;
+        break;
+    }
+    const qsizetype list = fatal.indexOf(u"Available platform plugins are:");
+    if (list >= 0) reason += u' ' + fatal.mid(list);
+    if (reason.isEmpty()) reason = fatal;
+    return reason.simplified();
+}
+
+[[noreturn]] void EndWith(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     _exit(1);
 }
 
+// The one line says what is wrong and what to do. Where the X display cannot be reached
+// Qt's words add nothing to it; elsewhere Qt's reason follows, marked as Qt's.
+[[noreturn]] void EndWithPlatformFailure(const QString& fatal) {
+    bool displayUnreachable = fatal.startsWith(u"could not connect to display");
+    for (const THeldMessage& message : heldMessages)
+        displayUnreachable =
+            displayUnreachable || message.text.startsWith(u"could not connect to display");
+    EndWith(PlatformFailureMessage() +
+            (displayUnreachable ? QString() : QtSays(StartupReason(fatal))));
+}
+
 void HoldBackStartupMessage(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
-    if (type == QtFatalMsg) EndWithPlatformFailure();
+    if (type == QtFatalMsg) EndWithPlatformFailure(text);
     heldMessages.push_back({type, context.category ? context.category : "", text});
 }
 
@@ -77,7 +109,15 @@ void OpenStandardStreams() {
 }
 
 void UseUtf8CharacterSet() {
-    if (!std::setlocale(LC_ALL, "") || CharacterSetIsUtf8()) return;
+    if (!std::setlocale(LC_ALL, "")) {
+        // A locale that is not installed (LANG=de_DE.UTF-8 where only C.UTF-8 is): the
+        // process stays in the C locale, whose character set is ASCII. LC_CTYPE alone
+        // becomes C.UTF-8, so that window titles reach Xlib as what they are; Qt's own
+        // attempt to set the locale fails as this one did and leaves it so.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+        return;
+    }
+    if (CharacterSetIsUtf8()) return;
     // LC_ALL outranks LC_CTYPE: hand its value on to LANG, which every category then
     // follows as before, and give LC_CTYPE alone the UTF-8 set.
     if (const char* all = std::getenv("LC_ALL"); all && *all) {
@@ -133,12 +173,60 @@ QString PlatformFailureMessage() {
         .arg(requested);
 }
 
+QString QtSays(const QString& reason) {
+    if (reason.isEmpty()) return {};
+    return QStringLiteral(" Qt meldet: „%1“").arg(reason);
+}
+
+void DropUnusableScaleFactor() {
+    const char* value = std::getenv("QT_SCALE_FACTOR");
+    if (!value) return;
+    // A factor of 16 draws a pixel as 16 x 16: beyond it no screen has room for a window.
+    constexpr double kLargest = 16;
+    bool ok = false;
+    const double factor = QByteArray(value).toDouble(&ok);
+    if (ok && std::isfinite(factor) && factor > 0 && factor <= kLargest) return;
+    if (!*value) {  // Qt does not use an empty value either
+        unsetenv("QT_SCALE_FACTOR");
+        return;
+    }
+    std::fprintf(stderr,
+                 "velm: QT_SCALE_FACTOR=%s ist kein brauchbarer Vergrößerungsfaktor (erlaubt "
+                 "sind Zahlen größer als 0 bis %g); das Programm startet ohne ihn.\n",
+                 value, kLargest);
+    unsetenv("QT_SCALE_FACTOR");
+}
+
+QString UnusablePlatformMessage() {
+    const QString platform = QGuiApplication::platformName();
+    const QString what = QStringLiteral("Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.");
+    if (platform == u"vkkhrdisplay") {
+        return QStringLiteral(
+                   "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
+                   "Fenster dieses Programms. %2")
+            .arg(platform, what);
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // An X screen whose output is off gets its size once the output is on; elsewhere a
+    // screen without a size stays without one.
+    if (platform != u"xcb" && (!screen || screen->size().isEmpty())) {
+        return QStringLiteral("velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2")
+            .arg(platform, what);
+    }
+    return {};
+}
+
 TStartupGuard::TStartupGuard() : previous_(qInstallMessageHandler(HoldBackStartupMessage)) {
     active_ = true;
 }
 
 TStartupGuard::~TStartupGuard() {
     End();
+}
+
+void TStartupGuard::Fail(const QString& why) {
+    qInstallMessageHandler(previous_);
+    EndWith(why + QtSays(StartupReason({})));
 }
 
 void TStartupGuard::End() {

@@ -18,9 +18,9 @@ namespace vcl {
 void OpenStandardStreams();
 
 // Window titles and messages are UTF-8. Where the character set is another one
-// (LANG=C), LC_CTYPE alone becomes C.UTF-8 before Qt and Xlib read the locale, so that
-// the legacy window title property carries Latin-1 as it should; every other
-// category keeps its setting.
+// (LANG=C, or a locale that is not installed), LC_CTYPE alone becomes C.UTF-8 before Qt
+// and Xlib read the locale, so that the legacy window title property carries Latin-1
+// as it should; every other category keeps its setting.
 void UseUtf8CharacterSet();
 
 // On a Wayland desktop that also offers X11 (XWayland), the program runs on X11, where
@@ -34,6 +34,17 @@ QString MissingDisplayMessage();
 // Why the platform plugin named in the environment could not start, and what to do.
 QString PlatformFailureMessage();
 
+// QT_SCALE_FACTOR as Qt would take it, where Qt cannot use it: not a number, zero or
+// less, infinite, or larger than any screen allows (every window would be smaller than
+// a pixel). Qt would give the screen no size, and the program would wait for one for
+// ever. Such a value is dropped, with a warning.
+void DropUnusableScaleFactor();
+
+// After the QApplication: why its platform cannot show this program's windows (one
+// that shows only Vulkan surfaces; one without a screen that is not an X screen whose
+// output is still off), or nothing.
+QString UnusablePlatformMessage();
+
 // While it lives, a platform plugin that cannot start (Qt's fatal "could not connect to
 // display" or "no Qt platform plugin could be initialized") ends the process with
 // PlatformFailureMessage() and exit status 1 instead of Qt's abort and core dump. The
@@ -46,10 +57,17 @@ class TStartupGuard {
     TStartupGuard(const TStartupGuard&) = delete;
     TStartupGuard& operator=(const TStartupGuard&) = delete;
     void End();
+    // Start-up failed after Qt had started: `why` and Qt's reason as one line on
+    // standard error, and exit status 1.
+    [[noreturn]] void Fail(const QString& why);
 
   private:
     QtMessageHandler previous_ = nullptr;
     bool active_ = false;
 };
+
+// A line of Qt's own in the program's one line: only where it says more than the
+// German line before it does, and marked as Qt's (empty where it does not).
+QString QtSays(const QString& reason);
 
 }  // namespace vcl

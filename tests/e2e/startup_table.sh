@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Start-up under hostile environments, as a table: each row starts the real program with
+# an environment and arguments and says whether it must show its main window or end by
+# itself, with which status, which words in its one line of output, and within how many
+# seconds (a start that cannot succeed must not wait).
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+source "$(dirname "$0")/lib.sh"
+start_display 800x600
+
+# Ends by itself: STATUS|SECONDS|WORDS|NOT|ENVIRONMENT|ARGUMENTS: the output must match
+# the pattern WORDS and must not match NOT ("-": nothing); "-" for no environment.
+ENDS=(
+    "1|30|findet keinen Bildschirm.*Qt meldet: „Unable to figure out framebuffer|-|QT_QPA_PLATFORM=linuxfb|"
+    "1|30|zeigt nur Vulkan-Flächen|-|QT_QPA_PLATFORM=vkkhrdisplay|"
+    "1|30|Qt meldet: „Could not find the Qt platform plugin|-|QT_QPA_PLATFORM=nichtda|"
+    "1|30|Die Anzeige „:4242“ ist nicht erreichbar|Qt meldet|DISPLAY=:4242 XDG_RUNTIME_DIR=|"
+    "2|10|unbekannte Option „--foo“|-|-|--foo"
+    "2|10|unbekannte Option „-xyz“|-|-|-xyz"
+    "2|10|unbekannte Option „--lektionen“|-|-|--lektionen=x"
+    "0|10|Aufruf: velm|-|-|-platform xcb --help"
+    "0|10|velm [0-9]|-|-|-style Fusion -reverse --version"
+)
+# A line that must never appear in these outputs.
+UNRELATED='XDG_RUNTIME_DIR|QStandardPaths|This plugin'
+
+# run_until_end STATUS SECONDS WORDS NOT ENV ARGS: one row of ENDS.
+run_until_end() {
+    local status=$1 seconds=$2 words=$3 not=$4 environment=$5 arguments=$6 start code=0 lines
+    [ "$environment" = - ] && environment=
+    start=$SECONDS
+    # shellcheck disable=SC2086 # the fields are lists of words
+    env $environment timeout 60 "$VELM" $arguments >"$E2E_WORK/out.log" 2>&1 || code=$?
+    local took=$((SECONDS - start)) what="'$environment velm $arguments'"
+    [ "$code" = "$status" ] || fail "$what ended with $code, expected $status: $(cat "$E2E_WORK/out.log")"
+    ((took <= seconds)) || fail "$what took $took s, more than $seconds s"
+    grep -q -- "$words" "$E2E_WORK/out.log" || fail "$what said: $(cat "$E2E_WORK/out.log")"
+    [ "$not" = - ] || ! grep -q -- "$not" "$E2E_WORK/out.log" ||
+        fail "$what said '$not': $(cat "$E2E_WORK/out.log")"
+    ! grep -Eq "$UNRELATED" "$E2E_WORK/out.log" || fail "$what quoted an unrelated line: $(cat "$E2E_WORK/out.log")"
+    if [ "$status" = 1 ]; then
+        lines=$(wc -l <"$E2E_WORK/out.log")
+        [ "$lines" = 1 ] || fail "$what said $lines lines, not one: $(cat "$E2E_WORK/out.log")"
+    fi
+}
+
+for row in "${ENDS[@]}"; do
+    IFS='|' read -r status seconds words not environment arguments <<<"$row"
+    run_until_end "$status" "$seconds" "$words" "$not" "$environment" "$arguments"
+done
+
+# Output that cannot be written is an error: status 1 and one line on standard error.
+for option in --help --version; do
+    code=0
+    "$VELM" "$option" >/dev/full 2>"$E2E_WORK/err.log" || code=$?
+    [ "$code" = 1 ] || fail "velm $option >/dev/full ended with $code"
+    grep -q "lässt sich nicht schreiben: kein Platz auf dem Datenträger" "$E2E_WORK/err.log" ||
+        fail "velm $option >/dev/full said: $(cat "$E2E_WORK/err.log")"
+done
+
+# Starts all the same: an unusable scale factor is dropped with a warning; Qt's own
+# options are Qt's.
+for row in "QT_SCALE_FACTOR=0" "QT_SCALE_FACTOR=-1" "QT_SCALE_FACTOR=nan" \
+           "QT_SCALE_FACTOR=inf" "QT_SCALE_FACTOR=1e9" "-platform xcb -style Fusion"; do
+    if [[ $row == QT_* ]]; then
+        env "$row" "$VELM" >"$E2E_WORK/velm.log" 2>&1 &
+    else
+        # shellcheck disable=SC2086 # a list of arguments
+        "$VELM" $row >"$E2E_WORK/velm.log" 2>&1 &
+    fi
+    VELM_PID=$!
+    E2E_PIDS+=("$VELM_PID")
+    main=$(wait_window "$MAIN_TITLE")
+    wait_size "$main" 800 600 "main window with $row"
+    if [[ $row == QT_* ]]; then
+        log_says "kein brauchbarer Vergrößerungsfaktor" || fail "$row: $(cat "$E2E_WORK/velm.log")"
+    fi
+    focus "$main"
+    keys Escape
+    wait_exit 0
+done
+
+# A locale that is not installed: the legacy title still reads right.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    LANG=de_DE.UTF-8 LC_ALL= start_velm
+    id=$(wait_window "$MAIN_TITLE")
+    for property in WM_NAME _NET_WM_NAME; do
+        title=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype "$property" | sed 's/^[^=]*= "\(.*\)"$/\1/')
+        [ "$title" = "Zerstörungsfreie Werkstoffprüfung" ] || fail "$property reads '$title'"
+    done
+    keys Escape
+    wait_exit 0
+fi
+echo "startup_table: ok"
