@@ -30,16 +30,27 @@ read -r x y w h < <(window_geometry "$id")
 [ "$y" = 0 ] && ((x >= 239 && x <= 241)) || fail "lesson window at $x,$y, expected centred at 240,0"
 # The oscilloscope frame's left band, 934 to 960 device pixels into the window on row 563.
 painted $((x + 945)) 563
-height=$(status_bar_height $((x + 700)) $((y + h - 1)))
-echo "status bar: $height pixels"
-((height >= 27 && height <= 29)) || fail "status bar is $height pixels high, expected about 28 (20 x 1.4)"
+# The status bar about 1.4 times its 20 pixels, once the window shows it whole.
+bar_grown() {
+    local height
+    screenshot "$shot"
+    height=$(status_bar_height $((x + 700)) $((y + h - 1)))
+    ((height >= 27 && height <= 29)) || { WHY="status bar is $height pixels high, expected about 28"; return 1; }
+}
+eventually bar_grown
 # The heading over the picture reads in full.
-convert "$shot" -crop "1440x110+$x+20" +repage -resize 200% -colorspace Gray -negate \
-    -threshold 50% "$E2E_WORK/heading.png"
-text=$(tesseract "$E2E_WORK/heading.png" - -l deu --psm 6 2>/dev/null | tr '\n' ' ')
-for word in Ultraschallprüfung Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper; do
-    grep -q -F -- "$word" <<<"$text" || fail "heading: '$word' does not read in full (OCR: $text)"
-done
+heading_reads() {
+    local word text
+    screenshot "$shot"
+    convert "$shot" -crop "1440x110+$x+20" +repage -resize 200% -colorspace Gray -negate \
+        -threshold 50% "$E2E_WORK/heading.png"
+    text=$(tesseract "$E2E_WORK/heading.png" - -l deu --psm 6 2>/dev/null | tr '\n' ' ')
+    for word in Ultraschallprüfung Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper; do
+        grep -q -F -- "$word" <<<"$text" ||
+            { WHY="heading: '$word' does not read in full (OCR: $text)"; return 1; }
+    done
+}
+eventually heading_reads
 focus "$id"
 keys Escape
 wait_gone "$caption"
