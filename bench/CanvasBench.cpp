@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace vcl;
+using namespace platform;
 
 class ImageSurface : public TSurface {
   public:

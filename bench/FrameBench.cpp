@@ -5,8 +5,9 @@
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "app/LessonWindows.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -33,6 +34,9 @@ void LessonWindowPaint(benchmark::State& state) {
     for (auto _ : state) form->Refresh();
     form->Close();
 }
-BENCHMARK(LessonWindowPaint)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
+// One case for each window of the program's table.
+const auto* const kLessonWindowPaint =
+    benchmark::RegisterBenchmark("LessonWindowPaint", LessonWindowPaint)
+        -> DenseRange(0, int(LessonWindows().size()) - 1) -> Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "ultrasonic/UnitUS3.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 

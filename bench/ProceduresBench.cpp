@@ -7,7 +7,7 @@
 #include "magnetic/UnitMagnet2.h"
 #include "penetrant/UnitFarbe2.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 

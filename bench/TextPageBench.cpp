@@ -3,14 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
-#include "introduction/UnitVelm.h"
-#include "magnetic/UnitMagnet1.h"
-#include "penetrant/UnitFarbe1.h"
-#include "ultrasonic/UnitUSa.h"
-#include "xray/UnitRoentgen2.h"
+#include "frame/TextPage.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -18,13 +15,24 @@ using testing_support::ProgramAt;
 
 void TextPagePaint(benchmark::State& state) {
     ProgramAt program(1024, 768);
-    TTextPageForm* pages[] = {FormVelm, FormUSa, FormRoentgen2, FormFarbe1, FormMagnet1};
-    TTextPageForm* form = pages[state.range(0)];
+    TTextPageForm* form =
+        testing_support::WindowsOfKind<TTextPageForm>()[std::size_t(state.range(0))];
     state.SetLabel(form->Caption.left(40).toStdString());
     testing_support::Open(*form);
     for (auto _ : state) form->PaintBoxHaupt.Refresh();
     form->Close();
 }
-BENCHMARK(TextPagePaint)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
+
+// One case for each text page among the program's windows: which windows are text pages
+// is known once the windows exist, after the application has started.
+void RegisterTextPageBenchmarks() {
+    int pages = 0;
+    {
+        ProgramAt program(800, 600);
+        pages = int(testing_support::WindowsOfKind<TTextPageForm>().size());
+    }
+    benchmark::RegisterBenchmark("TextPagePaint", TextPagePaint)
+        ->DenseRange(0, pages - 1)
+        ->Unit(benchmark::kMicrosecond);
+}

@@ -9,7 +9,7 @@
 #include "xray/UnitRoentgen1.h"
 #include "xray/UnitRoentgenA.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 

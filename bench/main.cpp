@@ -8,10 +8,14 @@
 #include "TestSupport.h"
 #include "platform/Forms.h"
 
+// TextPageBench.cpp: its cases are the program's text pages.
+void RegisterTextPageBenchmarks();
+
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    vcl::Application.Initialize();
+    platform::Application.Initialize();
+    RegisterTextPageBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -17,7 +17,7 @@
 #include "platform/Graphics.h"
 #include "platform/Pictures.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
     for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << c.in;
 }
 
-TEST(ColourTest, ClassicOrderIsBlueGreenRed) {
+TEST(ColourTest, ColourValuesAreBlueGreenRed) {
     EXPECT_EQ(ToRgb(clRed), qRgb(255, 0, 0));
     EXPECT_EQ(ToRgb(0x0001607E), qRgb(0x7E, 0x60, 0x01));
     EXPECT_EQ(FromRgb(qRgb(0x5E, 0xAE, 0xFF)), TColor(0xFFAE5E));

@@ -1,26 +1,21 @@
-// Classroom controls of the animated windows (pause, single step, slow motion, and
-// the state in the status bar), and the command line.
+// Classroom controls of the animated windows: pause, single step, slow motion, and the
+// state in the status bar.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <QCommandLineParser>
-#include <QFile>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/CommandLine.h"
 #include "app/UnitStart.h"
-#include "frame/PictureFile.h"
 #include "ultrasonic/UnitUS2.h"
 #include "xray/UnitRoentgen1.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 
@@ -211,7 +206,7 @@ TEST(ClassroomTest, WithoutARunSpaceDoesNotPause) {
     for (TLessonForm* form : std::vector<TLessonForm*>{FormUS2, FormRoentgen1}) {
         Open(*form);
         form->KeyDown(Qt::Key_Space);
-        EXPECT_FALSE(form->TimeControls->Paused());
+        EXPECT_FALSE(form->TimeControlsOf()->Paused());
         form->Close();
     }
 }
@@ -225,12 +220,12 @@ TEST(ClassroomTest, SteppingToTheEndEndsThePause) {
     Play(f, "run 500 space");
     int steps = 0;
     while (f.TimerImpuls.Enabled && steps < 1000) {
-        EXPECT_TRUE(f.Zeitsteuerung.Paused());
+        EXPECT_TRUE(f.TimeControls.Paused());
         Play(f, "right");
         ++steps;
     }
     EXPECT_FALSE(f.TimerImpuls.Enabled);
-    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_FALSE(f.TimeControls.Paused());
     EXPECT_TRUE(f.NeuerImpuls1.Enabled);
 }
 
@@ -247,9 +242,9 @@ TEST(ClassroomTest, ClosingAPausedWindowEndsTheRun) {
     EXPECT_FALSE(f.TimerImpuls.Paused);
     EXPECT_EQ(f.TimerImpuls.Slowdown, 1);
     Open(f);
-    EXPECT_EQ(f.Zeitsteuerung.StateText(), f.StatusBar1.SecondText());
-    EXPECT_FALSE(f.Zeitsteuerung.Paused());
-    EXPECT_EQ(f.Zeitsteuerung.Slowdown(), 1);
+    EXPECT_EQ(f.TimeControls.StateText(), f.StatusBar1.SecondText());
+    EXPECT_FALSE(f.TimeControls.Paused());
+    EXPECT_EQ(f.TimeControls.Slowdown(), 1);
 
     TFormRoentgen1& tube = *FormRoentgen1;
     Open(tube);
@@ -274,7 +269,7 @@ TEST(ClassroomTest, MenuCommandsEndThePause) {
     const int before = f.Zeit;
     f.NeuerImpuls1.Click();
     Play(f, "run 500");
-    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_FALSE(f.TimeControls.Paused());
     EXPECT_EQ(f.Zeit, 10) << "was " << before;
     f.Close();
 
@@ -283,7 +278,7 @@ TEST(ClassroomTest, MenuCommandsEndThePause) {
     tube.Start1.Click();
     Play(tube, "run 800 space");
     tube.Stopp1.Click();
-    EXPECT_FALSE(tube.Zeitsteuerung.Paused());
+    EXPECT_FALSE(tube.TimeControls.Paused());
     EXPECT_FALSE(tube.TimerKathode1.Enabled);
     tube.Start1.Click();
     EXPECT_FALSE(tube.TimerKathode1.Paused);
@@ -302,77 +297,9 @@ TEST(ClassroomTest, KeysAreIgnoredWhileTheMenuIsActive) {
     ASSERT_NE(bar, nullptr);
     bar->setActiveAction(bar->actions().front());
     QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
-    EXPECT_FALSE(f.Zeitsteuerung.Paused());
+    EXPECT_FALSE(f.TimeControls.Paused());
     bar->setActiveAction(nullptr);
     QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
-    EXPECT_TRUE(f.Zeitsteuerung.Paused());
+    EXPECT_TRUE(f.TimeControls.Paused());
     f.Close();
-}
-
-// --- the command line ---
-
-TEST(CommandLineTest, Cases) {
-    const struct {
-        QStringList arguments;
-        bool run;
-        int exitCode;
-        const char* lesson;  // opened at start
-        const char* says;    // part of the text printed
-        bool projector = false;
-    } cases[] = {
-        {{}, true, 0, nullptr, ""},
-        {{"--lektion", "impuls-echo-2"}, true, 0, "impuls-echo-2", ""},
-        {{"--lektion=roentgenroehre"}, true, 0, "roentgenroehre", ""},
-        {{"--lektion", "nix"}, false, 2, nullptr, "unbekannte Lektion „nix“"},
-        {{"--lektion"}, false, 2, nullptr, "fehlt der Name einer Lektion"},
-        {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „--gibtsnicht“"},
-        {{"-x"}, false, 2, nullptr, "unbekannte Option „-x“"},
-        {{"-platform", "xcb", "-style=Fusion", "--reverse", "-display", ":0"},
-         true,
-         0,
-         nullptr,
-         ""},
-        {{"-qwindowgeometry", "100x100", "--lektion", "information", "-geometry", "1x1"},
-         true,
-         0,
-         "information",
-         ""},
-        {{"zuviel"}, false, 2, nullptr, "unerwartetes Argument „zuviel“"},
-        {{"--help"}, false, 0, nullptr, "Aufruf: velm [--projektor] [--lektion NAME]"},
-        {{"--help"}, false, 0, nullptr, "  --projektor "},
-        {{"--projektor"}, true, 0, nullptr, "", true},
-        {{"--projektor", "--lektion", "impuls-echo-1"}, true, 0, "impuls-echo-1", "", true},
-        {{"-h"}, false, 0, nullptr, "--lektion NAME"},
-        {{"--version"}, false, 0, nullptr, "velm 1.0.0\n"},
-        {{"-v"}, false, 0, nullptr, "1.0.0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const TStartOptions o = ParseCommandLine(c.arguments);
-        EXPECT_EQ(o.run, c.run);
-        EXPECT_EQ(o.exitCode, c.exitCode);
-        EXPECT_EQ(o.textIsError, c.exitCode != 0);
-        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << o.text.toStdString();
-        EXPECT_EQ(o.lesson ? o.lesson->name : std::string("-"), c.lesson ? c.lesson : "-");
-        EXPECT_EQ(o.projector, c.projector);
-    }
-}
-
-// Help and the answer to an unknown name list every lesson.
-TEST(CommandLineTest, EveryLessonIsListedAndOpensItsOwnWindow) {
-    ProgramAt program(800, 600);
-    const QString help = ParseCommandLine({"--help"}).text;
-    const QString unknown = ParseCommandLine({"--lektion", "nix"}).text;
-    std::vector<TForm*> windows;
-    for (const TLessonOption& lesson : LessonOptions()) {
-        SCOPED_TRACE(lesson.name);
-        EXPECT_TRUE(help.contains(QStringLiteral("  %1 ").arg(lesson.name)));
-        EXPECT_TRUE(unknown.contains(QStringLiteral("  %1 ").arg(lesson.name)));
-        EXPECT_EQ(ParseCommandLine({"--lektion", lesson.name}).lesson, &lesson);
-        ASSERT_NE(lesson.form(), nullptr);
-        EXPECT_NE(lesson.form(), FormHaupt);
-        EXPECT_EQ(std::count(windows.begin(), windows.end(), lesson.form()), 0);
-        windows.push_back(lesson.form());
-    }
-    EXPECT_EQ(windows.size(), Application.Forms().size() - 1);
 }

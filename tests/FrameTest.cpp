@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "app/UnitInfo.h"
 #include "app/UnitStart.h"
@@ -24,7 +25,7 @@
 #include "xray/UnitRoentgen2.h"
 #include "xray/UnitRoentgenA.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;
@@ -32,8 +33,7 @@ using testing_support::ProgramAt;
 namespace {
 
 std::vector<TLessonForm*> LessonForms() {
-    return {FormVelm,      FormUS1,    FormUS2,    FormUSa,     FormRoentgenA, FormRoentgen1,
-            FormRoentgen2, FormFarbe1, FormFarbe2, FormMagnet1, FormMagnet2,   FormUS3};
+    return testing_support::WindowsOfKind<TLessonForm>();
 }
 
 QRect Outer(const TForm& f) {
@@ -245,6 +245,7 @@ TEST(LifeCycleTest, FormCreateRunsOnceAndClosingOnlyHides) {
         ++closes;
     };
     const QRect outer = Outer(*FormFarbe1);
+    FormHaupt->Show();
     for (TMenuItem* closer : {&FormFarbe1->Ende1, &FormFarbe1->ESC1}) {
         Open(*FormFarbe1);
         EXPECT_TRUE(FormFarbe1->Visible());
@@ -252,7 +253,8 @@ TEST(LifeCycleTest, FormCreateRunsOnceAndClosingOnlyHides) {
         EXPECT_EQ(FormFarbe1->Window()->windowModality(), Qt::ApplicationModal);
         closer->Click();
         EXPECT_FALSE(FormFarbe1->Visible());
-        EXPECT_TRUE(FormHaupt != nullptr);
+        // Only the lesson window closed: the main window is still there and showing.
+        EXPECT_TRUE(FormHaupt->Visible());
     }
     Open(*FormFarbe1);
     FormFarbe1->Window()->close();  // the close box

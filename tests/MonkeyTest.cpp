@@ -19,8 +19,9 @@
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "ultrasonic/PulseEchoForm.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::ProgramAt;
 using testing_support::ProgramWindow;
 
@@ -189,11 +190,9 @@ class Monkey {
             }
         }
         if (open > 1) return Fail("more than one lesson window is open");
-        for (auto* form :
-             {static_cast<TLessonForm*>(FormUS1), static_cast<TLessonForm*>(FormUS2)}) {
-            auto& item = form == FormUS1 ? FormUS1->NeuerImpuls1 : FormUS2->NeuerImpuls1;
-            auto& timer = form == FormUS1 ? FormUS1->TimerImpuls : FormUS2->TimerImpuls;
-            if (!timer.Enabled && !item.Enabled) return Fail("\"&Impuls\" is off with no pulse");
+        for (TPulseEchoForm* form : testing_support::WindowsOfKind<TPulseEchoForm>()) {
+            if (!form->TimerImpuls.Enabled && !form->NeuerImpuls1.Enabled)
+                return Fail("\"&Impuls\" is off with no pulse");
         }
         return CheckStages();
     }
@@ -211,8 +210,7 @@ class Monkey {
 // In each procedure exactly the step item that leads on from the stage shown is
 // enabled, in the menu bar the user sees as well as in the program's own item.
 bool Monkey::CheckStages() {
-    for (TStepForm* form :
-         {static_cast<TStepForm*>(FormFarbe2), static_cast<TStepForm*>(FormMagnet2)}) {
+    for (TStepForm* form : testing_support::WindowsOfKind<TStepForm>()) {
         const std::string name = EntryOf(form)->name;
         const auto& steps = form->StepItems();
         if (form->Schritt < 1 || form->Schritt > int(steps.size()) + 1) {
@@ -263,7 +261,7 @@ TEST_P(MonkeyTest, NoActionLeavesAnUnreachableState) {
     TTimer::SystemTimers = true;
     EXPECT_GT(monkey.openings, actions / 100);
     EXPECT_GT(monkey.escapes, 0);
-    for (TForm* form : vcl::Application.Forms()) {
+    for (TForm* form : platform::Application.Forms()) {
         if (form != FormHaupt && form->Visible()) form->Close();
     }
     FormHaupt->Close();

@@ -25,7 +25,7 @@
 #include "frame/PictureFile.h"
 #include "ultrasonic/UnitUS2.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "ultrasonic/UnitUS3.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -12,7 +12,7 @@
 #include "magnetic/UnitMagnet2.h"
 #include "penetrant/UnitFarbe2.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;

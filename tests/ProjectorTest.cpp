@@ -10,9 +10,11 @@
 
 #include "TestSupport.h"
 #include "WindowStates.h"
+#include "app/UnitInfo.h"
 #include "platform/ScreenZoom.h"
+#include "xray/UnitRoentgenA.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::ProgramAt;
 using testing_support::ScreenCase;
 

@@ -13,7 +13,7 @@
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

@@ -12,7 +12,7 @@
 #include "platform/Fonts.h"
 #include "xray/UnitRoentgenA.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 
@@ -20,7 +20,7 @@ namespace {
 
 std::vector<TForm*> AllWindows() {
     std::vector<TForm*> forms;
-    for (TForm* form : vcl::Application.Forms()) forms.push_back(form);
+    for (TForm* form : platform::Application.Forms()) forms.push_back(form);
     return forms;
 }
 
@@ -75,14 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, DegenerateScreen,
 
 TEST(FontTest, MissingFaceFallsBackToTheDefaultSansSerifWithAWarning) {
     QString warning;
-    const QString family = vcl::LoadSansFamily(QStringLiteral("/nonexistent/fonts/"), &warning);
+    const QString family =
+        platform::LoadSansFamily(QStringLiteral("/nonexistent/fonts/"), &warning);
     EXPECT_EQ(family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     EXPECT_TRUE(warning.contains(u"LiberationSans-Regular.ttf")) << warning.toStdString();
 
     warning.clear();
-    EXPECT_EQ(
-        vcl::LoadSansFamily(QStringLiteral("/usr/share/fonts/truetype/liberation2/"), &warning),
-        "Liberation Sans");
+    EXPECT_EQ(platform::LoadSansFamily(QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
+                                       &warning),
+              "Liberation Sans");
     EXPECT_TRUE(warning.isEmpty());
 }
 

@@ -24,7 +24,7 @@ struct ScreenCase {
     bool projector = false;
 
     double Zoom() const {
-        return projector ? vcl::ZoomToFill(QSizeF(width, height), kLargestPicture) : 1.0;
+        return projector ? platform::ZoomToFill(QSizeF(width, height), kLargestPicture) : 1.0;
     }
     // Benchmarks with Arg(0) and Arg(1): 1024 x 768, and projector mode at 3840 x 2160.
     template <typename State>
@@ -45,16 +45,16 @@ class ProgramAt {
     ProgramAt(int w, int h) : ProgramAt(ScreenCase{w, h, false}) {}
     explicit ProgramAt(const ScreenCase& screen) {
         const double zoom = screen.Zoom();
-        vcl::Screen.Width = int(std::lround(screen.width / zoom));
-        vcl::Screen.Height = int(std::lround(screen.height / zoom));
-        vcl::Screen.Zoom = zoom;
-        vcl::TForm::DeviceScaleForTests = zoom > 1 ? zoom : 0;
+        platform::Screen.Width = int(std::lround(screen.width / zoom));
+        platform::Screen.Height = int(std::lround(screen.height / zoom));
+        platform::Screen.Zoom = zoom;
+        platform::TForm::DeviceScaleForTests = zoom > 1 ? zoom : 0;
         CreateForms();
     }
     ~ProgramAt() {
-        vcl::Application.DestroyForms();
-        vcl::Screen = vcl::TScreen{};
-        vcl::TForm::DeviceScaleForTests = 0;
+        platform::Application.DestroyForms();
+        platform::Screen = platform::TScreen{};
+        platform::TForm::DeviceScaleForTests = 0;
     }
     ProgramAt(const ProgramAt&) = delete;
     ProgramAt& operator=(const ProgramAt&) = delete;
@@ -62,14 +62,14 @@ class ProgramAt {
 
 // Opens a lesson window as the main menu does, but leaves the modal loop to the test:
 // the window is shown, activated and painted.
-inline void Open(vcl::TForm& form) {
+inline void Open(platform::TForm& form) {
     form.BeginModal();
     form.Update();
 }
 
 // What the user sees of a window's client area: the backing image with the panels,
 // labels and status bar in front of it.
-inline QImage Grab(vcl::TForm& form) {
+inline QImage Grab(platform::TForm& form) {
     form.Update();
     return form.ClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "introduction/UnitVelm.h"
 #include "magnetic/UnitMagnet1.h"
@@ -15,7 +17,7 @@
 #include "ultrasonic/UnitUSa.h"
 #include "xray/UnitRoentgen2.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Grab;
 using testing_support::Open;
 using testing_support::ProgramAt;
@@ -73,6 +75,17 @@ const DesignPage kDesign[PageCount] = {
     {20, {40, 70, 100, 140, 170, 210, 240, 280, 310, 340}},
     {20, {30, 70, 110, 160, 200, 250, 290}},
 };
+
+// The pages these tests know are all the text pages the program has.
+TEST(TextPageTest, TheTestsKnowEveryTextPage) {
+    ProgramAt program(800, 600);
+    const auto pages = Pages();
+    std::vector<TTextPageForm*> known(pages.begin(), pages.end());
+    std::vector<TTextPageForm*> all = testing_support::WindowsOfKind<TTextPageForm>();
+    std::sort(known.begin(), known.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(known, all);
+}
 
 TEST(TextPageTest, EveryPageDrawsItsFieldAndLinesAtTheDesignPlaces) {
     ProgramAt program(800, 600);

@@ -1,6 +1,7 @@
 // Every label and text line of every window reads in full: in every state a window
 // reaches and on six screen sizes, each text as drawn lies within the room its
-// picture gives it (up to the next label or outline) and within its paint box.
+// picture gives it (up to the next label or outline), within its paint box, and clear
+// of the other texts.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
@@ -11,13 +12,30 @@
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "WindowStates.h"
+#include "introduction/UnitVelm.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 using testing_support::ProgramWindow;
 
 namespace {
+
+QRect Box(const TDrawCall& text) {
+    return QRect(text.Args[0], text.Args[1], text.Width, text.Height);
+}
+
+// Two texts run into each other where their cells share more than their blank edges:
+// lines stacked with the pitch of the layout may share a row of their cells (on a
+// screen whose FaktorX is larger than its FaktorY, the text follows the one and the
+// pitch the other), which holds no ink.
+bool Collide(const TDrawCall& a, const TDrawCall& b) {
+    constexpr int kBlankEdgeRows = 2;
+    const bool samePlace = a.Args[0] == b.Args[0] && a.Args[1] == b.Args[1];
+    const QRect common = Box(a) & Box(b);
+    return !samePlace && !common.isEmpty() && common.height() > kBlankEdgeRows;
+}
 
 // Records every drawing call on each canvas of a window while it lives.
 class WindowRecorder {
@@ -32,23 +50,41 @@ class WindowRecorder {
         for (auto& [canvas, name, calls] : canvases_) canvas->Recorder = nullptr;
     }
 
-    // Each text that leaves its room or its canvas, described.
+    // Each text that leaves its room or its canvas, or that runs into another text of
+    // its canvas, described. A text drawn where another text began covers it on
+    // purpose (a label that takes another's place); texts without a room of their own
+    // are checked against every other text.
     std::vector<std::string> Overruns() const {
         std::vector<std::string> found;
         for (const auto& [canvas, name, calls] : canvases_) {
+            std::vector<const TDrawCall*> texts;
             for (const TDrawCall& call : *calls) {
-                if (call.Op != "TextOut") continue;
-                const int x = call.Args[0];
-                const bool inRoom = call.Room < 0 || call.Width <= call.Room;
-                const bool inCanvas = x >= 0 && x + call.Width <= call.Right;
-                if (inRoom && inCanvas) continue;
-                std::ostringstream what;
-                what << name << ": \"" << call.Text.toStdString() << "\" at " << x << ","
-                     << call.Args[1] << " is " << call.Width << " wide, room " << call.Room
-                     << ", canvas right edge " << call.Right;
-                found.push_back(what.str());
+                if (call.Op == "TextOut") texts.push_back(&call);
+            }
+            for (const TDrawCall* call : texts) {
+                const int x = call->Args[0];
+                const bool inRoom = call->Room < 0 || call->Width <= call->Room;
+                const bool inCanvas = x >= 0 && x + call->Width <= call->Right;
+                if (!inRoom || !inCanvas) {
+                    std::ostringstream what;
+                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
+                         << call->Args[1] << " is " << call->Width << " wide, room " << call->Room
+                         << ", canvas right edge " << call->Right;
+                    found.push_back(what.str());
+                }
+                if (call->Room >= 0) continue;
+                for (const TDrawCall* other : texts) {
+                    if (!Collide(*call, *other)) continue;
+                    std::ostringstream what;
+                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
+                         << call->Args[1] << " runs into \"" << other->Text.toStdString()
+                         << "\" at " << other->Args[0] << "," << other->Args[1];
+                    found.push_back(what.str());
+                }
             }
         }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
         return found;
     }
 
@@ -65,87 +101,27 @@ class WindowRecorder {
     std::vector<Recorded> canvases_;
 };
 
-void Tick(const ProgramWindow& window, int ticks) {
-    for (int t = 0; t < ticks; ++t) {
-        for (TTimer* timer : window.timers) {
-            if (timer->Enabled) timer->Tick();
-        }
-    }
-}
-
-// What a user can make a window show after opening it: its states, one after the
-// other, each drawn in full.
-struct StateRun {
-    const char* window;
-    std::function<void(const ProgramWindow&)> play;
-};
-
-void Repaint(const ProgramWindow& w) {
-    w.form->Refresh();
-}
-
-const StateRun kRuns[] = {
-    {"FormVelm", Repaint},
-    {"FormUSa", Repaint},
-    {"FormRoentgen2", Repaint},
-    {"FormFarbe1", Repaint},
-    {"FormMagnet1", Repaint},
-    {"FormRoentgenA", Repaint},
-    {"FormInfo", Repaint},
-    {"FormUS1",
-     [](const ProgramWindow& w) {
-         FormUS1->NeuerImpuls1.Click();
-         Tick(w, 400);  // a whole pulse: every label of the run and of its end
-     }},
-    {"FormUS2",
-     [](const ProgramWindow& w) {
-         FormUS2->NeuerImpuls1.Click();
-         Tick(w, 400);
-     }},
-    {"FormRoentgen1",
-     [](const ProgramWindow& w) {
-         FormRoentgen1->Start1.Click();
-         Tick(w, 120);  // both waves, both ray sets and the blackening curve
-     }},
-    {"FormFarbe2",
-     [](const ProgramWindow&) {
-         FormFarbe2->Eindringmittel1.Click();
-         FormFarbe2->AuftragungdesEntwicklers1.Click();
-         FormFarbe2->NachdemEntwickeln1.Click();
-     }},
-    {"FormMagnet2",
-     [](const ProgramWindow&) {
-         FormMagnet2->Magnet.Click();
-         FormMagnet2->AufMagpulver.Click();
-     }},
-    {"FormUS3",
-     [](const ProgramWindow& w) {
-         FormUS3->Start1.Click();
-         // The probe over the whole plate, defects included.
-         for (int y = 0; y < w.form->ClientHeight(); y += 7) {
-             for (int x = 0; x < w.form->ClientWidth(); x += 23) w.form->MouseMove(x, y);
-         }
-         w.form->Update();
-     }},
-};
-
 const QSize kScreens[] = {{800, 600},   {1024, 768}, {1280, 1024},
                           {1920, 1080}, {1024, 600}, {1280, 720}};
 
 class TextRoom : public ::testing::TestWithParam<QSize> {};
 
+// Every state of every window (the program's table of windows gives the list, so a new
+// window is checked as soon as it is in the program).
 TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
     ProgramAt program(GetParam().width(), GetParam().height());
-    for (const StateRun& run : kRuns) {
-        SCOPED_TRACE(run.window);
-        const auto windows = testing_support::ProgramWindows();
+    const auto windows = testing_support::ProgramWindows();
+    for (const testing_support::WindowState& state : testing_support::WindowStates()) {
+        SCOPED_TRACE(state.window + " " + state.name);
         const auto entry = std::find_if(windows.begin(), windows.end(),
-                                        [&](const auto& w) { return w.name == run.window; });
+                                        [&](const auto& w) { return w.name == state.window; });
         ASSERT_NE(entry, windows.end());
         TForm& form = *entry->form;
         WindowRecorder recorder(form);
         Open(form);
-        run.play(*entry);
+        form.Refresh();
+        state.play(*entry);
+        form.Update();
         for (const std::string& overrun : recorder.Overruns()) ADD_FAILURE() << overrun;
         form.Close();
     }

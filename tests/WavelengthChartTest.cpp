@@ -11,7 +11,7 @@
 #include "xray/UnitRoentgen1.h"
 #include "xray/UnitRoentgenA.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 

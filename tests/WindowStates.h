@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ProgramWindows.h"
+#include "ultrasonic/UnitUS3.h"
+#include "xray/UnitRoentgen1.h"
 
 namespace testing_support {
 
@@ -21,7 +23,7 @@ struct WindowState {
 
 inline void Tick(const ProgramWindow& window, int ticks) {
     for (int t = 0; t < ticks; ++t) {
-        for (vcl::TTimer* timer : window.timers) {
+        for (platform::TTimer* timer : window.timers) {
             if (timer->Enabled) timer->Tick();
         }
     }
@@ -30,7 +32,10 @@ inline void Tick(const ProgramWindow& window, int ticks) {
 inline std::vector<WindowState> WindowStates() {
     std::vector<WindowState> states;
     const auto opened = [](const ProgramWindow&) {};
-    for (const ProgramWindow& w : ProgramWindows()) states.push_back({w.name, "opened", opened});
+    // Every window of the program, opened: a new window is in the list as soon as it is
+    // in the program's table.
+    states.push_back({"FormHaupt", "opened", opened});
+    for (const TLessonWindow& w : LessonWindows()) states.push_back({w.form, "opened", opened});
 
     for (const char* name : {"FormUS1", "FormUS2"}) {
         const auto pulse = [](int ticks) {
@@ -96,6 +101,14 @@ inline std::vector<WindowState> WindowStates() {
                   {"defect-4", 210, 207}, {"defect-5", 320, 207}, {"defect-6", 160, 307},
                   {"defect-7", 280, 307}, {"sound", 250, 350}};
     for (const auto& p : probes) states.push_back({"FormUS3", p.name, scan(p.x, p.y)});
+    states.push_back({"FormUS3", "sweep", [](const ProgramWindow& w) {
+                          FormUS3->Start1.Click();
+                          // The probe over the whole plate, defects included.
+                          for (int y = 0; y < w.form->ClientHeight(); y += 7) {
+                              for (int x = 0; x < w.form->ClientWidth(); x += 23)
+                                  w.form->MouseMove(x, y);
+                          }
+                      }});
     states.push_back({"FormUS3", "stopped", [scan](const ProgramWindow& w) {
                           scan(130, 127)(w);
                           FormUS3->Beenden1.Click();

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "xray/UnitRoentgen1.h"
 
-using namespace vcl;
+using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 
@@ -318,8 +318,8 @@ TEST(XrayTubeTest, FirstTickOfAPassLeavesDotsUntilTheNextFirstTick) {
         f.Start1.Click();
         t.Ticks(f.TimerKathode1, 1);
         EXPECT_EQ(startDotsShown(), 6);
-        const TFormRoentgen1::TElektronen* lastX = &f.ElektronX1;
-        const TFormRoentgen1::TElektronen* lastY = &f.ElektronY1;
+        const TFormRoentgen1::TElectrons* lastX = &f.ElektronX1;
+        const TFormRoentgen1::TElectrons* lastY = &f.ElektronY1;
         if (c.clearedBy == std::string("wave 2")) {
             // Wave 2 starts in wave 1's eighth tick.
             t.Ticks(f.TimerKathode1, 7);

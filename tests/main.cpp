@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    vcl::Application.Initialize();
+    platform::Application.Initialize();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

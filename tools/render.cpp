@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ProgramWindows.h"
@@ -25,7 +27,7 @@
 #include "frame/LessonForm.h"
 #include "platform/ScreenZoom.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -76,19 +78,33 @@ void OpenWindow(TForm& form) {
     form.Update();
 }
 
+// The widget rendered into a picture filled black first: at a fractional pixel ratio the
+// last row and column of device pixels are only partly covered by the widget, and
+// would otherwise hold whatever the memory held.
 bool Save(TForm& form, bool whole, const QString& file) {
     form.Update();
     QWidget* widget = whole ? form.Window() : form.ClientWidget();
-    return widget->grab().toImage().save(file);
+    const double ratio = widget->devicePixelRatioF();
+    QImage picture(
+        QSize(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio))),
+        QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    widget->render(&picture);
+    return picture.save(file);
 }
 
 // Every state of every window, each played in a program of its own, as
 // DIR/<window>-<state>.png of the whole window.
 int RenderStates(const QString& folder) {
     if (!QDir().mkpath(folder)) return Fail(QStringLiteral("cannot make %1").arg(folder));
-    CreateForms();
-    const auto states = testing_support::WindowStates();
-    Application.DestroyForms();
+    // In the order of their names: what a state shows must not depend on where the
+    // table lists its window (Qt's glyph cache keeps what earlier states drew, and at a
+    // fractional pixel ratio a glyph may come out a little differently).
+    auto states = testing_support::WindowStates();
+    std::stable_sort(states.begin(), states.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.window, a.name) < std::tie(b.window, b.name);
+    });
     for (const auto& state : states) {
         CreateForms();
         const auto window = FindWindow(QString::fromStdString(state.window));
@@ -154,8 +170,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption projector(
         QStringLiteral("projector"),
         QStringLiteral("The screen's device pixels; windows as in projector mode."));
-    parser.addOptions(
-        {screen, windowName, out, states, whole, projector, menu, ticks, key, move});
+    parser.addOptions({screen, windowName, out, states, whole, projector, menu, ticks, key, move});
     parser.process(app);  // a mistyped option ends the tool with a message
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));

@@ -18,7 +18,7 @@
 #include "ultrasonic/UnitUS2.h"
 #include "xray/UnitRoentgen1.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -143,10 +143,10 @@ int main(int argc, char** argv) {
             }
         }
     }
-    vcl::Screen.Width = width;
-    vcl::Screen.Height = height;
-    vcl::Application.Initialize();
-    vcl::TTimer::SystemTimers = false;
+    platform::Screen.Width = width;
+    platform::Screen.Height = height;
+    platform::Application.Initialize();
+    platform::TTimer::SystemTimers = false;
     CreateForms();
 
     Result results[] = {
@@ -183,6 +183,6 @@ int main(int argc, char** argv) {
                     r.warmKb / 1024.0, r.endKb / 1024.0, flat ? "" : " (grew)",
                     r.broken.empty() ? "in range" : r.broken.c_str());
     }
-    vcl::Application.DestroyForms();
+    platform::Application.DestroyForms();
     return ok ? 0 : 1;
 }

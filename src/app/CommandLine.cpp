@@ -6,56 +6,17 @@
 #include <algorithm>
 #include <array>
 
-#include "app/UnitInfo.h"
-#include "introduction/UnitVelm.h"
-#include "magnetic/UnitMagnet1.h"
-#include "magnetic/UnitMagnet2.h"
-#include "penetrant/UnitFarbe1.h"
-#include "penetrant/UnitFarbe2.h"
-#include "ultrasonic/UnitUS1.h"
-#include "ultrasonic/UnitUS2.h"
-#include "ultrasonic/UnitUS3.h"
-#include "ultrasonic/UnitUSa.h"
-#include "xray/UnitRoentgen1.h"
-#include "xray/UnitRoentgen2.h"
-#include "xray/UnitRoentgenA.h"
-
-using vcl::TForm;
+#include "app/LessonWindows.h"
 
 namespace {
-
-constexpr std::array kLessons = std::to_array<TLessonOption>({
-    {"einleitung", "Einleitung", []() -> TForm* { return FormVelm; }},
-    {"roentgen-allgemein", "Röntgenprüfung: Allgemeines", []() -> TForm* { return FormRoentgen2; }},
-    {"wellenlaengen", "Röntgenprüfung: Wellenlängenbereiche",
-     []() -> TForm* { return FormRoentgenA; }},
-    {"roentgenroehre", "Röntgenprüfung: Röntgenröhre", []() -> TForm* { return FormRoentgen1; }},
-    {"ultraschall-allgemein", "Ultraschallprüfung: Allgemeines",
-     []() -> TForm* { return FormUSa; }},
-    {"impuls-echo-1", "Ultraschallprüfung: Fehlerfreier Prüfkörper",
-     []() -> TForm* { return FormUS1; }},
-    {"impuls-echo-2", "Ultraschallprüfung: Fehlerbehafteter Prüfkörper",
-     []() -> TForm* { return FormUS2; }},
-    {"pruefplatte", "Ultraschallprüfung: Abfahren einer Prüfplatte",
-     []() -> TForm* { return FormUS3; }},
-    {"farbeindring-allgemein", "Farbeindringverfahren: Allgemeines",
-     []() -> TForm* { return FormFarbe1; }},
-    {"farbeindring-durchfuehrung", "Farbeindringverfahren: Durchführung",
-     []() -> TForm* { return FormFarbe2; }},
-    {"magnetpulver-allgemein", "Magnetpulverprüfung: Allgemeines",
-     []() -> TForm* { return FormMagnet1; }},
-    {"magnetpulver-durchfuehrung", "Magnetpulverprüfung: Durchführung",
-     []() -> TForm* { return FormMagnet2; }},
-    {"information", "Information", []() -> TForm* { return FormInfo; }},
-});
 
 const QString kHelpHint = QStringLiteral("Hilfe: velm --help");
 
 QString LessonList() {
     QString list;
-    for (const TLessonOption& lesson : kLessons) {
+    for (const TLessonWindow& lesson : LessonWindows()) {
         list += QStringLiteral("  %1%2\n")
-                    .arg(QString::fromUtf8(lesson.name).leftJustified(28))
+                    .arg(QString::fromUtf8(lesson.lesson).leftJustified(28))
                     .arg(QString::fromUtf8(lesson.description));
     }
     return list;
@@ -144,10 +105,6 @@ TStartOptions UsageError(const QString& what) {
 
 }  // namespace
 
-std::span<const TLessonOption> LessonOptions() {
-    return kLessons;
-}
-
 TStartOptions ParseCommandLine(const QStringList& allArguments) {
     const QStringList arguments = WithoutQtOptions(allArguments);
     QCommandLineParser parser;
@@ -176,15 +133,13 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     options.projector = parser.isSet(projector);
     if (!parser.isSet(lesson)) return options;
     const QString name = parser.value(lesson);
-    const auto found = std::find_if(kLessons.begin(), kLessons.end(), [&](const auto& l) {
-        return name == QString::fromUtf8(l.name);
-    });
-    if (found == kLessons.end()) {
+    const TLessonWindow* found = LessonNamed(name);
+    if (!found) {
         return Stop(
             2,
             QStringLiteral("velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n").arg(name) +
                 LessonList());
     }
-    options.lesson = &*found;
+    options.lesson = found;
     return options;
 }

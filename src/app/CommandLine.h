@@ -5,20 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <span>
 
-#include "platform/Forms.h"
-
-// A lesson that --lektion opens: its name on the command line, what it is, and its
-// window (once the windows exist).
-struct TLessonOption {
-    const char* name;
-    const char* description;  // UTF-8
-    vcl::TForm* (*form)();
-};
-
-// All lessons in the order of the main menu.
-std::span<const TLessonOption> LessonOptions();
+#include "app/LessonWindows.h"
 
 inline constexpr const char* kVersion = "1.0.0";
 
@@ -29,7 +17,7 @@ struct TStartOptions {
     int exitCode = 0;
     QString text;  // printed before the program ends
     bool textIsError = false;
-    const TLessonOption* lesson = nullptr;
+    const TLessonWindow* lesson = nullptr;
     bool projector = false;  // every window as large as the screen allows
 };
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitInfo.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormInfo* FormInfo = nullptr;
 

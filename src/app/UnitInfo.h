@@ -9,13 +9,13 @@ class TFormInfo : public TToolForm {
   public:
     TFormInfo();
 
-    vcl::TPanel PanelInfo{*this};
-    vcl::TLabel Label2{PanelInfo};
-    vcl::TLabel Label3{PanelInfo};
-    vcl::TLabel Label4{PanelInfo};
-    vcl::TLabel Label5{PanelInfo};
+    platform::TPanel PanelInfo{*this};
+    platform::TLabel Label2{PanelInfo};
+    platform::TLabel Label3{PanelInfo};
+    platform::TLabel Label4{PanelInfo};
+    platform::TLabel Label5{PanelInfo};
 
-    void FormCreate(vcl::TObject* Sender) override;
+    void FormCreate(platform::TObject* Sender) override;
 };
 
 extern TFormInfo* FormInfo;

@@ -2,21 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitStart.h"
 
-#include "app/UnitInfo.h"
-#include "introduction/UnitVelm.h"
-#include "magnetic/UnitMagnet1.h"
-#include "magnetic/UnitMagnet2.h"
-#include "penetrant/UnitFarbe1.h"
-#include "penetrant/UnitFarbe2.h"
-#include "ultrasonic/UnitUS1.h"
-#include "ultrasonic/UnitUS2.h"
-#include "ultrasonic/UnitUS3.h"
-#include "ultrasonic/UnitUSa.h"
-#include "xray/UnitRoentgen1.h"
-#include "xray/UnitRoentgen2.h"
-#include "xray/UnitRoentgenA.h"
+#include "app/LessonWindows.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormHaupt* FormHaupt = nullptr;
 
@@ -45,46 +33,31 @@ TFormHaupt::TFormHaupt() {
     OnPaint = [this](TObject* s) { FormPaint(s); };
 }
 
+// The menu bar: "&Programm beenden", the lessons in the order of their table (an item
+// of the bar itself, or of its submenu, each submenu where its first lesson comes), and
+// "&Information"; the hidden "ESC" last.
 void TFormHaupt::BuildMenu() {
-    auto bind = [this](TMenuItem& item, void (TFormHaupt::*handler)(TObject*)) {
+    const auto bind = [this](TMenuItem& item, void (TFormHaupt::*handler)(TObject*)) {
         item.OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     };
     bind(Datei, &TFormHaupt::DateiClick);
-    bind(bersicht1, &TFormHaupt::bersicht1Click);
-    bind(Allgemeines1, &TFormHaupt::Allgemeines1Click);
-    bind(Wellenlngenbereiche1, &TFormHaupt::Wellenlngenbereiche1Click);
-    bind(Rntgenrhre1, &TFormHaupt::Rntgenrhre1Click);
-    bind(Allgemeines2, &TFormHaupt::Allgemeines2Click);
-    bind(FehlerfreiePrfung1, &TFormHaupt::FehlerfreiePrfung1Click);
-    bind(FehlerbehaftetePrfung1, &TFormHaupt::FehlerbehaftetePrfung1Click);
-    bind(AbfahreneinerPrfplatte1, &TFormHaupt::AbfahreneinerPrfplatte1Click);
-    bind(Allgemeines3, &TFormHaupt::Allgemeines3Click);
-    bind(DurchfhrungdesFarbeindringvefahrens1,
-         &TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click);
-    bind(Allgemeines4, &TFormHaupt::Allgemeines4Click);
-    bind(DurchfhrungdesFarbeindringvefahrens2,
-         &TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click);
-    bind(Information1, &TFormHaupt::Information1Click);
     bind(ESC1, &TFormHaupt::ESC1Click);
     ESC1.ShortCut = Qt::Key_Escape;
     ESC1.Visible = false;
 
-    Rntgenprfung1.Add(Allgemeines1);
-    Rntgenprfung1.Add(Wellenlngenbereiche1);
-    Rntgenprfung1.Add(Rntgenrhre1);
-    Ultraschallprfung1.Add(Allgemeines2);
-    Ultraschallprfung1.Add(FehlerfreiePrfung1);
-    Ultraschallprfung1.Add(FehlerbehaftetePrfung1);
-    Ultraschallprfung1.Add(AbfahreneinerPrfplatte1);
-    Farbeindringverfahren1.Add(Allgemeines3);
-    Farbeindringverfahren1.Add(DurchfhrungdesFarbeindringvefahrens1);
-    Magnetpulverprfung1.Add(Allgemeines4);
-    Magnetpulverprfung1.Add(DurchfhrungdesFarbeindringvefahrens2);
-
-    for (TMenuItem* item : {&Datei, &bersicht1, &Rntgenprfung1, &Ultraschallprfung1,
-                            &Farbeindringverfahren1, &Magnetpulverprfung1, &Information1, &ESC1}) {
-        MainMenu1.Add(*item);
+    MainMenu1.Add(Datei);
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        TMenuItem& item = this->*lesson.item;
+        bind(item, lesson.handler);
+        if (!lesson.submenu) {
+            MainMenu1.Add(item);
+            continue;
+        }
+        TMenuItem& submenu = this->*lesson.submenu;
+        if (submenu.Items().empty()) MainMenu1.Add(submenu);
+        submenu.Add(item);
     }
+    MainMenu1.Add(ESC1);
     Menu = &MainMenu1;
 }
 
@@ -126,42 +99,48 @@ void TFormHaupt::DateiClick(TObject*) {
 void TFormHaupt::ESC1Click(TObject*) {
     FormHaupt->Close();
 }
-void TFormHaupt::bersicht1Click(TObject*) {
-    FormVelm->ShowModal();
+// Each menu command opens its lesson window modally; the table says which.
+void TFormHaupt::OpenLesson(TObject* Sender) {
+    if (const TLessonWindow* lesson = LessonOfItem(*this, static_cast<TMenuItem*>(Sender)))
+        lesson->window()->ShowModal();
 }
-void TFormHaupt::Allgemeines1Click(TObject*) {
-    FormRoentgen2->ShowModal();
+
+void TFormHaupt::bersicht1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Wellenlngenbereiche1Click(TObject*) {
-    FormRoentgenA->ShowModal();
+void TFormHaupt::Allgemeines1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Rntgenrhre1Click(TObject*) {
-    FormRoentgen1->ShowModal();
+void TFormHaupt::Wellenlngenbereiche1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Allgemeines2Click(TObject*) {
-    FormUSa->ShowModal();
+void TFormHaupt::Rntgenrhre1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::FehlerfreiePrfung1Click(TObject*) {
-    FormUS1->ShowModal();
+void TFormHaupt::Allgemeines2Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::FehlerbehaftetePrfung1Click(TObject*) {
-    FormUS2->ShowModal();
+void TFormHaupt::FehlerfreiePrfung1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::AbfahreneinerPrfplatte1Click(TObject*) {
-    FormUS3->ShowModal();
+void TFormHaupt::FehlerbehaftetePrfung1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Allgemeines3Click(TObject*) {
-    FormFarbe1->ShowModal();
+void TFormHaupt::AbfahreneinerPrfplatte1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click(TObject*) {
-    FormFarbe2->ShowModal();
+void TFormHaupt::Allgemeines3Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Allgemeines4Click(TObject*) {
-    FormMagnet1->ShowModal();
+void TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click(TObject*) {
-    FormMagnet2->ShowModal();
+void TFormHaupt::Allgemeines4Click(TObject* Sender) {
+    OpenLesson(Sender);
 }
-void TFormHaupt::Information1Click(TObject*) {
-    FormInfo->ShowModal();
+void TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click(TObject* Sender) {
+    OpenLesson(Sender);
+}
+void TFormHaupt::Information1Click(TObject* Sender) {
+    OpenLesson(Sender);
 }

@@ -8,55 +8,55 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 
-class TFormHaupt : public vcl::TForm {
+class TFormHaupt : public platform::TForm {
   public:
     TFormHaupt();
 
-    vcl::TPanel Panel1{*this};
-    vcl::TLabel Label1{Panel1};
-    vcl::TLabel Label2{Panel1};
-    vcl::TStatusBar StatusBar1{*this};
+    platform::TPanel Panel1{*this};
+    platform::TLabel Label1{Panel1};
+    platform::TLabel Label2{Panel1};
+    platform::TStatusBar StatusBar1{*this};
 
-    vcl::TMainMenu MainMenu1;
-    vcl::TMenuItem Datei{QStringLiteral("&Programm beenden")};
-    vcl::TMenuItem bersicht1{QStringLiteral("&Einleitung ")};
-    vcl::TMenuItem Rntgenprfung1{QStringLiteral("&Röntgenprüfung")};
-    vcl::TMenuItem Allgemeines1{QStringLiteral("Allgemeines")};
-    vcl::TMenuItem Wellenlngenbereiche1{QStringLiteral("Wellenlängenbereiche")};
-    vcl::TMenuItem Rntgenrhre1{QStringLiteral("Röntgenröhre")};
-    vcl::TMenuItem Ultraschallprfung1{QStringLiteral("&Ultraschallprüfung")};
-    vcl::TMenuItem Allgemeines2{QStringLiteral("Allgemeines")};
-    vcl::TMenuItem FehlerfreiePrfung1{QStringLiteral("Fehlerfreier Prüfkörper")};
-    vcl::TMenuItem FehlerbehaftetePrfung1{QStringLiteral("Fehlerbehafteter Prüfkörper")};
-    vcl::TMenuItem AbfahreneinerPrfplatte1{QStringLiteral("Abfahren einer Prüfplatte")};
-    vcl::TMenuItem Farbeindringverfahren1{QStringLiteral("&Farbeindringverfahren")};
-    vcl::TMenuItem Allgemeines3{QStringLiteral("Allgemeines")};
-    vcl::TMenuItem DurchfhrungdesFarbeindringvefahrens1{
+    platform::TMainMenu MainMenu1;
+    platform::TMenuItem Datei{QStringLiteral("&Programm beenden")};
+    platform::TMenuItem bersicht1{QStringLiteral("&Einleitung ")};
+    platform::TMenuItem Rntgenprfung1{QStringLiteral("&Röntgenprüfung")};
+    platform::TMenuItem Allgemeines1{QStringLiteral("Allgemeines")};
+    platform::TMenuItem Wellenlngenbereiche1{QStringLiteral("Wellenlängenbereiche")};
+    platform::TMenuItem Rntgenrhre1{QStringLiteral("Röntgenröhre")};
+    platform::TMenuItem Ultraschallprfung1{QStringLiteral("&Ultraschallprüfung")};
+    platform::TMenuItem Allgemeines2{QStringLiteral("Allgemeines")};
+    platform::TMenuItem FehlerfreiePrfung1{QStringLiteral("Fehlerfreier Prüfkörper")};
+    platform::TMenuItem FehlerbehaftetePrfung1{QStringLiteral("Fehlerbehafteter Prüfkörper")};
+    platform::TMenuItem AbfahreneinerPrfplatte1{QStringLiteral("Abfahren einer Prüfplatte")};
+    platform::TMenuItem Farbeindringverfahren1{QStringLiteral("&Farbeindringverfahren")};
+    platform::TMenuItem Allgemeines3{QStringLiteral("Allgemeines")};
+    platform::TMenuItem DurchfhrungdesFarbeindringvefahrens1{
         QStringLiteral("Durchführung des Farbeindringverfahrens")};
-    vcl::TMenuItem Magnetpulverprfung1{QStringLiteral("&Magnetpulverprüfung")};
-    vcl::TMenuItem Allgemeines4{QStringLiteral("Allgemeines")};
-    vcl::TMenuItem DurchfhrungdesFarbeindringvefahrens2{
+    platform::TMenuItem Magnetpulverprfung1{QStringLiteral("&Magnetpulverprüfung")};
+    platform::TMenuItem Allgemeines4{QStringLiteral("Allgemeines")};
+    platform::TMenuItem DurchfhrungdesFarbeindringvefahrens2{
         QStringLiteral("Durchführung des Magnetpulververfahrens")};
-    vcl::TMenuItem Information1{QStringLiteral("&Information")};
-    vcl::TMenuItem ESC1{QStringLiteral("ESC")};
+    platform::TMenuItem Information1{QStringLiteral("&Information")};
+    platform::TMenuItem ESC1{QStringLiteral("ESC")};
 
-    void FormCreate(vcl::TObject* Sender);
-    void FormPaint(vcl::TObject* Sender);
-    void DateiClick(vcl::TObject* Sender);
-    void ESC1Click(vcl::TObject* Sender);
-    void bersicht1Click(vcl::TObject* Sender);
-    void Allgemeines1Click(vcl::TObject* Sender);
-    void Wellenlngenbereiche1Click(vcl::TObject* Sender);
-    void Rntgenrhre1Click(vcl::TObject* Sender);
-    void Allgemeines2Click(vcl::TObject* Sender);
-    void FehlerfreiePrfung1Click(vcl::TObject* Sender);
-    void FehlerbehaftetePrfung1Click(vcl::TObject* Sender);
-    void AbfahreneinerPrfplatte1Click(vcl::TObject* Sender);
-    void Allgemeines3Click(vcl::TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens1Click(vcl::TObject* Sender);
-    void Allgemeines4Click(vcl::TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens2Click(vcl::TObject* Sender);
-    void Information1Click(vcl::TObject* Sender);
+    void FormCreate(platform::TObject* Sender);
+    void FormPaint(platform::TObject* Sender);
+    void DateiClick(platform::TObject* Sender);
+    void ESC1Click(platform::TObject* Sender);
+    void bersicht1Click(platform::TObject* Sender);
+    void Allgemeines1Click(platform::TObject* Sender);
+    void Wellenlngenbereiche1Click(platform::TObject* Sender);
+    void Rntgenrhre1Click(platform::TObject* Sender);
+    void Allgemeines2Click(platform::TObject* Sender);
+    void FehlerfreiePrfung1Click(platform::TObject* Sender);
+    void FehlerbehaftetePrfung1Click(platform::TObject* Sender);
+    void AbfahreneinerPrfplatte1Click(platform::TObject* Sender);
+    void Allgemeines3Click(platform::TObject* Sender);
+    void DurchfhrungdesFarbeindringvefahrens1Click(platform::TObject* Sender);
+    void Allgemeines4Click(platform::TObject* Sender);
+    void DurchfhrungdesFarbeindringvefahrens2Click(platform::TObject* Sender);
+    void Information1Click(platform::TObject* Sender);
 
     // The centre of the glow, set once from the screen size.
     int MitteX = 0;
@@ -64,6 +64,7 @@ class TFormHaupt : public vcl::TForm {
 
   private:
     void BuildMenu();
+    void OpenLesson(platform::TObject* Sender);
 };
 
 extern TFormHaupt* FormHaupt;

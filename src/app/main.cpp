@@ -32,7 +32,7 @@ int SayAndEnd(const QString& text, bool isError, int exitCode) {
                              std::size_t(bytes.size()) &&
                          std::fflush(stream) == 0;
     if (written) return exitCode;
-    const QString why = vcl::SystemErrorText(errno ? errno : EIO);
+    const QString why = platform::SystemErrorText(errno ? errno : EIO);
     std::fprintf(stderr, "velm: Die Ausgabe lässt sich nicht schreiben: %s.\n",
                  why.toLocal8Bit().constData());
     return 1;
@@ -42,33 +42,33 @@ int SayAndEnd(const QString& text, bool isError, int exitCode) {
 
 int main(int argc, char** argv) {
     // Before anything opens a file or reads the locale.
-    vcl::OpenStandardStreams();
-    vcl::UseUtf8CharacterSet();
+    platform::OpenStandardStreams();
+    platform::UseUtf8CharacterSet();
     // Help, version and a wrong option need no display.
     const TStartOptions options = ParseCommandLine(ArgumentsOf(argc, argv));
     if (!options.run) return SayAndEnd(options.text, options.textIsError, options.exitCode);
-    vcl::PreferX11OnWayland();
-    if (const QString missing = vcl::MissingDisplayMessage(); !missing.isEmpty()) {
+    platform::PreferX11OnWayland();
+    if (const QString missing = platform::MissingDisplayMessage(); !missing.isEmpty()) {
         return SayAndEnd(missing + u'\n', true, 1);
     }
     // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
-    vcl::DropUnusableScaleFactor();
-    vcl::TStartupGuard guard;
-    if (options.projector) vcl::ZoomScreenToFill(argc, argv, kLargestPicture);
+    platform::DropUnusableScaleFactor();
+    platform::TStartupGuard guard;
+    if (options.projector) platform::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
-    if (const QString why = vcl::UnusablePlatformMessage(); !why.isEmpty()) guard.Fail(why);
+    if (const QString why = platform::UnusablePlatformMessage(); !why.isEmpty()) guard.Fail(why);
     guard.End();
-    vcl::Application.Initialize();
-    vcl::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));
-    vcl::Application.EndOnSignals();
-    if (!vcl::Application.WaitForScreen()) return 0;
+    platform::Application.Initialize();
+    platform::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));
+    platform::Application.EndOnSignals();
+    if (!platform::Application.WaitForScreen()) return 0;
     CreateForms();
     if (options.lesson) {
         // Over the main window, once the message loop has shown it.
-        QTimer::singleShot(0, [lesson = options.lesson] { lesson->form()->ShowModal(); });
+        QTimer::singleShot(0, [lesson = options.lesson] { lesson->window()->ShowModal(); });
     }
-    const int result = vcl::Application.Run();
-    vcl::Application.DestroyForms();
+    const int result = platform::Application.Run();
+    platform::Application.DestroyForms();
     return result;
 }

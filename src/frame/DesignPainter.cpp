@@ -21,16 +21,16 @@ void TDesignPainter::Lines(std::span<const TDesignLine> lines) {
     for (const TDesignLine& l : lines) Line(l);
 }
 
-void TDesignPainter::Polyline(std::span<const vcl::TPoint> points) {
+void TDesignPainter::Polyline(std::span<const platform::TPoint> points) {
     if (points.empty()) return;
     Canvas.MoveTo(sx(points.front().x), sy(points.front().y));
-    for (const vcl::TPoint& p : points.subspan(1)) Canvas.LineTo(sx(p.x), sy(p.y));
+    for (const platform::TPoint& p : points.subspan(1)) Canvas.LineTo(sx(p.x), sy(p.y));
 }
 
-void TDesignPainter::Polygon(std::span<const vcl::TPoint> points) {
-    std::vector<vcl::TPoint> pixels;
+void TDesignPainter::Polygon(std::span<const platform::TPoint> points) {
+    std::vector<platform::TPoint> pixels;
     pixels.reserve(points.size());
-    for (const vcl::TPoint& p : points) pixels.push_back({sx(p.x), sy(p.y)});
+    for (const platform::TPoint& p : points) pixels.push_back({sx(p.x), sy(p.y)});
     Canvas.Polygon(pixels);
 }
 

@@ -32,13 +32,13 @@ struct TTextLine {
 
 class TDesignPainter {
   public:
-    TDesignPainter(vcl::TCanvas& canvas, double faktorX, double faktorY, double shiftX = 0)
+    TDesignPainter(platform::TCanvas& canvas, double faktorX, double faktorY, double shiftX = 0)
         : Canvas(canvas), faktorX_(faktorX), faktorY_(faktorY), shiftX_(shiftX) {}
 
-    vcl::TCanvas& Canvas;
+    platform::TCanvas& Canvas;
 
-    int sx(double v) const { return vcl::Round(faktorX_ * v + shiftX_); }
-    int sy(double v) const { return vcl::Round(faktorY_ * v); }
+    int sx(double v) const { return platform::Round(faktorX_ * v + shiftX_); }
+    int sy(double v) const { return platform::Round(faktorY_ * v); }
 
     // The same painter with every x moved right by raw pixels before rounding: for
     // shapes that travel with a growing trace.
@@ -54,8 +54,8 @@ class TDesignPainter {
     void Line(const TDesignLine& l) { Line(l.x1, l.y1, l.x2, l.y2); }
     void Lines(std::span<const TDesignLine> lines);
     // An open line through the points: the pen moves to the first and draws to the rest.
-    void Polyline(std::span<const vcl::TPoint> points);
-    void Polygon(std::span<const vcl::TPoint> points);
+    void Polyline(std::span<const platform::TPoint> points);
+    void Polygon(std::span<const platform::TPoint> points);
     // A text with its top-left corner at (x, y); with a room, condensed where it would
     // be wider than that.
     void TextOut(double x, double y, const QString& text, double room = 0);

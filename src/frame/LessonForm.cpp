@@ -9,7 +9,7 @@
 #include "frame/PictureFile.h"
 #include "frame/TimeControls.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -66,7 +66,7 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     if (Key == Qt::Key_S && mods == Qt::ControlModifier) {
         SavePictureTo();
         Key = 0;
-    } else if (TimeControls && TimeControls->KeyDown(Key, Shift)) {
+    } else if (timeControls_ && timeControls_->KeyDown(Key, Shift)) {
         Key = 0;
     }
 }

@@ -15,18 +15,18 @@
 class TTimeControls;
 
 // A tool window opened modally from the main window, closed by "&Ende" or Esc.
-class TToolForm : public vcl::TForm {
+class TToolForm : public platform::TForm {
   public:
-    vcl::TMainMenu MainMenu1;
-    vcl::TMenuItem Ende1{QStringLiteral("&Ende")};
-    vcl::TMenuItem ESC1{QStringLiteral("ESC")};
+    platform::TMainMenu MainMenu1;
+    platform::TMenuItem Ende1{QStringLiteral("&Ende")};
+    platform::TMenuItem ESC1{QStringLiteral("ESC")};
 
-    void Ende1Click(vcl::TObject* Sender);
-    void ESC1Click(vcl::TObject* Sender);
+    void Ende1Click(platform::TObject* Sender);
+    void ESC1Click(platform::TObject* Sender);
 
   protected:
     TToolForm();
-    virtual void FormCreate(vcl::TObject* Sender) = 0;
+    virtual void FormCreate(platform::TObject* Sender) = 0;
 };
 
 // A coordinate of a lesson's frame description: raw pixels, or a design value scaled
@@ -35,13 +35,13 @@ struct TFrameCoord {
     enum Unit { Pixels, ScaledX, ScaledY } unit = Pixels;
     double value = 0;
 };
-constexpr TFrameCoord Px(double v) {
+constexpr TFrameCoord Pixels(double v) {
     return {TFrameCoord::Pixels, v};
 }
-constexpr TFrameCoord Sx(double v) {
+constexpr TFrameCoord ByFaktorX(double v) {
     return {TFrameCoord::ScaledX, v};
 }
-constexpr TFrameCoord Sy(double v) {
+constexpr TFrameCoord ByFaktorY(double v) {
     return {TFrameCoord::ScaledY, v};
 }
 
@@ -70,7 +70,7 @@ struct TLessonFrame {
     // left, top with width and height.
     bool boxFillsClient = false;
     TFrameCoord left{}, top{}, width{}, height{};
-    vcl::TColor boxColor = vcl::clWhite;
+    platform::TColor boxColor = platform::clWhite;
     int fontHeight = -10;
     int statusBarHeight = 20;
     bool statusBarInFormFont = false;  // otherwise the status bar keeps its own font
@@ -80,25 +80,27 @@ class TLessonForm : public TToolForm {
   public:
     double FaktorX = 0;
     double FaktorY = 0;
-    int sx(double v) const { return vcl::Round(FaktorX * v); }
-    int sy(double v) const { return vcl::Round(FaktorY * v); }
+    int sx(double v) const { return platform::Round(FaktorX * v); }
+    int sy(double v) const { return platform::Round(FaktorY * v); }
 
-    vcl::TStatusBar StatusBar1{*this};
-    vcl::TPaintBox PaintBoxHaupt{*this};
+    platform::TStatusBar StatusBar1{*this};
+    platform::TPaintBox PaintBoxHaupt{*this};
 
     // The scale model, the window's size and place, then PaintBoxHaupt's place.
-    void FormCreate(vcl::TObject* Sender) override;
+    void FormCreate(platform::TObject* Sender) override;
     // The background band at the top of the client area.
-    void FormPaint(vcl::TObject* Sender);
+    void FormPaint(platform::TObject* Sender);
 
     // Draws on a canvas of this window in design units; without one, on PaintBoxHaupt's.
-    TDesignPainter Design(vcl::TCanvas& canvas) const { return {canvas, FaktorX, FaktorY}; }
+    TDesignPainter Design(platform::TCanvas& canvas) const { return {canvas, FaktorX, FaktorY}; }
     TDesignPainter Design() { return Design(PaintBoxHaupt.Canvas); }
 
     // Ctrl+S saves the picture; a window with an animation hands the other keys to
     // its time controls, which register themselves here.
-    void FormKeyDown(vcl::TObject* Sender, int& Key, vcl::TShiftState Shift);
-    TTimeControls* TimeControls = nullptr;
+    void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift);
+    void UseTimeControls(TTimeControls* controls) { timeControls_ = controls; }
+    // The window's time controls, or none where it has no animation.
+    TTimeControls* TimeControlsOf() const { return timeControls_; }
     // What the user sees of the client area above the status bar, at the screen's full
     // pixel density.
     QImage Picture();
@@ -110,6 +112,7 @@ class TLessonForm : public TToolForm {
     explicit TLessonForm(const TLessonFrame& frame);
 
   private:
+    TTimeControls* timeControls_ = nullptr;
     void ScaleAndPlace();
     void PlacePaintBox();
     const TLessonFrame& frame_;

@@ -133,7 +133,7 @@ int MakeFolder(const QByteArray& path) {
 QString Cause(int error) {
     if (error == ENOTDIR || error == EEXIST)
         return QStringLiteral("an seiner Stelle steht eine Datei, kein Ordner");
-    return vcl::SystemErrorText(error);
+    return platform::SystemErrorText(error);
 }
 
 TSavedPicture Failed(const QString& why) {

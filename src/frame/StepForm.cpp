@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/StepForm.h"
 
-using namespace vcl;
+using namespace platform;
 
 TStepForm::TStepForm(const TLessonFrame& frame) : TLessonForm(frame) {
     NeuZeichnen1.OnClick = [this](TObject* s) { NeuZeichnen1Click(s); };

@@ -13,25 +13,25 @@ class TStepForm : public TLessonForm {
   public:
     // The stage the picture shows, from 1.
     int Schritt = 1;
-    vcl::TMenuItem NeuZeichnen1{QStringLiteral("&Neu Zeichnen")};
+    platform::TMenuItem NeuZeichnen1{QStringLiteral("&Neu Zeichnen")};
 
-    void NeuZeichnen1Click(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void NeuZeichnen1Click(platform::TObject* Sender);
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
 
     // The step items in the order they lead on: item i takes stage i + 1 to i + 2.
-    const std::vector<vcl::TMenuItem*>& StepItems() const { return steps_; }
+    const std::vector<platform::TMenuItem*>& StepItems() const { return steps_; }
 
   protected:
     explicit TStepForm(const TLessonFrame& frame);
 
     // Puts the step items into the menu bar in this order, with "&Neu Zeichnen" after
     // them: step item i leads from stage i + 1 to stage i + 2.
-    void AddSteps(std::initializer_list<vcl::TMenuItem*> steps);
+    void AddSteps(std::initializer_list<platform::TMenuItem*> steps);
     // Shows a stage: only the step item that leads on from it stays enabled, so the
     // user can go one stage forward or back to the first, never skip one.
     void ShowStage(int stage);
 
   private:
     void SetStage(int stage);
-    std::vector<vcl::TMenuItem*> steps_;
+    std::vector<platform::TMenuItem*> steps_;
 };

@@ -4,7 +4,7 @@
 
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 

@@ -21,7 +21,7 @@ struct TTextPage {
 class TTextPageForm : public TLessonForm {
   public:
     // The light-green field, its frame and the lines; the same on every repaint.
-    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void PaintBoxHauptPaint(platform::TObject* Sender);
 
     const TTextPage& Page() const { return page_; }
     // The height of the character cell in pixels: 24 design units, scaled.

@@ -6,7 +6,7 @@
 
 #include "frame/LessonForm.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsPlus(int key) {
 
 TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> timers)
     : form_(form), timers_(timers) {
-    form_.TimeControls = this;
+    form_.UseTimeControls(this);
     form_.StatusBar1.SetSecondText(StateText());
 }
 

@@ -17,13 +17,13 @@ class TLessonForm;
 class TTimeControls {
   public:
     // The window's timers, all of them: also those that only a tick switches on.
-    TTimeControls(TLessonForm& form, std::initializer_list<vcl::TTimer*> timers);
+    TTimeControls(TLessonForm& form, std::initializer_list<platform::TTimer*> timers);
     TTimeControls(const TTimeControls&) = delete;
     TTimeControls& operator=(const TTimeControls&) = delete;
 
     // Space, Right, Minus and Plus (also those of the keypad, and "=" for the "+" of
     // keyboards that need Shift for it); true when the key was one of them.
-    bool KeyDown(int key, vcl::TShiftState shift);
+    bool KeyDown(int key, platform::TShiftState shift);
 
     // Space: a run pauses (while no timer runs there is nothing to pause), a paused
     // run goes on.
@@ -42,6 +42,8 @@ class TTimeControls {
     void Reset();
 
     bool Paused() const { return paused_; }
+    // The window's timers, in the order they were given.
+    const std::vector<platform::TTimer*>& Timers() const { return timers_; }
     int Slowdown() const { return slowdown_; }
     // What the status bar's second panel shows.
     QString StateText() const;
@@ -50,7 +52,7 @@ class TTimeControls {
     bool Running() const;
     void Apply();
     TLessonForm& form_;
-    std::vector<vcl::TTimer*> timers_;
+    std::vector<platform::TTimer*> timers_;
     bool paused_ = false;
     int slowdown_ = 1;  // 1, 2 or 4
 };

@@ -3,7 +3,7 @@
 #include "magnetic/UnitMagnet1.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormMagnet1* FormMagnet1 = nullptr;
 
@@ -25,10 +25,10 @@ constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Allgemeines zum Magnetpulververfahren",
-                              .left = Sx(20),
-                              .top = Sy(40),
-                              .width = Sx(750),
-                              .height = Sy(400),
+                              .left = ByFaktorX(20),
+                              .top = ByFaktorY(40),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(400),
                               .boxColor = kLightGreen};
 
 }  // namespace

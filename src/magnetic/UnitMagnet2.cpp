@@ -5,7 +5,7 @@
 #include <array>
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormMagnet2* FormMagnet2 = nullptr;
 
@@ -77,10 +77,10 @@ constexpr std::span<const TPoint> kFieldLines[] = {
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchführung des Magnetpulververfahrens",
-                              .left = Px(20),
-                              .top = Px(10),
-                              .width = Sx(750),
-                              .height = Sy(502),
+                              .left = Pixels(20),
+                              .top = Pixels(10),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(502),
                               .boxColor = kLightGreen};
 
 }  // namespace
@@ -116,7 +116,7 @@ void TFormMagnet2::FieldLines() {
     for (std::span<const TPoint> line : kFieldLines) Design().Polyline(line);
 }
 
-void TFormMagnet2::Fehlstellen() {
+void TFormMagnet2::DefectsLabel() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Font.Height = sy(18);
     Design().TextOut(300, 400, QStringLiteral(" Fehlstellen "));
@@ -133,7 +133,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
 
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
     Design().TextOut(10, 0, QStringLiteral(" Durchführung des Magnetpulververfahrens "));
-    Fehlstellen();
+    DefectsLabel();
     Canvas.Brush.Color = clGray;
     Design().Polygon(kDefectA);
     Canvas.Brush.Color = clLime;
@@ -154,7 +154,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
             Canvas.Pen.Color = clGray;
             Canvas.Pen.Width = 1;
             Design().Rectangle(50, 75, 650, 260);  // the text panel
-            Fehlstellen();                         // again, readable over the field lines
+            DefectsLabel();                        // again, readable over the field lines
             Canvas.Font.Height = sy(24);
             Design().TextLines(60, kTextLines, 1, 6, kLineRoom);
             Poles();

@@ -11,17 +11,17 @@
 class TFormMagnet2 : public TStepForm {
   public:
     TFormMagnet2();
-    vcl::TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
-    vcl::TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
+    platform::TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
+    platform::TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
 
-    void MagnetClick(vcl::TObject* Sender);
-    void AufMagpulverClick(vcl::TObject* Sender);
-    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void MagnetClick(platform::TObject* Sender);
+    void AufMagpulverClick(platform::TObject* Sender);
+    void PaintBoxHauptPaint(platform::TObject* Sender);
 
   private:
     void Poles();
     void FieldLines();
-    void Fehlstellen();
+    void DefectsLabel();
 };
 
 extern TFormMagnet2* FormMagnet2;

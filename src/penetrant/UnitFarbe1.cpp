@@ -3,7 +3,7 @@
 #include "penetrant/UnitFarbe1.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormFarbe1* FormFarbe1 = nullptr;
 
@@ -29,10 +29,10 @@ constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Allgemeines zum Farbeindringverfahren",
-                              .left = Sx(20),
-                              .top = Sy(40),
-                              .width = Sx(750),
-                              .height = Sy(440),
+                              .left = ByFaktorX(20),
+                              .top = ByFaktorY(40),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(440),
                               .boxColor = kLightGreen};
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <array>
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormFarbe2* FormFarbe2 = nullptr;
 
@@ -45,10 +45,10 @@ constexpr TDesignRect kIndications[] = {
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchführung des Farbeindringverfahrens",
-                              .left = Px(20),
-                              .top = Px(10),
-                              .width = Sx(750),
-                              .height = Sy(502),
+                              .left = Pixels(20),
+                              .top = Pixels(10),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(502),
                               .boxColor = kLightGreen};
 
 }  // namespace

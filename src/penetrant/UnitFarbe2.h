@@ -9,17 +9,17 @@
 class TFormFarbe2 : public TStepForm {
   public:
     TFormFarbe2();
-    vcl::TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
-    vcl::TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};
-    vcl::TMenuItem NachdemEntwickeln1{QStringLiteral("Nach &dem Entwickeln")};
+    platform::TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
+    platform::TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};
+    platform::TMenuItem NachdemEntwickeln1{QStringLiteral("Nach &dem Entwickeln")};
 
-    void Eindringmittel1Click(vcl::TObject* Sender);
-    void AuftragungdesEntwicklers1Click(vcl::TObject* Sender);
-    void NachdemEntwickeln1Click(vcl::TObject* Sender);
-    void PaintBoxHauptPaint(vcl::TObject* Sender);
+    void Eindringmittel1Click(platform::TObject* Sender);
+    void AuftragungdesEntwicklers1Click(platform::TObject* Sender);
+    void NachdemEntwickeln1Click(platform::TObject* Sender);
+    void PaintBoxHauptPaint(platform::TObject* Sender);
 
   private:
-    void TopLayer(vcl::TColor color);
+    void TopLayer(platform::TColor color);
 };
 
 extern TFormFarbe2* FormFarbe2;

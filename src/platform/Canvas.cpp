@@ -16,7 +16,7 @@
 #include "platform/Raster.h"
 #include "platform/TextCache.h"
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -621,6 +621,7 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         call.Room = room;
         call.Width = TextAdvance(font, text);
         call.Right = RightEdge();
+        call.Height = font.cellHeight;
     }
     if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;
@@ -703,4 +704,4 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     if (!changed.Empty() && !surface_->Painting) surface_->Damaged(ToLogical(s, changed.Rect()));
 }
 
-}  // namespace vcl
+}  // namespace platform

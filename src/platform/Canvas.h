@@ -14,7 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Raster.h"
 
-namespace vcl {
+namespace platform {
 
 struct TResolvedFont;
 class TCanvas;
@@ -50,6 +50,7 @@ struct TDrawCall {
     int Room = -1;
     int Width = 0;
     int Right = 0;
+    int Height = 0;  // the text's character cell
 };
 
 class TCanvas {
@@ -157,4 +158,4 @@ class TCanvas {
     TFont fontKey_;
 };
 
-}  // namespace vcl
+}  // namespace platform

@@ -12,7 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -310,4 +310,4 @@ void TStatusBar::PlaceSecondPanel() {
     if (second_) second_->setGeometry(SecondPanelLeft, 0, Width - SecondPanelLeft, Height);
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -17,7 +17,7 @@ class QTimer;
 class QFrame;
 class QWidget;
 
-namespace vcl {
+namespace platform {
 
 class TForm;
 
@@ -198,4 +198,4 @@ class TStatusBar : public TWinControl {
     QString messageText_;
 };
 
-}  // namespace vcl
+}  // namespace platform

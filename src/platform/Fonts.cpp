@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -57,7 +57,7 @@ TResolvedFont Resolve(const TFont& font) {
     return r;
 }
 
-QString ClassicKey(const TFont& font) {
+QString RequestKey(const TFont& font) {
     return font.Name + QLatin1Char('/') + QString::number(font.Height) + QLatin1Char('/') +
            QString::number(font.Style);
 }
@@ -90,11 +90,11 @@ void LoadProgramFonts() {
     if (!warning.isEmpty()) std::fprintf(stderr, "velm: %s\n", qPrintable(warning));
 }
 
-QString FamilyFor(const QString& classicName) {
-    if (classicName == u"MS Sans Serif" || classicName == u"Arial") {
+QString FamilyFor(const QString& requestedName) {
+    if (requestedName == u"MS Sans Serif" || requestedName == u"Arial") {
         return LoadedFamily().isEmpty() ? QStringLiteral("Liberation Sans") : LoadedFamily();
     }
-    return classicName;
+    return requestedName;
 }
 
 QString FontKey(const TResolvedFont& font) {
@@ -107,7 +107,7 @@ QString FontKey(const TResolvedFont& font) {
 // where they are as the table grows: a node-based map never moves them (QHash does).
 const TResolvedFont& ResolveFont(const TFont& font, int stretch) {
     static auto& cache = *new std::unordered_map<QString, TResolvedFont>();
-    const QString key = ClassicKey(font) + QLatin1Char('/') + QString::number(stretch);
+    const QString key = RequestKey(font) + QLatin1Char('/') + QString::number(stretch);
     auto it = cache.find(key);
     if (it == cache.end()) {
         // A condensed font keeps the cell and baseline of its upright self.
@@ -128,4 +128,4 @@ QFont WidgetFont(const TFont& font) {
     return f;
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -1,4 +1,5 @@
-// Maps the classic font names and heights onto Qt fonts with the same pixel metrics.
+// Maps the font names and heights the windows ask for ("MS Sans Serif", "Arial", a
+// height in pixels) onto Qt fonts with the same pixel metrics.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -8,9 +9,9 @@
 
 #include "platform/Graphics.h"
 
-namespace vcl {
+namespace platform {
 
-// A font ready for drawing: the Qt font, the character cell the classic height asks
+// A font ready for drawing: the Qt font, the character cell the window's height asks
 // for, and where the baseline lies in that cell.
 struct TResolvedFont {
     QFont font;
@@ -35,8 +36,8 @@ void LoadProgramFonts();
 // when a face is missing.
 QString LoadSansFamily(const QString& folder, QString* warning);
 
-// The Qt family that stands in for a classic font name.
-QString FamilyFor(const QString& classicName);
+// The Qt family that stands in for a font name the windows ask for.
+QString FamilyFor(const QString& requestedName);
 
 // Positive heights: the largest pixel size whose cell fits the requested height,
 // with the glyphs at the top of the requested cell. Negative: pixel size = -height.
@@ -46,7 +47,7 @@ QString FamilyFor(const QString& classicName);
 // face), leaving height and baseline as they are.
 const TResolvedFont& ResolveFont(const TFont& font, int stretch = 100);
 
-// A Qt font for widgets (labels, status bars) that asks for a classic font.
+// A Qt font for widgets (labels, status bars) for a font the windows ask for.
 QFont WidgetFont(const TFont& font);
 
-}  // namespace vcl
+}  // namespace platform

@@ -34,7 +34,7 @@
 #include "platform/Pictures.h"
 #include "platform/TextCache.h"
 
-namespace vcl {
+namespace platform {
 
 // One display frame.
 constexpr qint64 kFrameMs = 16;
@@ -114,7 +114,7 @@ class FormWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override {
-        // The close box closes the window the classic way: through Close and OnClose.
+        // The close box closes the window as "&Ende" and Esc do: through Close and OnClose.
         event->ignore();
         form_.Close();
     }
@@ -369,7 +369,7 @@ void TForm::EndModal() {
     RunOnClose();
     modal_ = false;
     HideWindow();
-    // The window that opened this one gets the keyboard back, as on the classic
+    // The window that opened this one gets the keyboard back, as it had it before
     // desktop; without a window manager nobody else would give it.
     if (previousActive_ && previousActive_->isVisible()) previousActive_->activateWindow();
     previousActive_ = nullptr;
@@ -506,7 +506,7 @@ void TForm::Refresh() {
     Update();
 }
 
-// The classic paint cycle, rectangle by rectangle of the invalid area: the window
+// The paint cycle, rectangle by rectangle of the invalid area: the window
 // colour, the form's OnPaint, then every graphic control in z-order, each clipped to
 // its own rectangle and to the area being repainted.
 void TForm::PaintCycle(const QRegion& invalid) {
@@ -715,8 +715,12 @@ std::vector<TForm*> TApplication::Forms() const {
 }
 
 void TApplication::DestroyForms() {
-    while (!forms_.empty()) forms_.pop_back();
+    while (!forms_.empty()) {
+        forms_.pop_back();
+        forgetters_.back()();
+        forgetters_.pop_back();
+    }
     MainForm = nullptr;
 }
 
-}  // namespace vcl
+}  // namespace platform

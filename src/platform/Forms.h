@@ -19,7 +19,7 @@
 class QEventLoop;
 class QWidget;
 
-namespace vcl {
+namespace platform {
 
 enum TFormBorderStyle { bsSingle, bsToolWindow };
 enum TCloseAction { caNone, caHide };
@@ -180,6 +180,7 @@ class TApplication {
     void CreateForm(T*& reference) {
         reference = new T();
         forms_.emplace_back(reference);
+        forgetters_.emplace_back([&reference] { reference = nullptr; });
         if (!MainForm) MainForm = reference;
         reference->DoCreate();
     }
@@ -212,6 +213,8 @@ class TApplication {
 
   private:
     std::vector<std::unique_ptr<TForm>> forms_;
+    // Each set the variable that held its form to none, once the form is destroyed.
+    std::vector<std::function<void()>> forgetters_;
     bool ReadScreen();
     void FollowScreen();
 
@@ -223,4 +226,4 @@ class TApplication {
 // The program's one application object; it lives until the process ends.
 extern TApplication& Application;
 
-}  // namespace vcl
+}  // namespace platform

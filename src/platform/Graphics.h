@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace vcl {
+namespace platform {
 
-// A colour as the classic canvas writes it: $00BBGGRR, blue in the high byte.
+// A colour as the pictures give it: $00BBGGRR, blue in the high byte.
 using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x000000;
@@ -63,7 +63,7 @@ struct TPen {
     TPenMode Mode = pmCopy;
 };
 
-// Setting the colour of a clear brush makes it solid again, as the classic canvas does.
+// Setting the colour of a clear brush makes it solid again: the pictures rely on it.
 class TBrush {
   public:
     class ColorProperty {
@@ -108,4 +108,4 @@ struct TFont {
     int Style = fsNormal;
 };
 
-}  // namespace vcl
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-namespace vcl {
+namespace platform {
 
 TMenuItem::TMenuItem(QString caption) : Caption(std::move(caption)) {
     Enabled.OnChange([this] { Sync(); });
@@ -83,7 +83,8 @@ bool IsAltLetter(const QKeyEvent* event) {
     return mods == Qt::AltModifier && !LetterOf(event).isNull();
 }
 
-// The classic menu bar's keyboard behaviour on top of QMenuBar.
+// The menu bar's keyboard behaviour on top of QMenuBar: access letters that cycle
+// through the items sharing them, and shortcuts of hidden items.
 class MenuKeys : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -223,4 +224,4 @@ void InstallMenuKeys() {
     qApp->installEventFilter(keys);
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -1,4 +1,4 @@
-// Main menus and menu items, with the classic keyboard behaviour: access letters,
+// Main menus and menu items, with their keyboard behaviour: access letters,
 // Alt+letter, and the shortcut of an item that is never shown.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -15,7 +15,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-namespace vcl {
+namespace platform {
 
 class TMenuItem : public TObject {
   public:
@@ -64,4 +64,4 @@ QChar AccessLetter(const QString& caption);
 // item. Disabled and hidden items are skipped.
 void InstallMenuKeys();
 
-}  // namespace vcl
+}  // namespace platform

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -89,4 +89,4 @@ void FillPixels(QRgb* p, int n, QRgb colour) {
     for (; n > 0; --n) *p++ = colour;
 }
 
-}  // namespace vcl
+}  // namespace platform

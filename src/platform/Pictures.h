@@ -10,7 +10,7 @@
 #include <QRgb>
 #include <QSize>
 
-namespace vcl {
+namespace platform {
 
 // An RGB32 picture of the given device size, its pixels undefined. Pictures of 2 MiB
 // and more live in memory of their own, aligned for huge pages and returned to the
@@ -28,4 +28,4 @@ bool CommitPictureMemory(const QImage& picture);
 // pixel of a screen-wide picture, some many times over (the main window's glow).
 void FillPixels(QRgb* p, int n, QRgb colour);
 
-}  // namespace vcl
+}  // namespace platform

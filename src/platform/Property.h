@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-namespace vcl {
+namespace platform {
 
 class TObject {
   public:
@@ -41,4 +41,4 @@ class TProperty {
     std::function<void()> changed_;
 };
 
-}  // namespace vcl
+}  // namespace platform

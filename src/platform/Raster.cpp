@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace vcl::raster {
+namespace platform::raster {
 
 namespace {
 
@@ -330,4 +330,4 @@ void PolygonFill(SpanSink& sink, std::span<const PointF> points) {
     }
 }
 
-}  // namespace vcl::raster
+}  // namespace platform::raster

@@ -16,7 +16,7 @@
 
 #include "platform/Graphics.h"
 
-namespace vcl::raster {
+namespace platform::raster {
 
 // Which colour a pixel takes: the brush (fills, gaps of a dotted line) or the pen.
 enum class Role : std::uint8_t { None = 0, Brush = 1, Pen = 2 };
@@ -97,4 +97,4 @@ bool NestedOutlines(MultiSpanSink& sink, PointF centre, std::span<const Radii> r
 // The inside of a closed polygon by the odd-even (alternate) rule.
 void PolygonFill(SpanSink& sink, std::span<const PointF> points);
 
-}  // namespace vcl::raster
+}  // namespace platform::raster

@@ -8,7 +8,7 @@
 
 #include "platform/Forms.h"
 
-namespace vcl {
+namespace platform {
 
 double ZoomToFill(QSizeF screen, QSize picture) {
     if (screen.isEmpty() || picture.isEmpty()) return 1;
@@ -38,4 +38,4 @@ void ZoomScreenToFill(int& argc, char** argv, QSize picture) {
     Screen.Zoom = zoom;
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QSizeF>
 
-namespace vcl {
+namespace platform {
 
 // The zoom at which a picture of `picture` pixels fills as much of a screen of `screen`
 // device pixels as it can without changing its shape; 1 where it would not grow.
@@ -20,4 +20,4 @@ double ZoomToFill(QSizeF screen, QSize picture);
 // yet is left as it is.
 void ZoomScreenToFill(int& argc, char** argv, QSize picture);
 
-}  // namespace vcl
+}  // namespace platform

@@ -17,7 +17,7 @@
 #include <strings.h>
 #include <unistd.h>
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -244,4 +244,4 @@ void TStartupGuard::End() {
     heldMessages.clear();
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vcl {
+namespace platform {
 
 // Opens each of the descriptors 0, 1 and 2 that is closed on /dev/null. A launcher may
 // start the program with a stream closed; the next file or connection opened would
@@ -70,4 +70,4 @@ class TStartupGuard {
 // German line before it does, and marked as Qt's (empty where it does not).
 QString QtSays(const QString& reason);
 
-}  // namespace vcl
+}  // namespace platform

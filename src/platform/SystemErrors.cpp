@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace vcl {
+namespace platform {
 
 QString SystemErrorText(int error) {
     switch (error) {
@@ -34,4 +34,4 @@ QString SystemErrorText(int error) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-namespace vcl {
+namespace platform {
 
 // The cause of a failed write or file operation (errno), as a short German phrase
 // ("kein Platz auf dem Datenträger"); an error without a phrase of its own is named as
 // the system names it.
 QString SystemErrorText(int error);
 
-}  // namespace vcl
+}  // namespace platform

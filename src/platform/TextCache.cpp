@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -112,4 +112,4 @@ void ForgetRenderedText() {
     RenderedLines() = QHash<TextKey, TRenderedText>();
 }
 
-}  // namespace vcl
+}  // namespace platform

@@ -14,7 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Graphics.h"
 
-namespace vcl {
+namespace platform {
 
 class TRenderedText {
   public:
@@ -56,4 +56,4 @@ void ForgetRenderedText();
 // The advance width of a text in a resolved font.
 int TextAdvance(const TResolvedFont& font, const QString& text);
 
-}  // namespace vcl
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vcl {
+namespace platform {
 
 namespace {
 
@@ -127,4 +127,4 @@ void TTimer::Sync() {
     clock->Join(this);
 }
 
-}  // namespace vcl
+}  // namespace platform

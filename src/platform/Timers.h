@@ -8,10 +8,10 @@
 #include "platform/Controls.h"
 #include "platform/Property.h"
 
-namespace vcl {
+namespace platform {
 
 // Interval is in milliseconds. The shortest interval is one display frame, 16 ms,
-// close to the 15.6 ms tick of classic desktop timers: Qt would fire a 1 ms timer
+// the pace the lessons' animations are made for: Qt would fire a 1 ms timer
 // about 870 times a second and run the X-ray animation an order of magnitude faster
 // than intended, so a smaller Interval is raised to 16 ms.
 //
@@ -53,4 +53,4 @@ class TTimer : public TObject {
     std::uint64_t switchedOn_ = 0;
 };
 
-}  // namespace vcl
+}  // namespace platform

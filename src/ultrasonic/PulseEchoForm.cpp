@@ -4,7 +4,7 @@
 
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 namespace {
 
@@ -86,14 +86,14 @@ void TPulseEchoForm::FormClose(TObject*, TCloseAction&) {
     ResetAnimation();
     NeuerImpuls1.Enabled = true;
     TimerImpuls.Enabled = false;
-    Zeitsteuerung.Reset();
+    TimeControls.Reset();
 }
 
 void TPulseEchoForm::NeuerImpuls1Click(TObject*) {
     Refresh();  // the static scene again, without anything of an earlier run
     ResetAnimation();
     TimerImpuls.Enabled = true;
-    Zeitsteuerung.EndPause();
+    TimeControls.EndPause();
 }
 
 // --- the static scene ---

@@ -24,9 +24,9 @@ struct TPulseEchoLayout {
 
 class TPulseEchoForm : public TLessonForm {
   public:
-    vcl::TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
-    vcl::TTimer TimerImpuls;
-    TTimeControls Zeitsteuerung{*this, {&TimerImpuls}};
+    platform::TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
+    platform::TTimer TimerImpuls;
+    TTimeControls TimeControls{*this, {&TimerImpuls}};
 
     // The animation, in pixels of the paint box. ZeileY is numbered 1..9 from the
     // top, as the rows of the wave front are; ZeileY[0] is not used.
@@ -36,14 +36,14 @@ class TPulseEchoForm : public TLessonForm {
     std::array<int, 10> ZeileY{};
     int Zeit = 0;  // trace steps so far: the oscilloscope's time axis in raw pixels
 
-    void FormActivate(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
-    void PaintBoxHauptPaint(vcl::TObject* Sender);
-    void NeuerImpuls1Click(vcl::TObject* Sender);
-    virtual void TimerImpulsTimer(vcl::TObject* Sender);
+    void FormActivate(platform::TObject* Sender);
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
+    void PaintBoxHauptPaint(platform::TObject* Sender);
+    void NeuerImpuls1Click(platform::TObject* Sender);
+    virtual void TimerImpulsTimer(platform::TObject* Sender);
 
     // x of a point that moves right with the trace's leading end.
-    int tx(double v) const { return vcl::Round(FaktorX * v + Zeit); }
+    int tx(double v) const { return platform::Round(FaktorX * v + Zeit); }
 
   protected:
     TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout& layout);

@@ -3,7 +3,7 @@
 #include "ultrasonic/UnitUS1.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormUS1* FormUS1 = nullptr;
 

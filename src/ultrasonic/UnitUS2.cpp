@@ -3,7 +3,7 @@
 #include "ultrasonic/UnitUS2.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormUS2* FormUS2 = nullptr;
 

@@ -14,7 +14,7 @@ class TFormUS2 : public TPulseEchoForm {
     int FehlerImpulsX = 0;
     int FehlerEchoX = 0;
 
-    void TimerImpulsTimer(vcl::TObject* Sender) override;
+    void TimerImpulsTimer(platform::TObject* Sender) override;
 
   protected:
     void ResetAnimation() override;

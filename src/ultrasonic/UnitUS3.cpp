@@ -5,7 +5,7 @@
 #include <array>
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormUS3* FormUS3 = nullptr;
 
@@ -55,10 +55,10 @@ constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf",
-                              .left = Sx(20),
-                              .top = Sy(10),
-                              .width = Sx(750),
-                              .height = Sy(502),
+                              .left = ByFaktorX(20),
+                              .top = ByFaktorY(10),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(502),
                               .boxColor = kLightGreen};
 
 }  // namespace

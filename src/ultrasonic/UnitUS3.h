@@ -10,20 +10,21 @@ class TFormUS3 : public TLessonForm {
     TFormUS3();
     // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
     // front), which draws nothing and catches the mouse also over the probe.
-    vcl::TPaintBox PaintBoxProbe{*this};
-    vcl::TShape Shape1{*this};
-    vcl::TMenuItem Start1{QStringLiteral("&Start")};
-    vcl::TMenuItem Beenden1{QStringLiteral("&Stopp")};
+    platform::TPaintBox PaintBoxProbe{*this};
+    platform::TShape Shape1{*this};
+    platform::TMenuItem Start1{QStringLiteral("&Start")};
+    platform::TMenuItem Beenden1{QStringLiteral("&Stopp")};
 
     // The scan is running: mouse moves over the plate move the probe.
     bool PruefkopfAktiv = false;
 
-    void FormCreate(vcl::TObject* Sender) override;
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
-    void PaintBoxProbePaint(vcl::TObject* Sender);
-    void PaintBoxHauptMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-    void Start1Click(vcl::TObject* Sender);
-    void Beenden1Click(vcl::TObject* Sender);
+    void FormCreate(platform::TObject* Sender) override;
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
+    void PaintBoxProbePaint(platform::TObject* Sender);
+    void PaintBoxHauptMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X,
+                                int Y);
+    void Start1Click(platform::TObject* Sender);
+    void Beenden1Click(platform::TObject* Sender);
 
   private:
     bool OverPlate(int X, int Y) const;

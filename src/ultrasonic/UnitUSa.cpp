@@ -3,7 +3,7 @@
 #include "ultrasonic/UnitUSa.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormUSa* FormUSa = nullptr;
 
@@ -36,10 +36,10 @@ constexpr TTextPage kPage{20, TFontScale::FaktorX, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Allgemeines zur Ultraschallprüfung",
-                              .left = Sx(20),
-                              .top = Sy(10),
-                              .width = Sx(750),
-                              .height = Sy(502),
+                              .left = ByFaktorX(20),
+                              .top = ByFaktorY(10),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(502),
                               .boxColor = kLightGreen};
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormRoentgen1* FormRoentgen1 = nullptr;
 
@@ -14,31 +14,31 @@ namespace {
 
 // Where an electron wave leaves the cathode coil (design units), and how far each of
 // its electrons rises per tick (raw pixels).
-constexpr std::array<int, 6> kElektronStartX = {125, 135, 145, 155, 165, 175};
-constexpr std::array<int, 6> kElektronStartY = {395, 390, 395, 390, 385, 382};
-constexpr std::array<int, 6> kElektronSchrittY = {-12, -11, -13, -10, -11, -10};
+constexpr std::array<int, 6> kElectronStartX = {125, 135, 145, 155, 165, 175};
+constexpr std::array<int, 6> kElectronStartY = {395, 390, 395, 390, 385, 382};
+constexpr std::array<int, 6> kElectronStepY = {-12, -11, -13, -10, -11, -10};
 
 // Per-tick steps of the two ray sets (raw pixels): right, fanning out a little.
-constexpr std::array<int, 9> kStrahl1SchrittX = {35, 33, 36, 32, 33, 34, 33, 36, 32};
-constexpr std::array<int, 9> kStrahl1SchrittY = {3, 1, 0, 0, -1, -3, -5, 5, -4};
-constexpr std::array<int, 9> kStrahl2SchrittX = {34, 32, 33, 36, 33, 35, 33, 36, 32};
-constexpr std::array<int, 9> kStrahl2SchrittY = {2, 1, 0, 0, -1, -2, -6, 5, -3};
+constexpr std::array<int, 9> kRays1StepX = {35, 33, 36, 32, 33, 34, 33, 36, 32};
+constexpr std::array<int, 9> kRays1StepY = {3, 1, 0, 0, -1, -3, -5, 5, -4};
+constexpr std::array<int, 9> kRays2StepX = {34, 32, 33, 36, 33, 35, 33, 36, 32};
+constexpr std::array<int, 9> kRays2StepY = {2, 1, 0, 0, -1, -2, -6, 5, -3};
 
 // The anode with its slanted face, and the void in the workpiece (design units).
 constexpr TPoint kAnode[] = {{115, 180}, {115, 255}, {185, 200}, {185, 180}};
-constexpr TPoint kLunker[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
+constexpr TPoint kCavity[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
                               {555, 240}, {555, 213}, {515, 205}, {475, 207}};
 
 // The tube's side walls, open where the bulb's outline shows, and its ends.
-constexpr TDesignLine kRoehrenwaende[] = {{100, 50, 100, 163}, {100, 335, 100, 450},
-                                          {200, 50, 200, 163}, {200, 335, 200, 450},
-                                          {100, 50, 200, 50},  {100, 450, 200, 450}};
+constexpr TDesignLine kTubeWalls[] = {{100, 50, 100, 163}, {100, 335, 100, 450},
+                                      {200, 50, 200, 163}, {200, 335, 200, 450},
+                                      {100, 50, 200, 50},  {100, 450, 200, 450}};
 // The cathode coil's leads down to its two terminals.
-constexpr TDesignLine kKathodenzuleitungen[] = {
+constexpr TDesignLine kCathodeLeads[] = {
     {115, 415, 120, 415}, {115, 415, 115, 480}, {180, 415, 185, 415}, {185, 415, 185, 480}};
 
 // The workpiece's right face: a ray set that has passed it blackens the film.
-constexpr double kWerkstueckRechts = 600;
+constexpr double kWorkpieceRight = 600;
 // " Röntgenstrahlen " at 240 ends short of the workpiece's left outline at 400.
 constexpr double kRaysLabelRoom = 159;
 // A wave has arrived at the anode once its electron 0 is this high.
@@ -46,30 +46,30 @@ constexpr double kArrivalY = 220;
 
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
-constexpr TDesignText kBeschriftungen[] = {
+constexpr TDesignText kLabels[] = {
     {85, 5, " Röntgenröhre "},  {15, 100, " Kühlung ", 83}, {55, 240, "Anode", 58},
     {15, 400, " Kathode ", 83}, {450, 40, " Werkstück "},   {475, 210, " Lunker "},
 };
 // The caption ends at the paint box's right edge, 580.
-constexpr TDesignText kUnterschrift[] = {{270, 420, " Durchstrahlung mit Röntgenstrahlen ", 310},
-                                         {270, 450, " (schematisch) ", 310}};
+constexpr TDesignText kCaption[] = {{270, 420, " Durchstrahlung mit Röntgenstrahlen ", 310},
+                                    {270, 450, " (schematisch) ", 310}};
 // Under the axis, clear of the film box's right outline at 150.
-constexpr TDesignText kSchwaerzung{40, 330, "Schwärzung", 107};
+constexpr TDesignText kBlackeningLabel{40, 330, "Schwärzung", 107};
 
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
-constexpr TDesignLine kFilmAchsen[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
-                                       {130, 325, 140, 320}, {130, 315, 140, 320},
-                                       {20, 100, 15, 110},   {20, 100, 25, 110}};
+constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
+                                     {130, 325, 140, 320}, {130, 315, 140, 320},
+                                     {20, 100, 15, 110},   {20, 100, 25, 110}};
 // The blackening curve on the film below the void's upper edge: the bump and on down.
-constexpr TPoint kSchwaerzungskurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
+constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchstrahlung mit Röntgenstrahlen (schematisch)",
-                              .left = Px(20),
-                              .top = Px(10),
-                              .width = Sx(580),
-                              .height = Sy(515),
-                              .boxColor = kHimmelblau};
+                              .left = Pixels(20),
+                              .top = Pixels(10),
+                              .width = ByFaktorX(580),
+                              .height = ByFaktorY(515),
+                              .boxColor = kSkyBlue};
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;
     Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = kRoehrenglas;
+    Canvas.Brush.Color = kTubeGlass;
     Canvas.Pen.Width = 3;
     // Glass bulb, then the tube body without a visible border.
     Design().Ellipse(50, 150, 250, 350);
@@ -115,22 +115,22 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Design().Rectangle(100, 50, 200, 450);
     // The walls, open where the bulb's outline shows.
     Canvas.Pen.Color = clBlack;
-    Design().Lines(kRoehrenwaende);
+    Design().Lines(kTubeWalls);
 
     // Cathode coil with its leads and terminals.
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clRed;
     for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
-    Design().Lines(kKathodenzuleitungen);
+    Design().Lines(kCathodeLeads);
     Design().Ellipse(110, 480, 120, 490);
     Design().Ellipse(180, 480, 190, 490);
 
     // Anode, its rod and the top block.
-    Canvas.Brush.Color = kHimmelblau;
+    Canvas.Brush.Color = kSkyBlue;
     Canvas.Pen.Width = 2;
     Canvas.Pen.Color = clBlue;
     Design().Polygon(kAnode);
-    Canvas.Brush.Color = kAnodenblau;
+    Canvas.Brush.Color = kAnodeBlue;
     Design().Rectangle(120, 70, 180, 180);
     Design().Rectangle(100, 50, 200, 70);
 
@@ -138,18 +138,18 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
     Canvas.Brush.Color = clSilver;
-    Design().Rectangle(400, 70, kWerkstueckRechts, 400);
+    Design().Rectangle(400, 70, kWorkpieceRight, 400);
     Canvas.Brush.Color = clWhite;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clGray;
-    Design().Polygon(kLunker);
+    Design().Polygon(kCavity);
 
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    for (const TDesignText& b : kBeschriftungen) Design().Text(b);
+    for (const TDesignText& b : kLabels) Design().Text(b);
     Canvas.Brush.Color = clLime;
-    for (const TDesignText& text : kUnterschrift) Design().Text(text);
+    for (const TDesignText& text : kCaption) Design().Text(text);
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
@@ -161,11 +161,11 @@ void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;
     Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
-    Design(Canvas).Lines(kFilmAchsen);
+    Design(Canvas).Lines(kFilmAxes);
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    Design(Canvas).Text(kSchwaerzung);
+    Design(Canvas).Text(kBlackeningLabel);
 }
 
 // A wave arrives at the anode every pass, and the described run sends a new ray set
@@ -173,16 +173,15 @@ void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
 // smaller than FaktorX (1024 x 600) that is too few for dot 0 to pass the workpiece's
 // right face, and the film would never blacken.
 bool TFormRoentgen1::RaysFlyOnPastArrival() const {
-    const double pass = (sy(kElektronStartY[0]) - sy(kArrivalY)) / -double(kElektronSchrittY[0]);
-    const double flight =
-        (sx(kWerkstueckRechts) - sx(kElektronStartX[0])) / double(kStrahl1SchrittX[0]);
+    const double pass = (sy(kElectronStartY[0]) - sy(kArrivalY)) / -double(kElectronStepY[0]);
+    const double flight = (sx(kWorkpieceRight) - sx(kElectronStartX[0])) / double(kRays1StepX[0]);
     return std::ceil(pass) < std::ceil(flight);
 }
 
-void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const {
+void TFormRoentgen1::SetStartPositions(TElectrons& X, TElectrons& Y) const {
     for (std::size_t i = 0; i < X.size(); ++i) {
-        X[i] = sx(kElektronStartX[i]);
-        Y[i] = sy(kElektronStartY[i]);
+        X[i] = sx(kElectronStartX[i]);
+        Y[i] = sy(kElectronStartY[i]);
     }
 }
 
@@ -190,12 +189,12 @@ void TFormRoentgen1::SetzeStartpositionen(TElektronen& X, TElektronen& Y) const 
 void TFormRoentgen1::Start1Click(TObject*) {
     TimerKathode1.Enabled = true;
     PunktRadius = sx(3);
-    SetzeStartpositionen(ElektronX1, ElektronY1);
-    SetzeStartpositionen(ElektronX2, ElektronY2);
-    Zeitsteuerung.EndPause();
+    SetStartPositions(ElektronX1, ElektronY1);
+    SetStartPositions(ElektronX2, ElektronY2);
+    TimeControls.EndPause();
 }
 
-void TFormRoentgen1::StoppeTimer() {
+void TFormRoentgen1::StopTimers() {
     TimerKathode1.Enabled = false;
     TimerRoentgen1.Enabled = false;
     TimerKathode2.Enabled = false;
@@ -204,19 +203,19 @@ void TFormRoentgen1::StoppeTimer() {
 
 // The positions stay; the repaint clears every dot, label and the curve.
 void TFormRoentgen1::Stopp1Click(TObject*) {
-    StoppeTimer();
-    Zeitsteuerung.EndPause();
+    StopTimers();
+    TimeControls.EndPause();
     Refresh();
 }
 
 void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
-    StoppeTimer();
-    Zeitsteuerung.Reset();
+    StopTimers();
+    TimeControls.Reset();
 }
 
 // Filled circles in the canvas's current colours and pen mode, in dot order.
 template <std::size_t N>
-void TFormRoentgen1::ZeichnePunkte(const std::array<int, N>& X, const std::array<int, N>& Y) {
+void TFormRoentgen1::DrawDots(const std::array<int, N>& X, const std::array<int, N>& Y) {
     auto& Canvas = PaintBoxHaupt.Canvas;
     for (std::size_t i = 0; i < N; ++i) {
         Canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
@@ -225,20 +224,20 @@ void TFormRoentgen1::ZeichnePunkte(const std::array<int, N>& X, const std::array
 }
 
 void TFormRoentgen1::TimerKathode1Timer(TObject*) {
-    ElektronenTakt({ElektronX1, ElektronY1, StrahlX1, StrahlY1, TimerRoentgen1, true});
+    ElectronTick({ElektronX1, ElektronY1, StrahlX1, StrahlY1, TimerRoentgen1, true});
 }
 
 void TFormRoentgen1::TimerKathode2Timer(TObject*) {
-    ElektronenTakt({ElektronX2, ElektronY2, StrahlX2, StrahlY2, TimerRoentgen2, false});
+    ElectronTick({ElektronX2, ElektronY2, StrahlX2, StrahlY2, TimerRoentgen2, false});
 }
 
 // Each test looks at electron 0's height as the tests before it left it: in the tick
 // of arrival the rays start where the electrons were just drawn.
-void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
+void TFormRoentgen1::ElectronTick(const TWave& wave) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    if (Welle.Y[0] > sy(kArrivalY)) {
+    if (wave.Y[0] > sy(kArrivalY)) {
         Canvas.Brush.Color = clRed;
-        if (Welle.Erste) {
+        if (wave.First) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
@@ -247,32 +246,31 @@ void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmNotXor;
         // The first erase of a pass falls where this pass has not drawn yet.
-        ZeichnePunkte(Welle.X, Welle.Y);
-        for (std::size_t i = 0; i < Welle.Y.size(); ++i) Welle.Y[i] += kElektronSchrittY[i];
-        ZeichnePunkte(Welle.X, Welle.Y);
+        DrawDots(wave.X, wave.Y);
+        for (std::size_t i = 0; i < wave.Y.size(); ++i) wave.Y[i] += kElectronStepY[i];
+        DrawDots(wave.X, wave.Y);
     }
-    if (Welle.Y[0] <= sy(kArrivalY)) {
+    if (wave.Y[0] <= sy(kArrivalY)) {
         // At the anode: nine rays, three of them doubling electrons 0 to 2. Where a
         // pass is shorter than a flight through the workpiece, a set still on its way
         // flies on instead, so that the film blackens there too. The dots last drawn
         // stay, and the wave starts again at the cathode.
-        const bool setInFlight =
-            Welle.TimerRoentgen.Enabled && Welle.StrahlX[0] < sx(kWerkstueckRechts);
+        const bool setInFlight = wave.RayTimer.Enabled && wave.RayX[0] < sx(kWorkpieceRight);
         if (!(RaysFlyOnPastArrival() && setInFlight)) {
-            for (std::size_t i = 0; i < Welle.StrahlX.size(); ++i) {
-                Welle.StrahlX[i] = Welle.X[i % Welle.X.size()];
-                Welle.StrahlY[i] = Welle.Y[i % Welle.Y.size()];
+            for (std::size_t i = 0; i < wave.RayX.size(); ++i) {
+                wave.RayX[i] = wave.X[i % wave.X.size()];
+                wave.RayY[i] = wave.Y[i % wave.Y.size()];
             }
-            Welle.TimerRoentgen.Enabled = true;
+            wave.RayTimer.Enabled = true;
         }
-        SetzeStartpositionen(Welle.X, Welle.Y);
+        SetStartPositions(wave.X, wave.Y);
     }
-    if (Welle.Erste && sy(290) < Welle.Y[0] && Welle.Y[0] < sy(300)) {
+    if (wave.First && sy(290) < wave.Y[0] && wave.Y[0] < sy(300)) {
         TimerKathode2.Enabled = true;
     }
-    if (sy(360) < Welle.Y[0] && Welle.Y[0] < sy(370)) {
+    if (sy(360) < wave.Y[0] && wave.Y[0] < sy(370)) {
         // Paints the glass over the dots that first erases left around the start.
-        Canvas.Brush.Color = kRoehrenglas;
+        Canvas.Brush.Color = kTubeGlass;
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmCopy;
         Design().Rectangle(120, 380, 180, 398);
@@ -280,21 +278,21 @@ void TFormRoentgen1::ElektronenTakt(const TWelle& Welle) {
 }
 
 void TFormRoentgen1::TimerRoentgen1Timer(TObject*) {
-    StrahlenTakt({StrahlX1, StrahlY1, kStrahl1SchrittX, kStrahl1SchrittY, true});
+    RayTick({StrahlX1, StrahlY1, kRays1StepX, kRays1StepY, true});
 }
 
 void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
-    StrahlenTakt({StrahlX2, StrahlY2, kStrahl2SchrittX, kStrahl2SchrittY, false});
+    RayTick({StrahlX2, StrahlY2, kRays2StepX, kRays2StepY, false});
 }
 
 // The rays fly until dot 0 reaches sx(650), far beyond the paint box's right edge,
 // and wait there for the next arrival of their wave.
-void TFormRoentgen1::StrahlenTakt(const TStrahlenSatz& Satz) {
+void TFormRoentgen1::RayTick(const TRaySet& set) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    if (Satz.X[0] < sx(650)) {
+    if (set.X[0] < sx(650)) {
         Canvas.Brush.Color = clBlue;
         Canvas.Pen.Color = Canvas.Brush.Color;
-        if (Satz.Erster) {
+        if (set.First) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
@@ -302,22 +300,22 @@ void TFormRoentgen1::StrahlenTakt(const TStrahlenSatz& Satz) {
                            sx(kRaysLabelRoom));
         }
         Canvas.Pen.Mode = pmNotXor;
-        ZeichnePunkte(Satz.X, Satz.Y);
-        for (std::size_t i = 0; i < Satz.X.size(); ++i) {
-            Satz.X[i] += Satz.SchrittX[i];
-            Satz.Y[i] += Satz.SchrittY[i];
+        DrawDots(set.X, set.Y);
+        for (std::size_t i = 0; i < set.X.size(); ++i) {
+            set.X[i] += set.StepX[i];
+            set.Y[i] += set.StepY[i];
         }
-        ZeichnePunkte(Satz.X, Satz.Y);
+        DrawDots(set.X, set.Y);
     }
-    if (Satz.Erster && Satz.X[0] >= sx(kWerkstueckRechts)) ZeichneSchwaerzungskurve();
+    if (set.First && set.X[0] >= sx(kWorkpieceRight)) DrawBlackeningCurve();
 }
 
 // Blackening over the film's height: a bump where the void let more rays through.
-void TFormRoentgen1::ZeichneSchwaerzungskurve() {
+void TFormRoentgen1::DrawBlackeningCurve() {
     auto& Canvas = PaintBoxSchwarz.Canvas;
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 2;
     Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
-    Design(Canvas).Polyline(kSchwaerzungskurve);
+    Design(Canvas).Polyline(kBlackeningCurve);
 }

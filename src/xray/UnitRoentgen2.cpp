@@ -3,7 +3,7 @@
 #include "xray/UnitRoentgen2.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormRoentgen2* FormRoentgen2 = nullptr;
 
@@ -28,10 +28,10 @@ constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Allgemeines zur Röntgenprüfung",
-                              .left = Px(20),
-                              .top = Px(10),
-                              .width = Sx(750),
-                              .height = Sy(502),
+                              .left = Pixels(20),
+                              .top = Pixels(10),
+                              .width = ByFaktorX(750),
+                              .height = ByFaktorY(502),
                               .boxColor = kLightGreen};
 
 }  // namespace

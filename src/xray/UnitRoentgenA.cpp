@@ -3,7 +3,7 @@
 #include "xray/UnitRoentgenA.h"
 #include "frame/Colours.h"
 
-using namespace vcl;
+using namespace platform;
 
 TFormRoentgenA* FormRoentgenA = nullptr;
 
@@ -11,7 +11,7 @@ namespace {
 
 // The visible-light band, one colour per pixel column from red through yellow, green,
 // cyan and blue to violet.
-constexpr std::array<TColor, 51> kSpektrum = {
+constexpr std::array<TColor, 51> kSpectrum = {
     0x000000FF, 0x000039FF, 0x00004DFF, 0x000086FF, 0x000093FF, 0x0001B3FE, 0x0000CCFF, 0x0000ECFF,
     0x0000FFFF, 0x0000FFDE, 0x0000FFC8, 0x0001FFB4, 0x0001FFA0, 0x0001FF8C, 0x0001FF6E, 0x0001FF5A,
     0x0001FF3C, 0x0001FF1E, 0x0000FF00, 0x0014FF00, 0x0032FF00, 0x0050FF00, 0x006EFF00, 0x008CFF00,
@@ -21,10 +21,10 @@ constexpr std::array<TColor, 51> kSpektrum = {
     0x00FF008C, 0x00FF00A0, 0x00FF00B4,
 };
 
-constexpr std::array<const char*, 7> kExponenten = {"-6", "-7", "-8", "-9", "-10", "-11", "-12"};
+constexpr std::array<const char*, 7> kExponents = {"-6", "-7", "-8", "-9", "-10", "-11", "-12"};
 
 // One sentence over three lines above the chart.
-const std::array<QString, 3> kUeberschrift = {
+const std::array<QString, 3> kHeading = {
     QStringLiteral("Wellenlängenbereiche für elektromagnetische Strahlung, die in der"),
     QStringLiteral("Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und"),
     QStringLiteral("Elementanalyse (Spektralanalyse) genutzt werden."),
@@ -35,10 +35,10 @@ const std::array<QString, 3> kUeberschrift = {
 constexpr TLessonFrame kFrame{
     .caption = "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden",
     .placement = TPlacement::FullScreen,
-    .left = Px(5),
-    .top = Px(5),
-    .width = Sx(790),
-    .height = Sy(560),
+    .left = Pixels(5),
+    .top = Pixels(5),
+    .width = ByFaktorX(790),
+    .height = ByFaktorY(560),
     .boxColor = kChartBox,
     .fontHeight = -11,
     .statusBarHeight = 19,
@@ -83,7 +83,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     Canvas.Font.Name = QStringLiteral("MS Sans Serif");
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = kFastSchwarz;
+    Canvas.Pen.Color = kNearlyBlack;
     Canvas.Brush.Color = kLightGreen;
     Canvas.Rectangle(L, T, R, B);
 
@@ -114,7 +114,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     }
     Canvas.Font.Height = 18;
     for (int k = 0; k <= 6; ++k) {
-        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponenten[k]), 20);
+        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponents[k]), 20);
     }
 
     // Visible light: one column per colour over the full height of the box.
@@ -122,7 +122,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
     const int xS = MitteX - Round(W / 3.1);
     for (int j = 0; j <= 50; ++j) {
-        Canvas.Pen.Color = kSpektrum[j];
+        Canvas.Pen.Color = kSpectrum[j];
         Canvas.MoveTo(xS + j, yT);
         Canvas.LineTo(xS + j, yB);
     }
@@ -168,9 +168,9 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
         Canvas.LineTo(xb, MitteY - Round(H / 5.8));
     }
 
-    Canvas.Font.Color = kFastSchwarz;
+    Canvas.Font.Color = kNearlyBlack;
     Canvas.Font.Height = sy(24);
-    Design().TextOut(20, 20, kUeberschrift[0]);
-    Design().TextOut(20, 45, kUeberschrift[1]);
-    Design().TextOut(20, 70, kUeberschrift[2]);
+    Design().TextOut(20, 20, kHeading[0]);
+    Design().TextOut(20, 45, kHeading[1]);
+    Design().TextOut(20, 70, kHeading[2]);
 }

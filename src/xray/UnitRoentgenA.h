@@ -11,8 +11,8 @@ class TFormRoentgenA : public TLessonForm {
   public:
     TFormRoentgenA();
     // In this window the two frame items are called Ende and ESC.
-    vcl::TMenuItem& Ende = Ende1;
-    vcl::TMenuItem& ESC = ESC1;
+    platform::TMenuItem& Ende = Ende1;
+    platform::TMenuItem& ESC = ESC1;
 
     // The screen centre, as the main window computes it.
     int MitteX = 0;
@@ -22,11 +22,11 @@ class TFormRoentgenA : public TLessonForm {
     int L = 0, T = 0, R = 0, B = 0;
     std::array<int, 7> x{};
 
-    void FormCreate(vcl::TObject* Sender) override;
-    void PaintBoxHauptPaint(vcl::TObject* Sender);
-    void EndeClick(vcl::TObject* Sender);
-    void ESCClick(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormCreate(platform::TObject* Sender) override;
+    void PaintBoxHauptPaint(platform::TObject* Sender);
+    void EndeClick(platform::TObject* Sender);
+    void ESCClick(platform::TObject* Sender);
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
 };
 
 extern TFormRoentgenA* FormRoentgenA;

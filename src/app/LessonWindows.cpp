@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LessonWindows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/UnitInfo.h"
+#include "introduction/UnitVelm.h"
+#include "magnetic/UnitMagnet1.h"
+#include "magnetic/UnitMagnet2.h"
+#include "penetrant/UnitFarbe1.h"
+#include "penetrant/UnitFarbe2.h"
+#include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
+#include "ultrasonic/UnitUS3.h"
+#include "ultrasonic/UnitUSa.h"
+#include "xray/UnitRoentgen1.h"
+#include "xray/UnitRoentgen2.h"
+#include "xray/UnitRoentgenA.h"
+
+using platform::Application;
+using platform::TForm;
+using H = TFormHaupt;
+
+namespace {
+
+// One row: the window's variable, its place in the order of creation, its --lektion name
+// and --help text, and where the main menu has it.
+#define VELM_WINDOW(Form, created) \
+#Form, created, [] { Application.CreateForm(Form); }, []() -> TForm* { return Form; }
+
+// clang-format off
+constexpr std::array kWindows = std::to_array<TLessonWindow>({
+    {VELM_WINDOW(FormVelm, 2), "einleitung", "Einleitung",
+     nullptr, &H::bersicht1, &H::bersicht1Click},
+    {VELM_WINDOW(FormRoentgen2, 8), "roentgen-allgemein", "Röntgenprüfung: Allgemeines",
+     &H::Rntgenprfung1, &H::Allgemeines1, &H::Allgemeines1Click},
+    {VELM_WINDOW(FormRoentgenA, 6), "wellenlaengen", "Röntgenprüfung: Wellenlängenbereiche",
+     &H::Rntgenprfung1, &H::Wellenlngenbereiche1, &H::Wellenlngenbereiche1Click},
+    {VELM_WINDOW(FormRoentgen1, 7), "roentgenroehre", "Röntgenprüfung: Röntgenröhre",
+     &H::Rntgenprfung1, &H::Rntgenrhre1, &H::Rntgenrhre1Click},
+    {VELM_WINDOW(FormUSa, 5), "ultraschall-allgemein", "Ultraschallprüfung: Allgemeines",
+     &H::Ultraschallprfung1, &H::Allgemeines2, &H::Allgemeines2Click},
+    {VELM_WINDOW(FormUS1, 3), "impuls-echo-1", "Ultraschallprüfung: Fehlerfreier Prüfkörper",
+     &H::Ultraschallprfung1, &H::FehlerfreiePrfung1, &H::FehlerfreiePrfung1Click},
+    {VELM_WINDOW(FormUS2, 4), "impuls-echo-2", "Ultraschallprüfung: Fehlerbehafteter Prüfkörper",
+     &H::Ultraschallprfung1, &H::FehlerbehaftetePrfung1, &H::FehlerbehaftetePrfung1Click},
+    {VELM_WINDOW(FormUS3, 14), "pruefplatte", "Ultraschallprüfung: Abfahren einer Prüfplatte",
+     &H::Ultraschallprfung1, &H::AbfahreneinerPrfplatte1, &H::AbfahreneinerPrfplatte1Click},
+    {VELM_WINDOW(FormFarbe1, 9), "farbeindring-allgemein", "Farbeindringverfahren: Allgemeines",
+     &H::Farbeindringverfahren1, &H::Allgemeines3, &H::Allgemeines3Click},
+    {VELM_WINDOW(FormFarbe2, 10), "farbeindring-durchfuehrung", "Farbeindringverfahren: Durchführung",
+     &H::Farbeindringverfahren1, &H::DurchfhrungdesFarbeindringvefahrens1,
+     &H::DurchfhrungdesFarbeindringvefahrens1Click},
+    {VELM_WINDOW(FormMagnet1, 11), "magnetpulver-allgemein", "Magnetpulverprüfung: Allgemeines",
+     &H::Magnetpulverprfung1, &H::Allgemeines4, &H::Allgemeines4Click},
+    // The item is named after the dye penetrant procedure, but it opens the magnetic
+    // particle procedure: its caption and this row are what count.
+    {VELM_WINDOW(FormMagnet2, 12), "magnetpulver-durchfuehrung", "Magnetpulverprüfung: Durchführung",
+     &H::Magnetpulverprfung1, &H::DurchfhrungdesFarbeindringvefahrens2,
+     &H::DurchfhrungdesFarbeindringvefahrens2Click},
+    {VELM_WINDOW(FormInfo, 13), "information", "Information",
+     nullptr, &H::Information1, &H::Information1Click},
+});
+// clang-format on
+
+#undef VELM_WINDOW
+
+}  // namespace
+
+std::span<const TLessonWindow> LessonWindows() {
+    return kWindows;
+}
+
+const TLessonWindow* LessonNamed(const QString& name) {
+    const auto found = std::find_if(kWindows.begin(), kWindows.end(), [&](const auto& w) {
+        return name == QString::fromUtf8(w.lesson);
+    });
+    return found == kWindows.end() ? nullptr : &*found;
+}
+
+const TLessonWindow* LessonOfItem(const TFormHaupt& main, const platform::TMenuItem* item) {
+    const auto found = std::find_if(kWindows.begin(), kWindows.end(),
+                                    [&](const auto& w) { return &(main.*w.item) == item; });
+    return found == kWindows.end() ? nullptr : &*found;
+}

@@ -1,0 +1,119 @@
+// The command line, and the table of lesson windows that the main menu, the command
+// line and the program's start read: every window in it, each name opening the window
+// its menu item opens.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "app/LessonWindows.h"
+#include "app/UnitStart.h"
+
+using namespace platform;
+using testing_support::ProgramAt;
+
+namespace {
+
+TEST(CommandLineTest, Cases) {
+    const struct {
+        QStringList arguments;
+        bool run;
+        int exitCode;
+        const char* lesson;  // opened at start
+        const char* says;    // part of the text printed
+        bool projector = false;
+    } cases[] = {
+        {{}, true, 0, nullptr, ""},
+        {{"--lektion", "impuls-echo-2"}, true, 0, "impuls-echo-2", ""},
+        {{"--lektion=roentgenroehre"}, true, 0, "roentgenroehre", ""},
+        {{"--lektion", "nix"}, false, 2, nullptr, "unbekannte Lektion „nix“"},
+        {{"--lektion"}, false, 2, nullptr, "fehlt der Name einer Lektion"},
+        {{"--gibtsnicht"}, false, 2, nullptr, "unbekannte Option „--gibtsnicht“"},
+        {{"-x"}, false, 2, nullptr, "unbekannte Option „-x“"},
+        {{"-platform", "xcb", "-style=Fusion", "--reverse", "-display", ":0"},
+         true,
+         0,
+         nullptr,
+         ""},
+        {{"-qwindowgeometry", "100x100", "--lektion", "information", "-geometry", "1x1"},
+         true,
+         0,
+         "information",
+         ""},
+        {{"zuviel"}, false, 2, nullptr, "unerwartetes Argument „zuviel“"},
+        {{"--help"}, false, 0, nullptr, "Aufruf: velm [--projektor] [--lektion NAME]"},
+        {{"--help"}, false, 0, nullptr, "  --projektor "},
+        {{"--projektor"}, true, 0, nullptr, "", true},
+        {{"--projektor", "--lektion", "impuls-echo-1"}, true, 0, "impuls-echo-1", "", true},
+        {{"-h"}, false, 0, nullptr, "--lektion NAME"},
+        {{"--version"}, false, 0, nullptr, "velm 1.0.0\n"},
+        {{"-v"}, false, 0, nullptr, "1.0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const TStartOptions o = ParseCommandLine(c.arguments);
+        EXPECT_EQ(o.run, c.run);
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        EXPECT_EQ(o.textIsError, c.exitCode != 0);
+        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << o.text.toStdString();
+        EXPECT_EQ(o.lesson ? o.lesson->lesson : std::string("-"), c.lesson ? c.lesson : "-");
+        EXPECT_EQ(o.projector, c.projector);
+    }
+}
+
+// Help and the answer to an unknown name list every lesson; every window the program
+// creates besides the main window is in the table, once.
+TEST(CommandLineTest, EveryLessonIsListedAndEveryWindowIsInTheTable) {
+    ProgramAt program(800, 600);
+    const QString help = ParseCommandLine({"--help"}).text;
+    const QString unknown = ParseCommandLine({"--lektion", "nix"}).text;
+    std::set<TForm*> windows;
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        SCOPED_TRACE(lesson.lesson);
+        EXPECT_TRUE(help.contains(QStringLiteral("  %1 ").arg(lesson.lesson)));
+        EXPECT_TRUE(unknown.contains(QStringLiteral("  %1 ").arg(lesson.lesson)));
+        EXPECT_EQ(ParseCommandLine({"--lektion", lesson.lesson}).lesson, &lesson);
+        ASSERT_NE(lesson.window(), nullptr);
+        EXPECT_NE(lesson.window(), FormHaupt);
+        EXPECT_TRUE(windows.insert(lesson.window()).second) << "twice in the table";
+    }
+    for (TForm* form : Application.Forms()) {
+        EXPECT_TRUE(form == FormHaupt || windows.count(form)) << form->Caption.toStdString();
+    }
+    EXPECT_EQ(windows.size(), Application.Forms().size() - 1);
+}
+
+// A lesson's menu item, chosen in the main window, opens the window its --lektion name
+// opens; the item sits where the table says, under its caption.
+TEST(CommandLineTest, EachMenuItemOpensTheWindowOfItsLessonName) {
+    ProgramAt program(800, 600);
+    TForm::RunModalLoops = false;
+    FormHaupt->Show();
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        SCOPED_TRACE(lesson.lesson);
+        TMenuItem& item = FormHaupt->*lesson.item;
+        const auto& bar = FormHaupt->MainMenu1.Items;
+        if (lesson.submenu) {
+            const auto& items = (FormHaupt->*lesson.submenu).Items();
+            EXPECT_NE(std::find(items.begin(), items.end(), &item), items.end());
+        } else {
+            EXPECT_NE(std::find(bar.begin(), bar.end(), &item), bar.end());
+        }
+        item.Click();
+        TForm* opened = nullptr;
+        for (TForm* form : Application.Forms()) {
+            if (form->Modal()) opened = form;
+        }
+        ASSERT_NE(opened, nullptr) << "the item opened nothing";
+        EXPECT_EQ(opened, ParseCommandLine({"--lektion", lesson.lesson}).lesson->window());
+        opened->Close();
+    }
+    TForm::RunModalLoops = true;
+}
+
+}  // namespace
