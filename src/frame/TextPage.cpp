@@ -23,11 +23,14 @@ int TTextPageForm::PageFontHeight() const {
     return page_.fontScale == TFontScale::FaktorX ? sx(kFontHeight) : sy(kFontHeight);
 }
 
-// The pen is never changed here, so the frame is the canvas's black one-pixel pen.
-// Each text cell is filled with the field's own green; a line that would reach the
-// frame at 750 is condensed to end inside it.
+// A black one-pixel frame around the field. Each text cell is filled with the field's
+// own green; a line that would reach the frame at 750 is condensed to end inside it.
 void TTextPageForm::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
     Canvas.Brush.Color = kLightGreen;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
     Canvas.Font.Color = clBlack;

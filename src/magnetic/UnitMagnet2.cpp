@@ -103,6 +103,8 @@ void TFormMagnet2::AufMagpulverClick(TObject*) {
 // The two letters stand for the poles of the magnet, which itself is not drawn.
 void TFormMagnet2::Poles() {
     auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = kLightGreen;
+    Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(48);
     Design().TextOut(10, 350, QStringLiteral("N"));
     Design().TextOut(660, 350, QStringLiteral("S"));
@@ -112,12 +114,16 @@ void TFormMagnet2::Poles() {
 void TFormMagnet2::FieldLines() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Pen.Color = clRed;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = 2;
     for (std::span<const TPoint> line : kFieldLines) Design().Polyline(line);
 }
 
 void TFormMagnet2::DefectsLabel() {
     auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = kLightGreen;
+    Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(18);
     Design().TextOut(300, 400, QStringLiteral(" Fehlstellen "));
 }
@@ -128,12 +134,15 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
     Canvas.Pen.Color = clGray;
+    Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;  // the field lines of the last paint may have left it at 2
+    Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
     Design().TextOut(10, 0, QStringLiteral(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
+    Canvas.Pen.Color = clGray;
+    Canvas.Pen.Width = 1;
     Canvas.Brush.Color = clGray;
     Design().Polygon(kDefectA);
     Canvas.Brush.Color = clLime;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "penetrant/UnitFarbe2.h"
 
+#include <algorithm>
 #include <array>
+
 #include "frame/Colours.h"
 
 using namespace platform;
@@ -38,6 +40,11 @@ constexpr std::array<TCrack, 3> kCracks = {{
       {435, 353}, {440, 368}, {445, 385}, {450, 405}, {451, 385}, {447, 368}, {446, 353},
       {442, 340}, {440, 328}, {439, 319}, {438, 310}, {437, 305}, {436, 302}, {435, 300}}},
 }};
+
+// The cracks' outlines in each stage: grey in the bare workpiece, then the colour of the
+// layer last laid on the top face (the red penetrant, the white developer), and red with
+// the indications.
+constexpr TColor kCrackOutline[] = {clGray, clRed, clWhite, clRed};
 
 // The penetrant drawn out of each crack into the developer.
 constexpr TDesignRect kIndications[] = {
@@ -87,6 +94,8 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
     Canvas.Pen.Color = clGray;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
     Design().TextOut(10, 0, QStringLiteral(" Durchführung des Farbeindringverfahrens "));
@@ -112,14 +121,16 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
             Canvas.Brush.Color = clRed;
             Canvas.Pen.Color = clRed;
             for (const TDesignRect& indication : kIndications) Design().Rectangle(indication);
+            // The text panel, outlined in the indications' red.
             Canvas.Brush.Color = kLightGreen;
-            Design().Rectangle(0, 40, 750, 240);  // the text panel
+            Canvas.Pen.Color = clRed;
+            Design().Rectangle(0, 40, 750, 240);
             Design().TextLines(10, kTextLines, 1, 6, kLineRoom);
             break;
     }
 
-    // Penetrant fills the cracks from stage 2 on; their outlines keep the pen colour
-    // the layers above left behind.
+    // Penetrant fills the cracks from stage 2 on.
     Canvas.Brush.Color = Schritt == 1 ? kLightGreen : clRed;
+    Canvas.Pen.Color = kCrackOutline[std::clamp(Schritt, 1, 4) - 1];
     for (const TCrack& crack : kCracks) Design().Polygon(crack);
 }

@@ -198,15 +198,14 @@ void TPulseEchoForm::Completion() {
     SignalLabel(kOutputSignal);
 
     // The specimen painted again takes the echo label and any dot left on it away.
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
-    Canvas.Pen.Width = sx(1);
+    BlackOnSilver();
     Canvas.Pen.Color = clBlack;
     Design().Rectangle(kSpecimen);
     Design().Text(layout_.thicknessOnScreen);
     Canvas.Pen.Color = clWhite;
     Design().Lines(kThicknessBar);
     MarkDefectOnScreen();
+    BlackOnSilver();
     Design().Text(kThicknessCaption);
     Canvas.Pen.Color = clBlack;
     Design().Lines(kThicknessDimension);
@@ -223,6 +222,7 @@ void TPulseEchoForm::BeginWaveStep() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Brush.Color = clBlack;
     Canvas.Font.Color = clWhite;
+    Canvas.Font.Height = sx(kLabelHeight);
     Canvas.Pen.Width = sx(1);
     Canvas.Pen.Mode = pmNotXor;
     Canvas.Pen.Color = clBlack;
@@ -261,6 +261,17 @@ void TPulseEchoForm::RestoreProbe() {
     Canvas.Brush.Color = kBrown;
     Canvas.Pen.Color = kBrown;
     Design().Rectangle(kCoupling);
+}
+
+// The marks of a finished run: black labels on silver, lines one pixel wide.
+void TPulseEchoForm::BlackOnSilver() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clSilver;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sx(kLabelHeight);
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = sx(1);
 }
 
 // White on teal, below the screen.

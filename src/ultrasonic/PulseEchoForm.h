@@ -74,6 +74,9 @@ class TPulseEchoForm : public TLessonForm {
     void ExtendTrace(double from);
     void RestoreProbe();
     void SignalLabel(const TDesignText& label);
+    // Black text on silver and a one-pixel pen in copy mode, for the marks of a finished
+    // run; the pen's colour is each mark's own.
+    void BlackOnSilver();
 
   private:
     void DrawColumn(int x, std::span<const int> rows);

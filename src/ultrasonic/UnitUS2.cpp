@@ -103,6 +103,7 @@ void TFormUS2::DefectEchoCompletion() {
     DrawDefect();
     Canvas.Brush.Color = clSilver;
     Canvas.Pen.Color = clSilver;
+    Canvas.Pen.Width = sx(1);
     Design().Rectangle(kDefectEchoLabelCover);
     FehlerImpulsX = -kParked;
     FehlerEchoX = kParked;
@@ -117,14 +118,18 @@ void TFormUS2::DrawDefect() {
     Design().Ellipse(kDefect);
 }
 
-// Black on silver, with the pen still white from the thickness bar.
+// Black on silver, with a white bar like the thickness bar above it.
 void TFormUS2::MarkDefectOnScreen() {
+    BlackOnSilver();
+    PaintBoxHaupt.Canvas.Pen.Color = clWhite;
     Design().Text(kDepthOnScreen);
     Design().Lines(kDepthBar);
 }
 
-// Black on silver, with the pen black from the thickness dimension.
+// Black on silver, with a black dimension like the thickness dimension above it.
 void TFormUS2::MarkDefectOnSpecimen() {
+    BlackOnSilver();
+    PaintBoxHaupt.Canvas.Pen.Color = clBlack;
     Design().Text(kDepthOnSpecimen);
     Design().Lines(kDepthDimension);
 }

@@ -78,6 +78,7 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
         PaintBoxHauptMouseMove(s, shift, x, y);
     };
     Start1.OnClick = [this](TObject* s) { Start1Click(s); };
+    // Beenden1 carries "&Stopp": it ends the scan, not the window.
     Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
 }
@@ -108,11 +109,13 @@ void TFormUS3::Beenden1Click(TObject*) {
     Refresh();  // the scene again, without texts, trace or echoes
 }
 
-// The plate from above with its defects, and the empty oscilloscope screen. The pen
-// stays black throughout: the mouse handler hands it back black.
+// The plate from above with its defects, and the empty oscilloscope screen, all
+// outlined in black.
 void TFormUS3::PaintBoxProbePaint(TObject*) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 3;
     Canvas.Brush.Color = clWhite;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
@@ -146,7 +149,6 @@ void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
     DrawScreenLabels();
     DrawTrace();
     DrawEchoes(X, Y);
-    PaintBoxProbe.Canvas.Pen.Color = clBlack;
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
@@ -163,10 +165,13 @@ void TFormUS3::PlaceProbe(int X, int Y) {
     Shape1.Top = Y;
 }
 
-// Texts on the silver the scene leaves in the brush; their size follows FaktorX.
+// Black texts on silver, the colour of the defects on the plate; their size follows
+// FaktorX.
 void TFormUS3::DrawScreenLabels() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
+    Canvas.Brush.Color = clSilver;
+    Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sx(12);
     Scene.TextOut(440, 120, QStringLiteral(" Eingangssignal "));
     Scene.TextOut(580, 120, QStringLiteral(" Rückwandecho "));
@@ -179,6 +184,7 @@ void TFormUS3::DrawScreenLabels() {
 void TFormUS3::DrawTrace() {
     auto& Canvas = PaintBoxProbe.Canvas;
     Canvas.Pen.Color = clLime;
+    Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 3;
     Design(Canvas).Polyline(kTrace);
 }
@@ -186,6 +192,8 @@ void TFormUS3::DrawTrace() {
 void TFormUS3::DrawEchoes(int X, int Y) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 3;
     bool defectHit = false;
     for (const TDefect& defect : kDefects) {
         const auto& box = defect.Box;

@@ -245,6 +245,7 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
         }
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmNotXor;
+        Canvas.Pen.Width = 1;
         // The first erase of a pass falls where this pass has not drawn yet.
         DrawDots(wave.X, wave.Y);
         for (std::size_t i = 0; i < wave.Y.size(); ++i) wave.Y[i] += kElectronStepY[i];
@@ -273,6 +274,7 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
         Canvas.Brush.Color = kTubeGlass;
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmCopy;
+        Canvas.Pen.Width = 1;
         Design().Rectangle(120, 380, 180, 398);
     }
 }
@@ -300,6 +302,7 @@ void TFormRoentgen1::RayTick(const TRaySet& set) {
                            sx(kRaysLabelRoom));
         }
         Canvas.Pen.Mode = pmNotXor;
+        Canvas.Pen.Width = 1;
         DrawDots(set.X, set.Y);
         for (std::size_t i = 0; i < set.X.size(); ++i) {
             set.X[i] += set.StepX[i];
