@@ -255,9 +255,9 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
             EXPECT_EQ(call.Pen.Width, 3);
         }
     }
-    EXPECT_EQ(scan.form.PaintBoxProbe.Canvas.Pen.Color, clBlack) << "pen handed back black";
 
-    // A repaint draws the scene's title at sy(24).
+    // A repaint after the scan draws the scene's title at sy(24) and its outlines in
+    // black, whatever the scan drew last.
     scan.calls.clear();
     scan.form.Refresh();
     bool title = false;
@@ -267,6 +267,7 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
             EXPECT_EQ(call.Font.Height, 24);
             EXPECT_EQ(call.Args, (std::vector<int>{13, 10}));
         }
+        if (call.Op == u"Rectangle" || call.Op == u"Polygon") EXPECT_EQ(call.Pen.Color, clBlack);
     }
     EXPECT_TRUE(title);
 }
