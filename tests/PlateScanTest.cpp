@@ -267,7 +267,9 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
             EXPECT_EQ(call.Font.Height, 24);
             EXPECT_EQ(call.Args, (std::vector<int>{13, 10}));
         }
-        if (call.Op == u"Rectangle" || call.Op == u"Polygon") EXPECT_EQ(call.Pen.Color, clBlack);
+        if (call.Op == u"Rectangle" || call.Op == u"Polygon") {
+            EXPECT_EQ(call.Pen.Color, clBlack);
+        }
     }
     EXPECT_TRUE(title);
 }
