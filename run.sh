@@ -28,7 +28,7 @@ configured() {
         grep -q '^VELM_TESTS:BOOL=' "$cache"
 }
 if ! configured; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELM_TESTS=OFF -DVELM_BENCH=OFF >/dev/null
+    cmake --preset run -B "$build" >/dev/null
 fi
 if [ -w "$build" ]; then
     cmake --build "$build" --target velm -j"$(nproc)"

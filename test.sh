@@ -18,16 +18,14 @@ stage() {
     stages+=("$(printf '%-34s %4d s' "$name" $((SECONDS - start)))")
 }
 
-# Every option is given, so that a build folder configured by ./run.sh (without tests
-# and benchmarks) is brought back to the full set.
-stage "configure build/" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELM_TESTS=ON -DVELM_BENCH=ON -DVELM_SANITIZE=OFF -DVELM_WERROR=ON >/dev/null
+# The presets (CMakePresets.json) give every option, so that a build folder configured
+# by ./run.sh (without tests and benchmarks) is brought back to the full set.
+stage "configure build/" cmake --preset test >/dev/null
 stage "compile build/" cmake --build build -j"$jobs"
 # The end-to-end tests each have a display of their own and run beside the unit tests.
 stage "tests in build/" ctest --test-dir build --output-on-failure -j"$jobs"
 
-stage "configure build-sanitize/" cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DVELM_TESTS=ON -DVELM_BENCH=OFF -DVELM_SANITIZE=ON -DVELM_WERROR=ON >/dev/null
+stage "configure build-sanitize/" cmake --preset sanitize >/dev/null
 stage "compile build-sanitize/" cmake --build build-sanitize -j"$jobs"
 stage "tests in build-sanitize/" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 

@@ -18,7 +18,8 @@ screens=("$@")
 [ ${#screens[@]} -gt 0 ] || screens=(1920x1080 3840x2160 3840x2160@2)
 [ -x "$build/velm" ] || { echo "missing $build/velm: build with ./test.sh first" >&2; exit 1; }
 VELM=$(realpath "$build/velm")
-export VELM ROUNDS=${ROUNDS:-100}
+VELM_RENDER=$(realpath "$build/velm_render")
+export VELM VELM_RENDER ROUNDS=${ROUNDS:-100}
 
 # One screen: prints "SCREEN START_KB FIRST_KB LAST_KB".
 tour() {
@@ -65,18 +66,11 @@ main_painted() {
     [ "${got^^}" = 00FF00 ] || { WHY="main window not painted: ($x,$y) is $got"; return 1; }
 }
 
-# The menu's popup is up when a second window of the program shows.
-popup_open() {
-    local n
-    n=$(xdotool search --onlyvisible --pid "$VELM_PID" 2>/dev/null | wc -l || true)
-    ((n >= 2)) || { WHY="the menu did not open"; return 1; }
-}
-
 
 visit_all() {
     local main=$1 entry letter item caption id downs
     for entry in "${MENU_WINDOWS[@]}"; do
-        read -r letter item caption <<<"$entry"
+        read -r letter item _ caption <<<"$entry"
         focus "$main"
         xdotool key "alt+$letter"
         if [ "$item" != 0 ]; then

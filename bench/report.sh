@@ -16,6 +16,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages python3
 build=${1:-build}
 export RUNS=${RUNS:-31}
 repeats=${REPEATS:-5}
@@ -30,12 +32,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-mkfifo "$work/fd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/fd" >/dev/null 2>&1 &
-pids+=($!)
-read -r number <"$work/fd"
-export DISPLAY=":$number"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
@@ -54,9 +50,10 @@ for size in 1024x768 1920x1080; do
 done >"$work/startup.txt"
 RAW=1 bench/memory_tour.sh "$build" >"$work/tour.txt"
 
-# 2. Costs of ticks, moves and paints.
+# 2. Costs of ticks, moves and paints, as Google Benchmark's JSON. A benchmark that fails
+# fails the report.
 "$build/velm_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$work/bench.txt" || true
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/bench.json"
 
 # 3. CPU share of the animations at 1024 x 768 and in projector mode at 3840 x 2160,
 # side by side (bench/animation_cpu.sh); five runs each, as a shared machine's share
@@ -87,22 +84,7 @@ while read -r screen start first last; do
     met=$(awk -v o="$once" -v m="$more" 'BEGIN {print (o <= 15 && m <= 1) ? "met" : "missed"}')
     echo "| resident memory after visiting every window once, $label | $(awk -v a="$start" 'BEGIN {printf "%.1f", a / 1024}') MB after start; +$once MB; +$more MB more after $rounds more rounds | ≤ +15 MB, no growth | $met |"
 done <"$work/tour.txt"
-# Console lines: NAME_median TIME UNIT CPU UNIT ITERATIONS [counters] [label]
-awk '{
-    name = $1; sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/manual_time$/, "", name)
-    t = $2; unit = $3
-    us = (unit == "ns") ? t / 1000 : (unit == "ms") ? t * 1000 : (unit == "s") ? t * 1e6 : t
-    label = ""
-    for (i = 7; i <= NF; ++i) if ($i !~ /=/) label = label (label == "" ? "" : " ") $i
-    goal = ""; g = 0
-    if (name ~ /Tick|MouseMove/) { goal = "< 50 µs"; g = 50 }
-    else if (name ~ /^MainWindowPaint\/1920/) { goal = "< 8 ms"; g = 8000 }
-    else if (name ~ /^LessonWindowPaint/) { goal = "< 3 ms"; g = 3000 }
-    shown = (us >= 1000) ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f µs", us)
-    v = (g == 0) ? "" : (us < g ? "met" : "missed")
-    if (label != "") name = name " (" label ")"
-    printf "| %s | %s | %s | %s |\n", name, shown, goal, v
-}' "$work/bench.txt"
+python3 bench/bench_rows.py "$work/bench.json"
 for lesson in roentgenroehre impuls-echo-1 impuls-echo-2; do
     awk -v l="$lesson" '$1 == l' "$work/cpu.txt" >"$work/one.txt"
     small=$(awk '{print $2}' "$work/one.txt" | median)

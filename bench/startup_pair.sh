@@ -37,7 +37,7 @@ for size in "${sizes[@]}"; do
     mkfifo "$work/fd"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/fd" >/dev/null 2>&1 &
     xvfb=$!
-    read -r number <"$work/fd"
+    read -r -t 30 number <"$work/fd" || { echo "startup_pair: Xvfb did not start at $size" >&2; exit 1; }
     export DISPLAY=":$number"
     # The probe: the main window's lime title panel below its two labels; the bare
     # window's background at the same place.

@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/LessonWindows.h"
 #include "app/UnitStart.h"
+#include "app/Version.h"
 
 using namespace platform;
 using testing_support::ProgramAt;
@@ -51,8 +53,8 @@ TEST(CommandLineTest, Cases) {
         {{"--projektor"}, true, 0, nullptr, "", true},
         {{"--projektor", "--lektion", "impuls-echo-1"}, true, 0, "impuls-echo-1", "", true},
         {{"-h"}, false, 0, nullptr, "--lektion NAME"},
-        {{"--version"}, false, 0, nullptr, "velm 1.0.0\n"},
-        {{"-v"}, false, 0, nullptr, "1.0.0"},
+        {{"--version"}, false, 0, nullptr, "velm " VELM_VERSION "\n"},
+        {{"-v"}, false, 0, nullptr, VELM_VERSION},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -114,6 +116,16 @@ TEST(CommandLineTest, EachMenuItemOpensTheWindowOfItsLessonName) {
         opened->Close();
     }
     TForm::RunModalLoops = true;
+}
+
+// The Debian package's upstream version is the program's.
+TEST(VersionTest, DebianChangelogCarriesTheVersion) {
+    QFile changelog(QStringLiteral(VELM_SOURCE_DIR "/debian/changelog"));
+    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly));
+    const QString first = QString::fromUtf8(changelog.readLine());
+    const QString upstream = first.section(u'(', 1).section(u')', 0, 0).section(u'-', 0, 0);
+    EXPECT_EQ(upstream, QString::fromUtf8(kVersion)) << first.toStdString();
+    EXPECT_STREQ(kVersion, VELM_VERSION);
 }
 
 }  // namespace

@@ -73,18 +73,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, DegenerateScreen,
                                     std::to_string(info.param.height());
                          });
 
-TEST(FontTest, MissingFaceFallsBackToTheDefaultSansSerifWithAWarning) {
+// Liberation Sans is found by its family name among the system's fonts; where it is
+// missing, Qt's default sans-serif face stands in and the warning names the package.
+TEST(FontTest, LiberationSansByItsFamilyOrTheDefaultSansSerifWithAWarning) {
     QString warning;
-    const QString family =
-        platform::LoadSansFamily(QStringLiteral("/nonexistent/fonts/"), &warning);
-    EXPECT_EQ(family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    EXPECT_TRUE(warning.contains(u"LiberationSans-Regular.ttf")) << warning.toStdString();
+    EXPECT_EQ(platform::SansFamilyAmong(QFontDatabase::families(), &warning), "Liberation Sans");
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
 
-    warning.clear();
-    EXPECT_EQ(platform::LoadSansFamily(QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
-                                       &warning),
-              "Liberation Sans");
-    EXPECT_TRUE(warning.isEmpty());
+    QStringList without = QFontDatabase::families();
+    without.removeAll("Liberation Sans");
+    EXPECT_EQ(platform::SansFamilyAmong(without, &warning),
+              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    EXPECT_TRUE(warning.contains(u"fonts-liberation2")) << warning.toStdString();
+
+    // A platform without any fonts is not a missing package.
+    EXPECT_EQ(platform::SansFamilyAmong({}, &warning),
+              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    EXPECT_TRUE(warning.contains(u"bietet keine Schriften")) << warning.toStdString();
 }
 
 }  // namespace

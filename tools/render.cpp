@@ -23,7 +23,9 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "WindowStates.h"
+#include "app/LessonWindows.h"
 #include "app/ProjectVelm.h"
+#include "app/UnitStart.h"
 #include "frame/LessonForm.h"
 #include "platform/ScreenZoom.h"
 
@@ -137,6 +139,29 @@ double ProjectorZoom(int argc, char** argv) {
 
 }  // namespace
 
+// Every lesson window, a line each, in the order of the main menu: the window, its
+// --lektion name, the main menu's access letter that reaches it, its place in that
+// submenu (0: the letter opens it), and its caption. Tab-separated.
+int ListWindows() {
+    CreateForms();
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        const TMenuItem& item = FormHaupt->*lesson.item;
+        int place = 0;
+        QChar letter = AccessLetter(item.Caption);
+        if (lesson.submenu) {
+            const TMenuItem& submenu = FormHaupt->*lesson.submenu;
+            const auto& items = submenu.Items();
+            place = int(std::find(items.begin(), items.end(), &item) - items.begin()) + 1;
+            letter = AccessLetter(submenu.Caption);
+        }
+        std::printf("%s\t%s\t%s\t%d\t%s\n", lesson.form, lesson.lesson,
+                    QString(letter.toLower()).toUtf8().constData(), place,
+                    lesson.window()->Caption.toUtf8().constData());
+    }
+    Application.DestroyForms();
+    return 0;
+}
+
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     const double zoom = ProjectorZoom(argc, argv);
@@ -170,7 +195,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption projector(
         QStringLiteral("projector"),
         QStringLiteral("The screen's device pixels; windows as in projector mode."));
-    parser.addOptions({screen, windowName, out, states, whole, projector, menu, ticks, key, move});
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("List the lesson windows and their menu keys."));
+    parser.addOptions(
+        {screen, windowName, out, states, whole, projector, list, menu, ticks, key, move});
     parser.process(app);  // a mistyped option ends the tool with a message
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
@@ -182,6 +210,7 @@ int main(int argc, char** argv) {
     Screen.Zoom = zoom;
     Application.Initialize();
     if (parser.isSet(states)) return RenderStates(parser.value(states));
+    if (parser.isSet(list)) return ListWindows();
     if (!parser.isSet(windowName) || !parser.isSet(out)) {
         return Fail(QStringLiteral("--window and --out are needed (or --states)"));
     }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/LessonWindows.h"
+#include "app/Version.h"
 
 namespace {
 

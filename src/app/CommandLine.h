@@ -8,8 +8,6 @@
 
 #include "app/LessonWindows.h"
 
-inline constexpr const char* kVersion = "1.0.0";
-
 // What the command line asks for: run the program (with a lesson to open, or none),
 // or print a text and end with an exit status without opening a window.
 struct TStartOptions {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/LessonForm.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 
@@ -66,6 +68,9 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     if (Key == Qt::Key_S && mods == Qt::ControlModifier) {
         SavePictureTo();
         Key = 0;
+    } else if (Key == Qt::Key_C && mods == Qt::ControlModifier) {
+        CopyPicture();
+        Key = 0;
     } else if (timeControls_ && timeControls_->KeyDown(Key, Shift)) {
         Key = 0;
     }
@@ -76,6 +81,11 @@ QImage TLessonForm::Picture() {
     Update();
     const QRect picture(0, 0, ClientWidth(), std::max(0, ClientHeight() - StatusBar1.Height));
     return ClientWidget()->grab(picture).toImage();
+}
+
+void TLessonForm::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(Picture());
+    StatusBar1.ShowMessage(QStringLiteral("Bild in die Zwischenablage kopiert"), kSaveMessageMs);
 }
 
 bool TLessonForm::SavePictureTo(const QByteArray& folder) {

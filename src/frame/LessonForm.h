@@ -95,8 +95,9 @@ class TLessonForm : public TToolForm {
     TDesignPainter Design(platform::TCanvas& canvas) const { return {canvas, FaktorX, FaktorY}; }
     TDesignPainter Design() { return Design(PaintBoxHaupt.Canvas); }
 
-    // Ctrl+S saves the picture; a window with an animation hands the other keys to
-    // its time controls, which register themselves here.
+    // Ctrl+S saves the picture, Ctrl+C copies it to the clipboard; a window with an
+    // animation hands the other keys to its time controls, which register themselves
+    // here.
     void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift);
     void UseTimeControls(TTimeControls* controls) { timeControls_ = controls; }
     // The window's time controls, or none where it has no animation.
@@ -107,6 +108,8 @@ class TLessonForm : public TToolForm {
     // Saves the picture into `folder` (the user's pictures folder when empty) and says
     // for a few seconds across the status bar where it went or why it did not.
     bool SavePictureTo(const QByteArray& folder = {});
+    // The picture to the clipboard, the same image Ctrl+S saves.
+    void CopyPicture();
 
   protected:
     explicit TLessonForm(const TLessonFrame& frame);

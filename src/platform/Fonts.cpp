@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <unordered_map>
@@ -13,8 +14,7 @@ namespace platform {
 
 namespace {
 
-const char* const kFontDir = "/usr/share/fonts/truetype/liberation2/";
-const char* const kFaces[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"};
+const QString kSansFamily = QStringLiteral("Liberation Sans");
 
 QString& LoadedFamily() {
     static QString family;
@@ -64,35 +64,33 @@ QString RequestKey(const TFont& font) {
 
 }  // namespace
 
-QString LoadSansFamily(const QString& folder, QString* warning) {
-    QString family;
-    for (const char* face : kFaces) {
-        const QString path = folder + QString::fromLatin1(face);
-        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
-        const QStringList families =
-            id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty()) {
-            if (warning) {
-                *warning = QStringLiteral("font %1 not found, using the default sans-serif face")
-                               .arg(path);
-            }
-            return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        }
-        family = families.first();
+QString SansFamilyAmong(const QStringList& available, QString* warning) {
+    if (available.contains(kSansFamily)) return kSansFamily;
+    if (warning && available.isEmpty()) {
+        // A platform without fonts of its own (Qt's minimal platform): nothing is missing
+        // from the system.
+        *warning = QStringLiteral(
+                       "Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte "
+                       "erscheinen nicht.")
+                       .arg(QGuiApplication::platformName());
+    } else if (warning) {
+        *warning = QStringLiteral(
+            "Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte "
+            "erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz.");
     }
-    return family;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 void LoadProgramFonts() {
     if (!LoadedFamily().isEmpty()) return;
     QString warning;
-    LoadedFamily() = LoadSansFamily(QString::fromLatin1(kFontDir), &warning);
-    if (!warning.isEmpty()) std::fprintf(stderr, "velm: %s\n", qPrintable(warning));
+    LoadedFamily() = SansFamilyAmong(QFontDatabase::families(), &warning);
+    if (!warning.isEmpty()) std::fprintf(stderr, "velm: %s\n", warning.toLocal8Bit().constData());
 }
 
 QString FamilyFor(const QString& requestedName) {
     if (requestedName == u"MS Sans Serif" || requestedName == u"Arial") {
-        return LoadedFamily().isEmpty() ? QStringLiteral("Liberation Sans") : LoadedFamily();
+        return LoadedFamily().isEmpty() ? kSansFamily : LoadedFamily();
     }
     return requestedName;
 }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Graphics.h"
 
@@ -25,16 +26,15 @@ struct TResolvedFont {
 // The key of a resolved font, worked out when it was not resolved by ResolveFont.
 QString FontKey(const TResolvedFont& font);
 
-// Loads the bundled sans-serif faces into the application's font database once.
 // "MS Sans Serif" and "Arial" are drawn with Liberation Sans, which has Arial's
-// metrics, so every machine renders the same. When the face is missing, one line
-// goes to stderr and Qt's default sans-serif face is used.
+// metrics, so that every machine renders the same; the system's fonts (fontconfig)
+// are asked for it by its family name, once. When it is missing, one line on standard
+// error says so and Qt's default sans-serif face is used.
 void LoadProgramFonts();
 
-// Loads Liberation Sans (regular and bold) from a folder; returns the family to draw
-// "MS Sans Serif" and "Arial" with, or Qt's default sans-serif family with a warning
-// when a face is missing.
-QString LoadSansFamily(const QString& folder, QString* warning);
+// The family to draw "MS Sans Serif" and "Arial" with, among the families the system
+// has: Liberation Sans, or Qt's default sans-serif family with a warning.
+QString SansFamilyAmong(const QStringList& available, QString* warning);
 
 // The Qt family that stands in for a font name the windows ask for.
 QString FamilyFor(const QString& requestedName);

@@ -20,7 +20,7 @@ expect_one_german_line() {
 }
 
 run_plain "$VELM" --version
-[ "$CODE" = 0 ] && [ "$OUT" = "velm 1.0.0" ] || fail "--version: $CODE '$OUT'"
+[ "$CODE" = 0 ] && [[ $OUT =~ ^velm\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: $CODE '$OUT'"
 run_plain "$VELM" --lektion nix
 [ "$CODE" = 2 ] || fail "unknown lesson: exit status $CODE, expected 2"
 grep -q "unbekannte Lektion „nix“" <<<"$OUT" || fail "unknown lesson: $OUT"

@@ -118,23 +118,15 @@ wait_gone() { eventually no_window "$1"; }
 
 MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
 
-# Every window the main menu opens: menu letter, item (0: the entry opens the window
-# itself), a pattern of the window's caption.
-MENU_WINDOWS=(
-    "e 0 ^Einleitung zur zerst"
-    "r 1 ^Allgemeines zur R"
-    "r 2 ^Wellenl"
-    "r 3 ^Durchstrahlung mit R"
-    "u 1 ^Allgemeines zur Ultraschall"
-    "u 2 Impuls-Echo-Verfahren 1"
-    "u 3 Impuls-Echo-Verfahren 2"
-    "u 4 ^Abfahren eines Werk"
-    "f 1 ^Allgemeines zum Farbeindring"
-    "f 2 hrung des Farbeindring"
-    "m 1 ^Allgemeines zum Magnetpulver"
-    "m 2 hrung des Magnetpulver"
-    "i 0 ^Information$"
-)
+# Every window the main menu opens, from the program's own table (velm_render --list):
+# menu letter, item (0: the entry opens the window itself), the window's name, and a
+# pattern of its whole caption.
+MENU_WINDOWS=()
+if [ -n "${VELM_RENDER:-}" ]; then
+    while IFS=$'\t' read -r form _ letter item caption; do
+        MENU_WINDOWS+=("$letter $item $form ^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$caption")\$")
+    done < <("$VELM_RENDER" --list)
+fi
 
 # launch_velm [ARG...]: starts the program with its output in velm.log.
 launch_velm() {
@@ -156,13 +148,53 @@ focus() { xdotool windowfocus --sync "$1"; }
 
 keys() { xdotool key --delay 60 "$@"; }
 
+# The menu's popup is up when a second window of the program shows.
+popup_open() {
+    local n
+    n=$(xdotool search --onlyvisible --pid "$VELM_PID" 2>/dev/null | wc -l || true)
+    ((n >= 2)) || { WHY="the menu did not open"; return 1; }
+}
+
 # open_lesson ALT-LETTER N: opens item N of a main-menu submenu from the keyboard.
 open_lesson() {
     local letter=$1 n=$2 i
     keys "alt+$letter"
-    sleep 0.3
+    eventually popup_open
     for i in $(seq "$n"); do keys Down; done
     keys Return
+}
+
+# bar_shot ID: a checksum of the window's menu bar (its top 20 rows) as it shows now.
+bar_shot() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    import -window root -crop "${w}x20+$x+$y" ppm:- 2>/dev/null | md5sum
+}
+bar_is() { [ "$(bar_shot "$1")" = "$2" ] || { WHY="the menu bar is not as it was"; return 1; }; }
+bar_changed() { [ "$(bar_shot "$1")" != "$2" ] || { WHY="the menu bar did not change"; return 1; }; }
+
+# bar_keys ID KEY...: presses keys that change the window's menu bar (Alt highlights its
+# first item, Alt+letter its item) and waits until the bar shows the change.
+bar_keys() {
+    local id=$1 before
+    shift
+    before=$(bar_shot "$id")
+    keys "$@"
+    eventually bar_changed "$id" "$before"
+}
+
+clipboard_has_picture() {
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q '^image/png$' ||
+        { WHY="the window has not taken the clipboard"; return 1; }
+}
+
+# settle: waits until the lesson window with the keyboard has handled every key and
+# pointer event sent so far. The clipboard is given to another program first; Ctrl+C,
+# which comes after those events, makes the window take it back with its picture.
+settle() {
+    printf 'leer' | xclip -selection clipboard -i
+    keys ctrl+c
+    eventually clipboard_has_picture
 }
 
 screenshot() { import -window root "$1"; }

@@ -27,7 +27,8 @@ grep -q '^Categories=Education;Engineering;$' "$desktop" || fail "desktop entry 
 report=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     fail "metainfo does not validate: $report"
 ! grep -Eq '^[EWIP]: ' <<<"$report" || fail "metainfo has remarks: $report"
-grep -q '<release version="1.0.0" date="' "$metainfo" || fail "metainfo release 1.0.0"
+version=$("$VELM" --version | cut -d' ' -f2)
+grep -q "<release version=\"$version\" date=\"" "$metainfo" || fail "metainfo release $version"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "metainfo licence"
 

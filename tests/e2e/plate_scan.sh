@@ -55,7 +55,7 @@ probe_y=$((wy + menu + $(s 207) + 12))
 
 # Before "&Start" the pointer over defect 5 draws nothing: no probe, no echo, no trace.
 move 320 207
-sleep 0.4
+settle
 on_screen "642 192 808080 no back-wall echo before Start" "527 272 808080 no echo before Start"
 shows "$shot" "${CHECKS[@]}" "$probe_x $probe_y C0C0C0 no probe before Start" || fail "$WHY"
 
@@ -78,7 +78,7 @@ on_screen "642 192 808080 trace cleared"
 wait_pixels "$shot" "${CHECKS[@]}" \
     "$((wx + $(s 250) + 24)) $((wy + menu + $(s 250) + 12)) 808080 probe hidden"
 move 320 207
-sleep 0.4
+settle
 on_screen "527 272 808080 no echo after Stopp"
 shows "$shot" "${CHECKS[@]}" || fail "$WHY"
 

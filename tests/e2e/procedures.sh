@@ -32,8 +32,9 @@ box_pixel() {
     wait_pixels "$shot" "$((20 + $1)) $((MENU_BAR + 10 + $2)) $3 $4 (paint box $1,$2)"
 }
 
+# still_open NAME WHAT: once the window has handled what was sent, it is still open.
 still_open() {
-    sleep 0.3
+    settle
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || fail "$2 closed the window"
 }
 
@@ -53,8 +54,7 @@ box_pixel 230 330 FF0000 "stage 2: penetrant in crack 1"
 box_pixel 100 292 FF0000 "stage 2: penetrant on the top face"
 
 # Alt+E first highlights "&Ende"; Esc takes the highlight away and leaves the window open.
-keys alt+e
-sleep 0.3
+bar_keys "$(wait_window "$farbe")" alt+e
 keys Escape
 still_open "$farbe" "Esc after Alt+E"
 box_pixel 100 292 FF0000 "still stage 2"
@@ -105,9 +105,8 @@ box_pixel 62 83 C1FFC1 "stage 2: text line 1"
 
 # "Auftragen des Magnetpulvers" has no access letter: Alt alone puts the menu bar in
 # keyboard mode on "&Ende", Right skips the disabled "&Magnetisierung", Return runs it.
-keys alt
-sleep 0.3
-keys Right Return
+# Alt alone shows nothing; the keys after it are handled in the order they came.
+keys alt Right Return
 box_pixel 100 380 FF0000 "stage 3: field line 380"
 box_pixel 50 150 808080 "stage 3: the text panel's gray edge"
 still_open "$magnet" "Alt, Right, Return"
@@ -127,9 +126,7 @@ focus "$(wait_window "$magnet")"
 box_pixel 12 352 00FF00 "reopened after closing in stage 2: stage 1"
 keys alt+m
 box_pixel 12 352 C1FFC1 "reopened: the first step leads on"
-keys alt
-sleep 0.3
-keys Right Return
+keys alt Right Return
 box_pixel 100 380 FF0000 "stage 3 again"
 keys alt+e
 wait_gone "$magnet"

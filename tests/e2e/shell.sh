@@ -20,12 +20,13 @@ glow_and_panel() {
 }
 eventually glow_and_panel
 
+((${#MENU_WINDOWS[@]} > 0)) || fail "no windows listed"
 for entry in "${MENU_WINDOWS[@]}"; do
-    read -r letter item caption <<<"$entry"
+    read -r letter item form caption <<<"$entry"
     focus "$(wait_window "$MAIN_TITLE")"
     if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
     id=$(wait_window "$caption")
-    if [ "$caption" = "Impuls-Echo-Verfahren 1" ]; then
+    if [ "$form" = FormUS1 ]; then
         wait_size "$id" 1024 768 "lesson window"
     fi
     focus "$id"
