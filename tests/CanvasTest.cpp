@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
@@ -32,6 +33,21 @@ class ImageSurface : public TSurface {
     TColor At(int x, int y) const { return FromRgb(Image.pixel(x, y)); }
     QRect damaged;
 };
+
+// A pixel of a picture and the colour it must have.
+struct PixelRow {
+    int x, y;
+    TColor colour;
+    const char* what;
+};
+
+// Each pixel of the table, checked in the picture (device pixels).
+void ExpectPixels(const ImageSurface& surface, std::initializer_list<PixelRow> rows) {
+    for (const PixelRow& row : rows) {
+        EXPECT_EQ(surface.At(row.x, row.y), row.colour)
+            << row.what << " at (" << row.x << ", " << row.y << ")";
+    }
+}
 
 struct CanvasFixture : ::testing::Test {
     ImageSurface surface{120, 100};
@@ -154,9 +170,9 @@ TEST_F(CanvasFixture, RectangleRightAndBottomEdgesAreExclusive) {
 TEST_F(CanvasFixture, WideRectangleHasRoundCorners) {
     Canvas.Pen.Width = 15;
     Canvas.Rectangle(20, 20, 80, 70);
-    EXPECT_EQ(surface.At(13, 45), clBlack);
-    EXPECT_EQ(surface.At(13, 13), clWhite);  // outside the round join
-    EXPECT_EQ(surface.At(15, 15), clBlack);
+    ExpectPixels(surface, {{13, 45, clBlack, "left side, half the pen outside"},
+                           {13, 13, clWhite, "outside the round join"},
+                           {15, 15, clBlack, "inside the round join"}});
 }
 
 TEST_F(CanvasFixture, ThinLineLeavesOutItsEndPoint) {
@@ -240,9 +256,9 @@ TEST_F(CanvasFixture, PolygonFillsByTheOddEvenRule) {
     Canvas.Pen.Color = clRed;
     Canvas.Brush.Color = clBlue;
     Canvas.Polygon({{60, 5}, {85, 85}, {15, 35}, {105, 35}, {35, 85}});
-    EXPECT_EQ(surface.At(60, 50), clWhite);
-    EXPECT_EQ(surface.At(60, 20), clBlue);
-    EXPECT_EQ(surface.At(60, 5), clRed);
+    ExpectPixels(surface, {{60, 50, clWhite, "the centre, inside twice"},
+                           {60, 20, clBlue, "a point, inside once"},
+                           {60, 5, clRed, "the top corner"}});
 }
 
 TEST_F(CanvasFixture, TextFillsItsCellAndMovesThePenOn) {
@@ -255,10 +271,10 @@ TEST_F(CanvasFixture, TextFillsItsCellAndMovesThePenOn) {
     EXPECT_GT(width, 40);
     EXPECT_EQ(Canvas.TextHeight(text), 24);
     EXPECT_EQ(Canvas.PenPos, (TPoint{10 + width, 20}));
-    EXPECT_EQ(surface.At(10, 20), clYellow);                   // a blank's cell
-    EXPECT_EQ(surface.At(10 + width - 1, 20 + 23), clYellow);  // bottom right of the cell
-    EXPECT_EQ(surface.At(10 + width, 20), clWhite);
-    EXPECT_EQ(surface.At(10, 20 + 24), clWhite);
+    ExpectPixels(surface, {{10, 20, clYellow, "a blank's cell"},
+                           {10 + width - 1, 20 + 23, clYellow, "the cell's bottom right"},
+                           {10 + width, 20, clWhite, "right of the cell"},
+                           {10, 20 + 24, clWhite, "below the cell"}});
     int ink = 0;
     for (int y = 20; y < 44; ++y) {
         for (int x = 10; x < 10 + width; ++x) ink += surface.At(x, y) != clYellow;
@@ -415,9 +431,9 @@ TEST_F(HighDensityCanvas, OnePixelLineIsTwoDevicePixelsWideAndLeavesOutItsEnd) {
     Canvas.MoveTo(10, 10);
     Canvas.LineTo(30, 10);
     EXPECT_EQ(InkRows(surface, 0, 240), (std::pair<int, int>{20, 21}));
-    EXPECT_EQ(surface.At(20, 20), clBlack);
-    EXPECT_EQ(surface.At(59, 21), clBlack);
-    EXPECT_EQ(surface.At(60, 20), clWhite);
+    ExpectPixels(surface, {{20, 20, clBlack, "the first pixel's block"},
+                           {59, 21, clBlack, "the last pixel's block"},
+                           {60, 20, clWhite, "the end point, left out"}});
     EXPECT_EQ(Canvas.Pixels(29, 10), clBlack);
     EXPECT_EQ(Canvas.Pixels(30, 10), clWhite);
 }
@@ -426,14 +442,14 @@ TEST_F(HighDensityCanvas, RectangleBorderCoversWholeLogicalPixels) {
     Canvas.Pen.Color = clRed;
     Canvas.Brush.Color = clBlue;
     Canvas.Rectangle(10, 10, 20, 20);
-    EXPECT_EQ(surface.At(19, 30), clWhite);
-    EXPECT_EQ(surface.At(20, 30), clRed);
-    EXPECT_EQ(surface.At(21, 30), clRed);
-    EXPECT_EQ(surface.At(22, 30), clBlue);
-    EXPECT_EQ(surface.At(37, 30), clBlue);
-    EXPECT_EQ(surface.At(38, 30), clRed);
-    EXPECT_EQ(surface.At(39, 30), clRed);
-    EXPECT_EQ(surface.At(40, 30), clWhite);
+    ExpectPixels(surface, {{19, 30, clWhite, "left of the border"},
+                           {20, 30, clRed, "left border"},
+                           {21, 30, clRed, "left border"},
+                           {22, 30, clBlue, "inside"},
+                           {37, 30, clBlue, "inside"},
+                           {38, 30, clRed, "right border"},
+                           {39, 30, clRed, "right border"},
+                           {40, 30, clWhite, "right of the border"}});
 }
 
 TEST_F(HighDensityCanvas, NotXorDotRestoresAndIsDrawnAtDeviceResolution) {

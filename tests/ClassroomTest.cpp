@@ -6,10 +6,12 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "app/UnitStart.h"
 #include "ultrasonic/UnitUS2.h"
@@ -200,17 +202,101 @@ TEST(ClassroomTest, SecondStatusPanelShowsTheState) {
     }
 }
 
-TEST(ClassroomTest, WithoutARunSpaceDoesNotPause) {
-    SimulatedTime simulated;
-    ProgramAt program(800, 600);
-    for (TLessonForm* form : std::vector<TLessonForm*>{FormUS2, FormRoentgen1}) {
-        Open(*form);
-        form->KeyDown(Qt::Key_Space);
-        EXPECT_FALSE(form->TimeControlsOf()->Paused());
-        form->Close();
+// --- the time controls in each animated window ---
+
+// An animated window: the command that starts its run, the one that stops it (none in
+// the pulse-echo windows, whose run ends by itself), and its timers.
+struct Animation {
+    const char* name;
+    TLessonForm* (*form)();
+    TMenuItem* (*start)();
+    TMenuItem* (*stop)();
+};
+
+const Animation kAnimations[] = {
+    {"PulseEcho", [] { return static_cast<TLessonForm*>(FormUS2); },
+     [] { return &FormUS2->NeuerImpuls1; }, [] { return static_cast<TMenuItem*>(nullptr); }},
+    {"XrayTube", [] { return static_cast<TLessonForm*>(FormRoentgen1); },
+     [] { return &FormRoentgen1->Start1; }, [] { return &FormRoentgen1->Stopp1; }},
+};
+
+// The program at 800 x 600 in simulated time, with the row's window open.
+class Animated : public ::testing::TestWithParam<Animation> {
+  protected:
+    void SetUp() override {
+        program_ = std::make_unique<ProgramAt>(800, 600);
+        Open(Form());
+    }
+    void TearDown() override {
+        if (Form().Visible()) Form().Close();
+        program_.reset();
+    }
+    TLessonForm& Form() const { return *GetParam().form(); }
+    TTimeControls& Controls() const { return *Form().TimeControlsOf(); }
+    const std::vector<TTimer*>& Timers() const { return Controls().Timers(); }
+    void Start() const { GetParam().start()->Click(); }
+
+  private:
+    SimulatedTime simulated_;
+    std::unique_ptr<ProgramAt> program_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, Animated, ::testing::ValuesIn(kAnimations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(Animated, WithoutARunSpaceDoesNotPause) {
+    Form().KeyDown(Qt::Key_Space);
+    EXPECT_FALSE(Controls().Paused());
+}
+
+// Closing ends a paused run as it ends a running one; the window opens again as new.
+TEST_P(Animated, ClosingAPausedWindowEndsTheRun) {
+    Start();
+    Play(Form(), "run 500 space minus");
+    Form().Close();
+    for (TTimer* t : Timers()) {
+        EXPECT_FALSE(t->Enabled);
+        EXPECT_FALSE(t->Paused);
+        EXPECT_EQ(t->Slowdown, 1);
+    }
+    Open(Form());
+    EXPECT_EQ(Controls().StateText(), Form().StatusBar1.SecondText());
+    EXPECT_FALSE(Controls().Paused());
+    EXPECT_EQ(Controls().Slowdown(), 1);
+}
+
+// The menu commands behave as before: a new pulse or a start runs again, "&Stopp" stops;
+// each ends a pause.
+TEST_P(Animated, MenuCommandsEndThePause) {
+    Start();
+    Play(Form(), "space");  // before the pulse greys "&Impuls" out
+    Start();
+    EXPECT_FALSE(Controls().Paused());
+    for (TTimer* t : Timers()) EXPECT_FALSE(t->Paused);
+    if (TMenuItem* stop = GetParam().stop()) {
+        Play(Form(), "run 500 space");
+        stop->Click();
+        EXPECT_FALSE(Controls().Paused());
+        for (TTimer* t : Timers()) EXPECT_FALSE(t->Enabled);
     }
 }
 
+// Keys reach the window as the platform delivers them, but not while its menu bar has
+// the keyboard.
+TEST_P(Animated, KeysAreIgnoredWhileTheMenuIsActive) {
+    Start();
+    auto* bar = Form().Window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setActiveAction(bar->actions().front());
+    QTest::keyClick(Form().ClientWidget(), Qt::Key_Space);
+    EXPECT_FALSE(Controls().Paused());
+    bar->setActiveAction(nullptr);
+    QTest::keyClick(Form().ClientWidget(), Qt::Key_Space);
+    EXPECT_TRUE(Controls().Paused());
+}
+
+// The pulse-echo run ends by itself: a run stepped to its end ends the pause, and a new
+// pulse starts from the beginning.
 TEST(ClassroomTest, SteppingToTheEndEndsThePause) {
     SimulatedTime simulated;
     ProgramAt program(800, 600);
@@ -227,79 +313,10 @@ TEST(ClassroomTest, SteppingToTheEndEndsThePause) {
     EXPECT_FALSE(f.TimerImpuls.Enabled);
     EXPECT_FALSE(f.TimeControls.Paused());
     EXPECT_TRUE(f.NeuerImpuls1.Enabled);
-}
-
-// Closing ends a paused run as it ends a running one; the window opens again as new.
-TEST(ClassroomTest, ClosingAPausedWindowEndsTheRun) {
-    SimulatedTime simulated;
-    ProgramAt program(800, 600);
-    TFormUS2& f = *FormUS2;
-    Open(f);
-    f.NeuerImpuls1.Click();
-    Play(f, "run 500 space minus");
-    f.Close();
-    EXPECT_FALSE(f.TimerImpuls.Enabled);
-    EXPECT_FALSE(f.TimerImpuls.Paused);
-    EXPECT_EQ(f.TimerImpuls.Slowdown, 1);
-    Open(f);
-    EXPECT_EQ(f.TimeControls.StateText(), f.StatusBar1.SecondText());
-    EXPECT_FALSE(f.TimeControls.Paused());
-    EXPECT_EQ(f.TimeControls.Slowdown(), 1);
-
-    TFormRoentgen1& tube = *FormRoentgen1;
-    Open(tube);
-    tube.Start1.Click();
-    Play(tube, "run 800 space");
-    tube.Close();
-    for (TTimer* t :
-         {&tube.TimerKathode1, &tube.TimerRoentgen1, &tube.TimerKathode2, &tube.TimerRoentgen2}) {
-        EXPECT_FALSE(t->Enabled);
-        EXPECT_FALSE(t->Paused);
-    }
-}
-
-// The menu commands behave as before: a new pulse or a start runs, "&Stopp" stops.
-TEST(ClassroomTest, MenuCommandsEndThePause) {
-    SimulatedTime simulated;
-    ProgramAt program(800, 600);
-    TFormUS2& f = *FormUS2;
-    Open(f);
     f.NeuerImpuls1.Click();
     Play(f, "space");
-    const int before = f.Zeit;
     f.NeuerImpuls1.Click();
     Play(f, "run 500");
-    EXPECT_FALSE(f.TimeControls.Paused());
-    EXPECT_EQ(f.Zeit, 10) << "was " << before;
-    f.Close();
-
-    TFormRoentgen1& tube = *FormRoentgen1;
-    Open(tube);
-    tube.Start1.Click();
-    Play(tube, "run 800 space");
-    tube.Stopp1.Click();
-    EXPECT_FALSE(tube.TimeControls.Paused());
-    EXPECT_FALSE(tube.TimerKathode1.Enabled);
-    tube.Start1.Click();
-    EXPECT_FALSE(tube.TimerKathode1.Paused);
-    tube.Close();
-}
-
-// Keys reach the window as the platform delivers them, but not while its menu bar has
-// the keyboard.
-TEST(ClassroomTest, KeysAreIgnoredWhileTheMenuIsActive) {
-    SimulatedTime simulated;
-    ProgramAt program(800, 600);
-    TFormUS2& f = *FormUS2;
-    Open(f);
-    f.NeuerImpuls1.Click();
-    auto* bar = f.Window()->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    bar->setActiveAction(bar->actions().front());
-    QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
-    EXPECT_FALSE(f.TimeControls.Paused());
-    bar->setActiveAction(nullptr);
-    QTest::keyClick(f.ClientWidget(), Qt::Key_Space);
-    EXPECT_TRUE(f.TimeControls.Paused());
+    EXPECT_EQ(f.Zeit, 10) << "a new pulse starts from the beginning";
     f.Close();
 }

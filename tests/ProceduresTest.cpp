@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QImage>
 #include <string>
 #include <vector>
@@ -453,170 +455,176 @@ TEST(MagneticTest, EachStageAddsPolesTextAndFieldLines) {
     FormMagnet2->Close();
 }
 
+// --- the last stage of each procedure, at two screen sizes ---
+
+// The program at one screen size (a named row), with a procedure opened on demand and
+// led through to its last stage: dye penetrant to "Auftragung des Entwicklers", magnetic
+// particles to the powder.
+class LastStage : public ::testing::TestWithParam<QSize> {
+  protected:
+    void SetUp() override {
+        program_ = std::make_unique<ProgramAt>(GetParam().width(), GetParam().height());
+    }
+    void TearDown() override {
+        for (Window w : {Window::Farbe, Window::Magnet}) {
+            if (FormOf(w).Visible()) FormOf(w).Close();
+        }
+        program_.reset();
+    }
+    TStepForm& Shown(Window w) {
+        TStepForm& form = FormOf(w);
+        Open(form);
+        if (w == Window::Farbe) {
+            Choose(form, {kEindringmittel, kEntwickler});
+        } else {
+            Choose(form, {kMagnet, kPulver});
+        }
+        return form;
+    }
+
+  private:
+    std::unique_ptr<ProgramAt> program_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LastStage, ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
 // The field lines are 2 pixels wide at every scale; everything else keeps a 1-pixel
 // outline, in stage 3 and in the repaints after it.
-TEST(MagneticTest, OnlyTheFieldLinesAreTwoPixelsWide) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
-        ProgramAt program(screen.width(), screen.height());
-        TFormMagnet2& form = *FormMagnet2;
-        Open(form);
-        Choose(form, {kMagnet, kPulver});
-        auto& Canvas = form.PaintBoxHaupt.Canvas;
-        const struct {
-            const char* what;
-            TMenuItem* command;  // repaints by itself; else the window is refreshed
-            int stage;
-        } repaints[] = {{"stage 3", nullptr, 3},
-                        {"stage 3 again", nullptr, 3},
-                        {"back to stage 1", &form.NeuZeichnen1, 1}};
-        for (const auto& r : repaints) {
-            SCOPED_TRACE(r.what);
-            std::vector<TDrawCall> calls;
-            Canvas.Recorder = &calls;
-            if (r.command) {
-                r.command->Click();
-            } else {
-                form.Refresh();
-            }
-            Canvas.Recorder = nullptr;
-            ASSERT_EQ(form.Schritt, r.stage);
-            ASSERT_FALSE(calls.empty());
-            for (const TDrawCall& call : calls) {
-                const bool fieldLine = call.Op == "LineTo" || call.Op == "MoveTo";
-                EXPECT_EQ(call.Pen.Width, fieldLine ? 2 : 1) << call.Op.toStdString();
-                if (fieldLine) {
-                    EXPECT_EQ(call.Pen.Color, clRed);
-                }
-            }
-            // The workpiece's top outline is one gray row.
-            const int x = form.sx(100), top = form.sy(300);
-            EXPECT_EQ(Canvas.Pixels(x, top), clGray);
-            EXPECT_NE(Canvas.Pixels(x, top + 1), clGray);
-            EXPECT_NE(Canvas.Pixels(x, top - 1), clGray);
-            // The straight field line at 380: two adjacent red rows, nothing red nearby.
-            int red = 0, firstRed = -1;
-            for (int y = form.sy(370) + 3; y <= form.sy(390) - 3; ++y) {
-                if (Canvas.Pixels(x, y) != clRed) continue;
-                if (firstRed < 0) firstRed = y;
-                ++red;
-            }
-            EXPECT_EQ(red, r.stage == 3 ? 2 : 0);
-            if (red == 2) {
-                EXPECT_EQ(Canvas.Pixels(x, firstRed + 1), clRed);
+TEST_P(LastStage, OnlyTheFieldLinesAreTwoPixelsWide) {
+    TStepForm& form = Shown(Window::Magnet);
+    auto& Canvas = form.PaintBoxHaupt.Canvas;
+    const struct {
+        const char* what;
+        TMenuItem* command;  // repaints by itself; else the window is refreshed
+        int stage;
+    } repaints[] = {{"stage 3", nullptr, 3},
+                    {"stage 3 again", nullptr, 3},
+                    {"back to stage 1", &form.NeuZeichnen1, 1}};
+    for (const auto& r : repaints) {
+        SCOPED_TRACE(r.what);
+        std::vector<TDrawCall> calls;
+        Canvas.Recorder = &calls;
+        if (r.command) {
+            r.command->Click();
+        } else {
+            form.Refresh();
+        }
+        Canvas.Recorder = nullptr;
+        ASSERT_EQ(form.Schritt, r.stage);
+        ASSERT_FALSE(calls.empty());
+        for (const TDrawCall& call : calls) {
+            const bool fieldLine = call.Op == "LineTo" || call.Op == "MoveTo";
+            EXPECT_EQ(call.Pen.Width, fieldLine ? 2 : 1) << call.Op.toStdString();
+            if (fieldLine) {
+                EXPECT_EQ(call.Pen.Color, clRed);
             }
         }
-        form.Close();
+        // The workpiece's top outline is one gray row.
+        const int x = form.sx(100), top = form.sy(300);
+        EXPECT_EQ(Canvas.Pixels(x, top), clGray);
+        EXPECT_NE(Canvas.Pixels(x, top + 1), clGray);
+        EXPECT_NE(Canvas.Pixels(x, top - 1), clGray);
+        // The straight field line at 380: two adjacent red rows, nothing red nearby.
+        int red = 0, firstRed = -1;
+        for (int y = form.sy(370) + 3; y <= form.sy(390) - 3; ++y) {
+            if (Canvas.Pixels(x, y) != clRed) continue;
+            if (firstRed < 0) firstRed = y;
+            ++red;
+        }
+        EXPECT_EQ(red, r.stage == 3 ? 2 : 0);
+        if (red == 2) {
+            EXPECT_EQ(Canvas.Pixels(x, firstRed + 1), clRed);
+        }
     }
 }
 
-TEST(MagneticTest, FehlstellenStaysReadableOverTheFieldLines) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
-        ProgramAt program(screen.width(), screen.height());
-        TFormMagnet2& form = *FormMagnet2;
-        Open(form);
-        Choose(form, {kMagnet, kPulver});
-        auto& Canvas = form.PaintBoxHaupt.Canvas;
-        Canvas.Font.Height = form.sy(18);
-        const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kFehlstellen), form.sy(18));
-        // The field lines at 400 and 410 run through the label's rows beside it...
-        int redBeside = 0;
-        for (int y = label.top() - 2; y <= label.bottom(); ++y) {
-            redBeside += Canvas.Pixels(label.left() - 5, y) == clRed;
-        }
-        EXPECT_EQ(redBeside, 4);
-        // ...and not through the label, whose letters are black on light green.
-        int red = 0, black = 0, green = 0;
-        for (int y = label.top(); y <= label.bottom(); ++y) {
-            for (int x = label.left(); x <= label.right(); ++x) {
-                const TColor c = Canvas.Pixels(x, y);
-                red += c == clRed;
-                black += c == clBlack;
-                green += c == kLightGreen;
-            }
-        }
-        EXPECT_EQ(red, 0);
-        EXPECT_GT(black, 20);
-        EXPECT_GT(green, label.width() * label.height() / 2);
-        form.Close();
+TEST_P(LastStage, FehlstellenStaysReadableOverTheFieldLines) {
+    TStepForm& form = Shown(Window::Magnet);
+    auto& Canvas = form.PaintBoxHaupt.Canvas;
+    Canvas.Font.Height = form.sy(18);
+    const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kFehlstellen), form.sy(18));
+    // The field lines at 400 and 410 run through the label's rows beside it...
+    int redBeside = 0;
+    for (int y = label.top() - 2; y <= label.bottom(); ++y) {
+        redBeside += Canvas.Pixels(label.left() - 5, y) == clRed;
     }
+    EXPECT_EQ(redBeside, 4);
+    // ...and not through the label, whose letters are black on light green.
+    int red = 0, black = 0, green = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const TColor c = Canvas.Pixels(x, y);
+            red += c == clRed;
+            black += c == clBlack;
+            green += c == kLightGreen;
+        }
+    }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(black, 20);
+    EXPECT_GT(green, label.width() * label.height() / 2);
 }
 
 // Lines 2 to 6: one paragraph opening with " - ", continued by lines that begin with
 // three blanks, every line ending in one blank, the last the shortest, all of it on
 // the panel and so within the paint box.
-TEST(MagneticTest, PowderParagraphIsLaidOutOnThePanel) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
-        ProgramAt program(screen.width(), screen.height());
-        TFormMagnet2& form = *FormMagnet2;
-        Open(form);
-        Choose(form, {kMagnet, kPulver});
-        std::vector<TDrawCall> lines;
-        for (const TDrawCall& call : CallsOf(Paint(form), "TextOut")) {
-            if (call.Args[1] >= form.sy(110) && call.Args[1] <= form.sy(230)) {
-                lines.push_back(call);
-            }
+TEST_P(LastStage, PowderParagraphIsLaidOutOnThePanel) {
+    TStepForm& form = Shown(Window::Magnet);
+    std::vector<TDrawCall> lines;
+    for (const TDrawCall& call : CallsOf(Paint(form), "TextOut")) {
+        if (call.Args[1] >= form.sy(110) && call.Args[1] <= form.sy(230)) {
+            lines.push_back(call);
         }
-        ASSERT_EQ(lines.size(), 5u);
-        EXPECT_TRUE(lines[0].Text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
-        auto& Canvas = form.PaintBoxHaupt.Canvas;
-        std::vector<int> widths;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const TDrawCall& line = lines[i];
-            SCOPED_TRACE(line.Text.toStdString());
-            EXPECT_EQ(line.Args[0], form.sx(60));
-            EXPECT_EQ(line.Args[1], form.sy(110 + 30 * static_cast<int>(i)));
-            EXPECT_EQ(line.Font.Height, form.sy(24));
-            if (i > 0) {
-                EXPECT_TRUE(line.Text.startsWith("   ") && line.Text[3] != u' ');
-            }
-            EXPECT_TRUE(line.Text.endsWith(u' ') && !line.Text.endsWith(u"  "));
-            Canvas.Font = line.Font;
-            widths.push_back(Canvas.TextWidth(line.Text));
-            EXPECT_LE(form.sx(60) + widths.back(), form.sx(650) - 1);  // inside the panel
-            EXPECT_LE(form.sx(60) + widths.back(), form.PaintBoxHaupt.Width);
-        }
-        for (std::size_t i = 0; i + 1 < widths.size(); ++i) EXPECT_LT(widths.back(), widths[i]);
-        form.Close();
     }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[0].Text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
+    auto& Canvas = form.PaintBoxHaupt.Canvas;
+    std::vector<int> widths;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TDrawCall& line = lines[i];
+        SCOPED_TRACE(line.Text.toStdString());
+        EXPECT_EQ(line.Args[0], form.sx(60));
+        EXPECT_EQ(line.Args[1], form.sy(110 + 30 * static_cast<int>(i)));
+        EXPECT_EQ(line.Font.Height, form.sy(24));
+        if (i > 0) {
+            EXPECT_TRUE(line.Text.startsWith("   ") && line.Text[3] != u' ');
+        }
+        EXPECT_TRUE(line.Text.endsWith(u' ') && !line.Text.endsWith(u"  "));
+        Canvas.Font = line.Font;
+        widths.push_back(Canvas.TextWidth(line.Text));
+        EXPECT_LE(form.sx(60) + widths.back(), form.sx(650) - 1);  // inside the panel
+        EXPECT_LE(form.sx(60) + widths.back(), form.PaintBoxHaupt.Width);
+    }
+    for (std::size_t i = 0; i + 1 < widths.size(); ++i) EXPECT_LT(widths.back(), widths[i]);
 }
 
 // Text too long for the paint box is cut off at its right edge; nothing is drawn
 // outside the paint box, where the window's band and colour show.
-TEST(ProceduresTest, NothingIsDrawnOutsideThePaintBox) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
-        ProgramAt program(screen.width(), screen.height());
-        for (Window w : {Window::Farbe, Window::Magnet}) {
-            TStepForm& form = FormOf(w);
-            Open(form);
-            if (w == Window::Farbe) {
-                Choose(form, {kEindringmittel, kEntwickler});
-            } else {
-                Choose(form, {kMagnet, kPulver});
+TEST_P(LastStage, NothingIsDrawnOutsideThePaintBox) {
+    for (Window w : {Window::Farbe, Window::Magnet}) {
+        TStepForm& form = Shown(w);
+        const QRect box = form.PaintBoxHaupt.BoundsRect();
+        const int bottom = form.ClientHeight() - form.StatusBar1.Height;
+        for (int y = 0; y < bottom; ++y) {
+            const TColor background = form.Pixel(0, y);
+            for (int x = 0; x < form.ClientWidth(); ++x) {
+                if (box.contains(x, y)) continue;
+                ASSERT_EQ(form.Pixel(x, y), background) << x << ", " << y;
             }
-            const QRect box = form.PaintBoxHaupt.BoundsRect();
-            const int bottom = form.ClientHeight() - form.StatusBar1.Height;
-            for (int y = 0; y < bottom; ++y) {
-                const TColor background = form.Pixel(0, y);
-                for (int x = 0; x < form.ClientWidth(); ++x) {
-                    if (box.contains(x, y)) continue;
-                    ASSERT_EQ(form.Pixel(x, y), background) << x << ", " << y;
-                }
-            }
-            if (w == Window::Farbe) {
-                // Line 5 would run past the right edge: drawn condensed, its cell ends
-                // inside the box.
-                auto& Canvas = form.PaintBoxHaupt.Canvas;
-                Canvas.Font.Height = form.sy(24);
-                ASSERT_GT(form.sx(10) + Canvas.TextWidth(QString::fromUtf8(L[4])), box.width());
-                EXPECT_NE(Canvas.Pixels(box.width() - 1, form.sy(170)), kLightGreen);
-                EXPECT_EQ(Canvas.Pixels(box.width() - 15, form.sy(170)), kLightGreen);
-            }
-            form.Close();
         }
+        if (w == Window::Farbe) {
+            // Line 5 would run past the right edge: drawn condensed, its cell ends
+            // inside the box.
+            auto& Canvas = form.PaintBoxHaupt.Canvas;
+            Canvas.Font.Height = form.sy(24);
+            ASSERT_GT(form.sx(10) + Canvas.TextWidth(QString::fromUtf8(L[4])), box.width());
+            EXPECT_NE(Canvas.Pixels(box.width() - 1, form.sy(170)), kLightGreen);
+            EXPECT_EQ(Canvas.Pixels(box.width() - 15, form.sy(170)), kLightGreen);
+        }
+        form.Close();
     }
 }
 

@@ -4,6 +4,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include <memory>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -596,44 +600,62 @@ void PrintTo(const ScaleCase& c, std::ostream* os) {
     *os << c.w << "x" << c.h;
 }
 
-class PulseEchoAtScreen : public ::testing::TestWithParam<ScaleCase> {};
+// One whole run, a named row for each screen and each pulse-echo window: the program
+// at that screen, the window open, "&Impuls" chosen and every tick of the run played.
+class PulseEchoAtScreen : public ::testing::TestWithParam<std::tuple<ScaleCase, int /* window */>> {
+  protected:
+    void SetUp() override {
+        const ScaleCase& c = Case();
+        program_ = std::make_unique<ProgramAt>(c.w, c.h);
+        form_ = PulseEchoWindows()[std::size_t(std::get<1>(GetParam()))];
+        Open(*form_);
+        form_->NeuerImpuls1.Click();
+        ticks_ = PlayRun(*form_);
+    }
+    void TearDown() override {
+        form_->Close();
+        program_.reset();
+    }
+    const ScaleCase& Case() const { return std::get<0>(GetParam()); }
+    TPulseEchoForm& Form() const { return *form_; }
+    const std::vector<Calls>& Ticks() const { return ticks_; }
+
+  private:
+    std::unique_ptr<ProgramAt> program_;
+    TPulseEchoForm* form_ = nullptr;
+    std::vector<Calls> ticks_;
+};
 
 TEST_P(PulseEchoAtScreen, RunLengthAndSpikePeaks) {
-    const ScaleCase& c = GetParam();
-    ProgramAt program(c.w, c.h);
-    for (TPulseEchoForm* form : PulseEchoWindows()) {
-        SCOPED_TRACE(form->Caption.toStdString());
-        Open(*form);
-        form->NeuerImpuls1.Click();
-        const std::vector<Calls> ticks = PlayRun(*form);
-        ASSERT_EQ(int(ticks.size()), c.ticks);
-        EXPECT_EQ(form->PunktRadius, c.radius);
-        std::vector<int> transmitPeaks, defectTicks;
-        bool labelled = false;
-        for (std::size_t i = 0; i < ticks.size(); ++i) {
-            Columns(ticks[i], *form);  // every dot a circle of the radius
-            const std::vector<int> peaks = PeaksAt(ticks[i], c.peakY, c.traceWidth);
-            if (i + 1 < ticks.size()) {
-                transmitPeaks.insert(transmitPeaks.end(), peaks.begin(), peaks.end());
-            } else {
-                EXPECT_EQ(peaks, std::vector<int>{c.echoPeak});
-            }
-            if (!PeaksAt(ticks[i], c.defectPeakY, c.traceWidth).empty())
-                defectTicks.push_back(int(i) + 1);
-            const std::vector<std::string> described = Describe(ticks[i]);
-            for (const std::string& d : described) labelled |= d == c.inputLabel;
-        }
-        ASSERT_FALSE(transmitPeaks.empty());
-        for (int x : transmitPeaks) EXPECT_EQ(x, c.transmitPeak);
-        EXPECT_TRUE(labelled);
-        if (form == FormUS2) {
-            ASSERT_EQ(defectTicks, std::vector<int>{c.defectTick});
-            EXPECT_EQ(PeaksAt(ticks[c.defectTick - 1], c.defectPeakY, c.traceWidth),
-                      std::vector<int>{c.defectPeak});
+    const ScaleCase& c = Case();
+    TPulseEchoForm& form = Form();
+    const std::vector<Calls>& ticks = Ticks();
+    ASSERT_EQ(int(ticks.size()), c.ticks);
+    EXPECT_EQ(form.PunktRadius, c.radius);
+    std::vector<int> transmitPeaks, defectTicks;
+    bool labelled = false;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        Columns(ticks[i], form);  // every dot a circle of the radius
+        const std::vector<int> peaks = PeaksAt(ticks[i], c.peakY, c.traceWidth);
+        if (i + 1 < ticks.size()) {
+            transmitPeaks.insert(transmitPeaks.end(), peaks.begin(), peaks.end());
         } else {
-            EXPECT_TRUE(defectTicks.empty());
+            EXPECT_EQ(peaks, std::vector<int>{c.echoPeak});
         }
-        form->Close();
+        if (!PeaksAt(ticks[i], c.defectPeakY, c.traceWidth).empty())
+            defectTicks.push_back(int(i) + 1);
+        const std::vector<std::string> described = Describe(ticks[i]);
+        for (const std::string& d : described) labelled |= d == c.inputLabel;
+    }
+    ASSERT_FALSE(transmitPeaks.empty());
+    for (int x : transmitPeaks) EXPECT_EQ(x, c.transmitPeak);
+    EXPECT_TRUE(labelled);
+    if (&form == FormUS2) {
+        ASSERT_EQ(defectTicks, std::vector<int>{c.defectTick});
+        EXPECT_EQ(PeaksAt(ticks[c.defectTick - 1], c.defectPeakY, c.traceWidth),
+                  std::vector<int>{c.defectPeak});
+    } else {
+        EXPECT_TRUE(defectTicks.empty());
     }
 }
 
@@ -641,32 +663,26 @@ TEST_P(PulseEchoAtScreen, RunLengthAndSpikePeaks) {
 // mode on top: not one pixel of a dot is left on probe, coupling layer, specimen or
 // defect.
 TEST_P(PulseEchoAtScreen, CompletedRunLeavesNoDot) {
-    const ScaleCase& c = GetParam();
-    ProgramAt program(c.w, c.h);
-    for (TPulseEchoForm* form : PulseEchoWindows()) {
-        SCOPED_TRACE(form->Caption.toStdString());
-        Open(*form);
-        form->NeuerImpuls1.Click();
-        const std::vector<Calls> ticks = PlayRun(*form);
-        ASSERT_FALSE(form->TimerImpuls.Enabled);
-        const QImage after = form->Image().copy();
-        form->Refresh();
-        const QImage scene = form->Image().copy();
-        EXPECT_NE(after, scene);
-        for (const Calls& tick : ticks) {
-            for (const TDrawCall& call : tick) {
-                if (!IsDot(call)) Replay(form->PaintBoxHaupt.Canvas, call);
-            }
+    TPulseEchoForm& form = Form();
+    ASSERT_FALSE(form.TimerImpuls.Enabled);
+    const QImage after = form.Image().copy();
+    form.Refresh();
+    const QImage scene = form.Image().copy();
+    EXPECT_NE(after, scene);
+    for (const Calls& tick : Ticks()) {
+        for (const TDrawCall& call : tick) {
+            if (!IsDot(call)) Replay(form.PaintBoxHaupt.Canvas, call);
         }
-        EXPECT_TRUE(form->Image() == after) << FirstDifference(after, form->Image());
-        form->Close();
     }
+    EXPECT_TRUE(form.Image() == after) << FirstDifference(after, form.Image());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PulseEchoAtScreen, ::testing::ValuesIn(kScales),
+INSTANTIATE_TEST_SUITE_P(Screens, PulseEchoAtScreen,
+                         ::testing::Combine(::testing::ValuesIn(kScales), ::testing::Values(0, 1)),
                          [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" +
-                                    std::to_string(info.param.h);
+                             const ScaleCase& c = std::get<0>(info.param);
+                             return std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                    (std::get<1>(info.param) == 0 ? "_DefectFree" : "_WithDefect");
                          });
 
 // Number of pixels of `color` in a straight run through (x, y) along (dx, dy).
