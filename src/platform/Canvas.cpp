@@ -60,30 +60,47 @@ class ChangedBox {
     int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
 };
 
-// Copy mode: spans are written into the image as they come, the pen over the brush.
-// Outside the paint cycle only the pixels that change count as drawn: an animation
-// that draws a label or a curve again on every tick sends nothing to the screen for it.
-class CopySink : public raster::SpanSink {
+// A sink that writes the spans within a clip rectangle straight into an image's rows, and
+// keeps the box around what it changed.
+class ImageSink : public raster::SpanSink {
   public:
-    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
-        : bits_(image.bits()),
-          stride_(image.bytesPerLine()),
-          clip_(clip),
-          pen_(pen),
-          brush_(brush),
-          onlyChanges_(onlyChanges) {
+    ImageSink(QImage& image, const QRect& clip)
+        : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip) {
         rowLo = clip.top();
         rowHi = clip.bottom();
         colLo = clip.left();
         colHi = clip.right();
     }
-    void SetPen(QRgb pen) { pen_ = pen; }
-    void Span(int y, int x0, int x1, Role role) override {
-        if (y < clip_.top() || y > clip_.bottom()) return;
+    QRect Damage() const { return changed_.Rect(); }
+
+  protected:
+    // The row's pixels, with the span cut to the clip; none where nothing is left.
+    QRgb* Row(int y, int& x0, int& x1) const {
+        if (y < clip_.top() || y > clip_.bottom()) return nullptr;
         x0 = std::max(x0, clip_.left());
         x1 = std::min(x1, clip_.right() + 1);
-        if (x1 <= x0) return;
-        auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+        if (x1 <= x0) return nullptr;
+        return reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+    }
+    ChangedBox changed_;
+
+  private:
+    uchar* bits_;
+    std::ptrdiff_t stride_;
+    QRect clip_;
+};
+
+// Copy mode: spans are written into the image as they come, the pen over the brush.
+// Outside the paint cycle only the pixels that change count as drawn: an animation
+// that draws a label or a curve again on every tick sends nothing to the screen for it.
+class CopySink : public ImageSink {
+  public:
+    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
+        : ImageSink(image, clip), pen_(pen), brush_(brush), onlyChanges_(onlyChanges) {}
+    void SetPen(QRgb pen) { pen_ = pen; }
+    void Span(int y, int x0, int x1, Role role) override {
+        QRgb* row = Row(y, x0, x1);
+        if (!row) return;
         const QRgb colour = role == Role::Pen ? pen_ : brush_;
         if (onlyChanges_) {
             // Mostly the whole span holds the colour already: one pass without a branch
@@ -97,15 +114,10 @@ class CopySink : public raster::SpanSink {
         FillPixels(row + x0, x1 - x0, colour);
         changed_.Add(y, x0, x1);
     }
-    QRect Damage() const { return changed_.Rect(); }
 
   private:
-    uchar* bits_;
-    std::ptrdiff_t stride_;
-    QRect clip_;
     QRgb pen_, brush_;
     bool onlyChanges_;
-    ChangedBox changed_;
 };
 
 // Outlines of several colours, copied as they come, each in its own colour.
@@ -167,33 +179,20 @@ class MaskSink : public raster::SpanSink {
 
 // Not-xor mode for a shape whose spans never overlap (an ellipse: each row once, its
 // outline and its inside side by side): every span is inverted as it comes.
-class XorSink : public raster::SpanSink {
+class XorSink : public ImageSink {
   public:
     XorSink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
-        : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip), colour_{0, brush, pen} {
-        rowLo = clip.top();
-        rowHi = clip.bottom();
-        colLo = clip.left();
-        colHi = clip.right();
-    }
+        : ImageSink(image, clip), colour_{0, brush, pen} {}
     void Span(int y, int x0, int x1, Role role) override {
-        if (y < clip_.top() || y > clip_.bottom()) return;
-        x0 = std::max(x0, clip_.left());
-        x1 = std::min(x1, clip_.right() + 1);
-        if (x1 <= x0) return;
-        auto* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+        QRgb* row = Row(y, x0, x1);
+        if (!row) return;
         const QRgb colour = colour_[static_cast<int>(role)];
         for (int x = x0; x < x1; ++x) row[x] = 0xFF000000u | (~(colour ^ row[x]) & 0x00FFFFFFu);
         changed_.Add(y, x0, x1);
     }
-    QRect Damage() const { return changed_.Rect(); }
 
   private:
-    uchar* bits_;
-    std::ptrdiff_t stride_;
-    QRect clip_;
     QRgb colour_[3];
-    ChangedBox changed_;
 };
 
 // Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.

@@ -23,11 +23,7 @@ done
 # The C locale: the legacy title property carries the title in Latin-1, as the window
 # manager reads it, and the modern one in UTF-8; both read the same.
 LANG=C LC_ALL=C start_velm
-id=$(wait_window "$MAIN_TITLE")
-for property in WM_NAME _NET_WM_NAME; do
-    title=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype "$property" | sed 's/^[^=]*= "\(.*\)"$/\1/')
-    [ "$title" = "Zerstörungsfreie Werkstoffprüfung" ] || fail "$property reads '$title'"
-done
+titles_read_right "$(wait_window "$MAIN_TITLE")"
 keys Escape
 wait_exit 0
 stop_display

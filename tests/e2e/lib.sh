@@ -128,6 +128,27 @@ if [ -n "${VELM_RENDER:-}" ]; then
     done < <("$VELM_RENDER" --list)
 fi
 
+# titles_read_right ID: the legacy title property (Latin-1, as a window manager reads it)
+# and the modern one (UTF-8) both read the main window's title.
+titles_read_right() {
+    local property title
+    for property in WM_NAME _NET_WM_NAME; do
+        title=$(LC_ALL=C.UTF-8 xprop -id "$1" -notype "$property" | sed 's/^[^=]*= "\(.*\)"$/\1/')
+        [ "$title" = "Zerstörungsfreie Werkstoffprüfung" ] || fail "$property reads '$title'"
+    done
+}
+
+# end_from_lesson ID CAPTION: Esc closes the lesson window, Esc in the main window ends
+# the program with status 0.
+end_from_lesson() {
+    focus "$1"
+    keys Escape
+    wait_gone "$2"
+    focus "$(wait_window "$MAIN_TITLE")"
+    keys Escape
+    wait_exit 0
+}
+
 # launch_velm [ARG...]: starts the program with its output in velm.log.
 launch_velm() {
     "$VELM" "$@" >"$E2E_WORK/velm.log" 2>&1 &

@@ -51,12 +51,7 @@ heading_reads() {
     done
 }
 eventually heading_reads
-focus "$id"
-keys Escape
-wait_gone "$caption"
-focus "$(wait_window "$MAIN_TITLE")"
-keys Escape
-wait_exit 0
+end_from_lesson "$id" "$caption"
 stop_display
 
 # 2. 1024 x 768: with and without the option, the same screen to the pixel.
@@ -67,12 +62,7 @@ for option in "" --projektor; do
     id=$(wait_window "$caption")
     painted 670 400
     cp "$shot" "$E2E_WORK/at1024$option.png"
-    focus "$id"
-    keys Escape
-    wait_gone "$caption"
-    focus "$(wait_window "$MAIN_TITLE")"
-    keys Escape
-    wait_exit 0
+    end_from_lesson "$id" "$caption"
 done
 differing=$(compare -metric AE "$E2E_WORK/at1024.png" "$E2E_WORK/at1024--projektor.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "--projektor changes $differing pixels on a 1024 x 768 screen"

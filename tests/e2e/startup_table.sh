@@ -83,11 +83,7 @@ done
 # A locale that is not installed: the legacy title still reads right.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     LANG=de_DE.UTF-8 LC_ALL= start_velm
-    id=$(wait_window "$MAIN_TITLE")
-    for property in WM_NAME _NET_WM_NAME; do
-        title=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype "$property" | sed 's/^[^=]*= "\(.*\)"$/\1/')
-        [ "$title" = "Zerstörungsfreie Werkstoffprüfung" ] || fail "$property reads '$title'"
-    done
+    titles_read_right "$(wait_window "$MAIN_TITLE")"
     keys Escape
     wait_exit 0
 fi
