@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -139,6 +141,7 @@ class FormWindow : public QWidget {
 // uncovered window shows that image again without a repaint.
 class ClientArea : public QWidget {
   public:
+    const TForm& Form() const { return form_; }
     ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -191,6 +194,63 @@ class ClientArea : public QWidget {
     TForm& form_;
 };
 
+// What a screen reader finds of a window's picture: the client area as an image, a
+// chart or a page of text, with the name and the description of what it shows now; a
+// page of text also gives its lines as text.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    PictureAccessible(QWidget* area, const TForm& form)
+        : QAccessibleWidget(area, QAccessible::Graphic), form_(form) {}
+
+    QAccessible::Role role() const override {
+        switch (form_.PictureAccess().role) {
+            case TPictureRole::Chart:
+                return QAccessible::Chart;
+            case TPictureRole::Text:
+                return QAccessible::StaticText;
+            case TPictureRole::Image:
+                break;
+        }
+        return QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text t) const override {
+        const TPictureAccess& access = form_.PictureAccess();
+        if (t == QAccessible::Name) return access.name;
+        if (t == QAccessible::Description) return access.description;
+        if (t == QAccessible::Value && access.role == TPictureRole::Text) return access.text;
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && form_.PictureAccess().role == TPictureRole::Text)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text of a page: read only, no selection, the cursor at its start.
+    QString text(int start, int end) const override {
+        return Page().mid(start, end - start);
+    }
+    int characterCount() const override { return int(Page().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+  private:
+    const QString& Page() const { return form_.PictureAccess().text; }
+    const TForm& form_;
+};
+
 // --- TForm ---
 
 TForm::TForm() {
@@ -202,6 +262,22 @@ TForm::TForm() {
 
 TForm::~TForm() {
     delete window_.data();
+}
+
+void TForm::SetPictureRole(TPictureRole role, const QString& name) {
+    access_.role = role;
+    access_.name = name;
+}
+
+void TForm::SetPictureDescription(const QString& description) {
+    if (description == access_.description) return;
+    access_.description = description;
+    QAccessibleEvent event(client_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TForm::SetPictureText(const QString& text) {
+    access_.text = text;
 }
 
 QWidget* TForm::Window() const {
@@ -592,6 +668,11 @@ void TApplication::Initialize() {
     if (Screen.Width <= 0 || Screen.Height <= 0) ReadScreen();
     FollowScreen();
     InstallMenuKeys();
+    // The client areas of the forms are pictures to assistive technology.
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* area = dynamic_cast<ClientArea*>(object);
+        return area ? new PictureAccessible(area, area->Form()) : nullptr;
+    });
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -26,6 +26,16 @@ enum TCloseAction { caNone, caHide };
 enum TModalResult { mrNone = 0, mrCancel = 2 };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// What a window's picture (its client area) is to assistive technology, such as a
+// screen reader: a picture, a chart or a page of text.
+enum class TPictureRole { Image, Chart, Text };
+struct TPictureAccess {
+    TPictureRole role = TPictureRole::Image;
+    QString name;         // short: what the picture is
+    QString description;  // what it shows now
+    QString text;         // a page of text: its lines in reading order
+};
 // Key is a Qt key code and Shift the Qt keyboard modifiers; a handler that uses the
 // key sets Key to 0.
 using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
@@ -98,6 +108,13 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     // Shows the window modally without running a loop (the loop is the caller's):
     // used by ShowModal and by tests that drive a window step by step.
     void BeginModal();
+    // What assistive technology is told of the picture. A changed description is
+    // announced to it (an accessibility event); the same one again is not.
+    void SetPictureRole(TPictureRole role, const QString& name);
+    void SetPictureDescription(const QString& description);
+    void SetPictureText(const QString& text);
+    const TPictureAccess& PictureAccess() const { return access_; }
+
     // The window's widgets, for tests and tools.
     QWidget* Window() const;
     QWidget* ClientWidget() const;
@@ -147,6 +164,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
 
     // The screen size the window was last laid out for.
     QSize laidOutFor_;
+    TPictureAccess access_;
     QPointer<FormWindow> window_;
     QPointer<QWidget> previousActive_;
     ClientArea* client_ = nullptr;

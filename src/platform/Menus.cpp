@@ -27,10 +27,16 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::Sync() {
+    if (!action_ && Visible && (bar_ || parent_)) AddAction();
     if (action_) {
         action_->setEnabled(Enabled);
         action_->setVisible(Visible);
     }
+}
+
+void TMenuItem::AddAction() {
+    action_ = bar_ ? bar_->addAction(Caption) : parent_->addAction(Caption);
+    QObject::connect(action_, &QAction::triggered, [this] { Click(); });
 }
 
 void TMenuItem::Build(QWidget* window, QMenuBar* bar, QMenu* parent) {
@@ -39,8 +45,12 @@ void TMenuItem::Build(QWidget* window, QMenuBar* bar, QMenu* parent) {
         action_ = menu_->menuAction();
         for (TMenuItem* child : items_) child->Build(window, nullptr, menu_);
     } else {
-        action_ = bar ? bar->addAction(Caption) : parent->addAction(Caption);
-        QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+        bar_ = bar;
+        parent_ = parent;
+        // A hidden item that is there for its shortcut (Esc) is no entry of the menu:
+        // assistive technology would present it as one. It gets its entry if it is
+        // ever shown.
+        if (Visible || !ShortCut) AddAction();
     }
     // The shortcut lives on an action of the window itself, so that it works while
     // the item is hidden: a hidden action in a menu never fires its shortcut.

@@ -40,7 +40,10 @@ class TMenuItem : public TObject {
 
   private:
     void Sync();
+    void AddAction();
     std::vector<TMenuItem*> items_;
+    QMenuBar* bar_ = nullptr;
+    QMenu* parent_ = nullptr;
     QAction* action_ = nullptr;
     QAction* shortcut_ = nullptr;
     QMenu* menu_ = nullptr;
