@@ -55,6 +55,26 @@ class Scan {
         form.MouseMove(form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
         form.Update();
     }
+    // A key as the window gets it, and the repaint it causes.
+    void Key(int key, TShiftState shift = Qt::NoModifier) {
+        form.KeyDown(key, shift);
+        form.Update();
+    }
+    // The recorded calls with what they drew and in which colours, to compare runs.
+    std::vector<std::string> Trace() const {
+        std::vector<std::string> trace;
+        for (const TDrawCall& c : calls) {
+            QString line = c.Op + u' ' + c.Text;
+            for (int a : c.Args) line += u' ' + QString::number(a);
+            line += QStringLiteral(" pen %1/%2 brush %3 font %4")
+                        .arg(c.Pen.Color)
+                        .arg(c.Pen.Width)
+                        .arg(TColor(c.Brush.Color))
+                        .arg(c.Font.Height);
+            trace.push_back(line.toStdString());
+        }
+        return trace;
+    }
     // A pixel at a position of the paint boxes.
     TColor At(int x, int y) const {
         return form.Pixel(form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
@@ -343,6 +363,78 @@ TEST(PlateScanTest, ClosingStopsTheScan) {
     scan.Move(320, 207);
     EXPECT_TRUE(scan.calls.empty());
     EXPECT_EQ(scan.Picture(), fresh);
+}
+
+// The arrow keys take the mouse's way: the last step of the keys to a point draws
+// what the last mouse move there draws, and the picture is the same.
+TEST(PlateScanTest, KeysMoveTheProbeAsTheMouseDoes) {
+    for (const auto [w, h] :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        std::vector<std::string> byMouse;
+        QImage mousePicture;
+        int target = 0, targetY = 0, step = 0;
+        {
+            Scan scan(w, h);
+            step = scan.sx(5);
+            target = scan.sx(320);  // over the largest defect
+            targetY = scan.sy(207);
+            scan.Menu(scan.form.Start1);
+            scan.Move(target - step, targetY);
+            scan.calls.clear();
+            scan.Move(target, targetY);
+            byMouse = scan.Trace();
+            mousePicture = scan.Picture();
+        }
+        Scan scan(w, h);
+        scan.Menu(scan.form.Start1);
+        scan.Key(Qt::Key_Right);  // the first key puts the probe in the middle of the plate
+        ASSERT_TRUE(scan.form.ProbePlaced);
+        const auto walk = [&](int to, const int& at, int less, int more, int unit) {
+            while (std::abs(to - at) >= unit) scan.Key(to < at ? less : more);
+            while (at != to) scan.Key(to < at ? less : more, Qt::ShiftModifier);
+        };
+        walk(target - step, scan.form.ProbeX, Qt::Key_Left, Qt::Key_Right, step);
+        walk(targetY, scan.form.ProbeY, Qt::Key_Up, Qt::Key_Down, scan.sy(5));
+        scan.calls.clear();
+        scan.Key(Qt::Key_Right);
+        EXPECT_EQ(scan.form.ProbeX, target);
+        EXPECT_EQ(scan.Trace(), byMouse);
+        EXPECT_EQ(scan.Picture(), mousePicture);
+    }
+}
+
+// Whichever moved last decides: keys go on from where the mouse put the probe; the keys
+// stop inside the plate's edges, where the mouse's moves stop too; Shift steps one pixel;
+// before "&Start" the keys do nothing.
+TEST(PlateScanTest, KeysGoOnFromTheMouseAndStayOnThePlate) {
+    Scan scan(1024, 768);
+    scan.Key(Qt::Key_Left);
+    EXPECT_TRUE(scan.calls.empty());
+    EXPECT_FALSE(scan.form.ProbePlaced);
+    scan.Menu(scan.form.Start1);
+    scan.Move(300, 300);
+    scan.Key(Qt::Key_Right);
+    EXPECT_EQ(scan.form.ProbeX, 300 + scan.sx(5));
+    scan.Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(scan.form.ProbeY, 301);
+    scan.Move(200, 250);
+    scan.Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(scan.form.ProbeX, 200);
+    EXPECT_EQ(scan.form.ProbeY, 249);
+    for (int i = 0; i < 200; ++i) scan.Key(Qt::Key_Left);
+    for (int i = 0; i < 200; ++i) scan.Key(Qt::Key_Up);
+    EXPECT_EQ(scan.form.ProbeX, scan.sx(30) + 1);
+    EXPECT_EQ(scan.form.ProbeY, scan.sy(50) + 1);
+    for (int i = 0; i < 200; ++i) scan.Key(Qt::Key_Right, Qt::KeypadModifier);
+    for (int i = 0; i < 200; ++i) scan.Key(Qt::Key_Down);
+    EXPECT_EQ(scan.form.ProbeX, scan.sx(400) - 1);
+    EXPECT_EQ(scan.form.ProbeY, scan.sy(400) - 1);
+    EXPECT_TRUE(scan.form.Shape1.Visible);
+    scan.Menu(scan.form.Beenden1);
+    scan.calls.clear();
+    scan.Key(Qt::Key_Left);
+    EXPECT_TRUE(scan.calls.empty());
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
     if (frame.statusBarInFormFont) StatusBar1.SetFont(Font);
     PaintBoxHaupt.Color = frame.boxColor;
     if (frame.boxFillsClient) PaintBoxHaupt.Align = alClient;
+    SetPictureRole(frame.pictureRole, QString::fromUtf8(frame.pictureName));
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
@@ -71,9 +72,19 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     } else if (Key == Qt::Key_C && mods == Qt::ControlModifier) {
         CopyPicture();
         Key = 0;
+    } else if (LessonKeyDown(Key, Shift)) {
+        Key = 0;
     } else if (timeControls_ && timeControls_->KeyDown(Key, Shift)) {
         Key = 0;
     }
+}
+
+void TLessonForm::Describe() {
+    QString description = PictureDescription();
+    if (timeControls_ && timeControls_->Paused()) {
+        description += QStringLiteral(" Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
+    }
+    SetPictureDescription(description);
 }
 
 // The lesson's picture, without the status bar beneath it.
@@ -99,6 +110,7 @@ bool TLessonForm::SavePictureTo(const QByteArray& folder) {
 void TLessonForm::FormCreate(TObject*) {
     ScaleAndPlace();
     PlacePaintBox();
+    Describe();
 }
 
 void TLessonForm::ScaleAndPlace() {

@@ -74,6 +74,9 @@ struct TLessonFrame {
     int fontHeight = -10;
     int statusBarHeight = 20;
     bool statusBarInFormFont = false;  // otherwise the status bar keeps its own font
+    // What the picture is to a screen reader, and its short name (UTF-8).
+    platform::TPictureRole pictureRole = platform::TPictureRole::Image;
+    const char* pictureName = "";
 };
 
 class TLessonForm : public TToolForm {
@@ -102,6 +105,9 @@ class TLessonForm : public TToolForm {
     void UseTimeControls(TTimeControls* controls) { timeControls_ = controls; }
     // The window's time controls, or none where it has no animation.
     TTimeControls* TimeControlsOf() const { return timeControls_; }
+    // Tells assistive technology what the picture shows now, where that has changed:
+    // the window's own description, and whether its run is paused.
+    void Describe();
     // What the user sees of the client area above the status bar, at the screen's full
     // pixel density.
     QImage Picture();
@@ -113,6 +119,12 @@ class TLessonForm : public TToolForm {
 
   protected:
     explicit TLessonForm(const TLessonFrame& frame);
+
+    // What the picture shows now, said as a teacher would say it to a pupil who cannot
+    // see it (German sentences).
+    virtual QString PictureDescription() const = 0;
+    // A key of the window's own, before the time controls see it; true when it was one.
+    virtual bool LessonKeyDown(int /*Key*/, platform::TShiftState /*Shift*/) { return false; }
 
   private:
     TTimeControls* timeControls_ = nullptr;

@@ -4,7 +4,8 @@
 
 using namespace platform;
 
-TStepForm::TStepForm(const TLessonFrame& frame) : TLessonForm(frame) {
+TStepForm::TStepForm(const TLessonFrame& frame, std::span<const char* const> stages)
+    : TLessonForm(frame), stages_(stages) {
     NeuZeichnen1.OnClick = [this](TObject* s) { NeuZeichnen1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
 }
@@ -21,6 +22,12 @@ void TStepForm::SetStage(int stage) {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         steps_[i]->Enabled = static_cast<int>(i) + 1 == stage;
     }
+    Describe();
+}
+
+QString TStepForm::PictureDescription() const {
+    const auto stage = static_cast<std::size_t>(Schritt - 1);
+    return stage < stages_.size() ? QString::fromUtf8(stages_[stage]) : QString();
 }
 
 void TStepForm::ShowStage(int stage) {

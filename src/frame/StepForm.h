@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "frame/LessonForm.h"
@@ -22,7 +23,9 @@ class TStepForm : public TLessonForm {
     const std::vector<platform::TMenuItem*>& StepItems() const { return steps_; }
 
   protected:
-    explicit TStepForm(const TLessonFrame& frame);
+    // `stages` says what the picture shows at each stage, from the first (UTF-8).
+    TStepForm(const TLessonFrame& frame, std::span<const char* const> stages);
+    QString PictureDescription() const override;
 
     // Puts the step items into the menu bar in this order, with "&Neu Zeichnen" after
     // them: step item i leads from stage i + 1 to stage i + 2.
@@ -34,4 +37,5 @@ class TStepForm : public TLessonForm {
   private:
     void SetStage(int stage);
     std::vector<platform::TMenuItem*> steps_;
+    std::span<const char* const> stages_;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/TextPage.h"
 
+#include <QStringList>
+
 #include "frame/Colours.h"
 
 using namespace platform;
@@ -17,6 +19,21 @@ constexpr double kFrameRight = 749;
 TTextPageForm::TTextPageForm(const TLessonFrame& frame, const TTextPage& page)
     : TLessonForm(frame), page_(page) {
     PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
+    SetPictureRole(TPictureRole::Text, QStringLiteral("Textseite"));
+    SetPictureText(PageText());
+}
+
+// The lines in reading order, one per line, without the blanks that indent them.
+QString TTextPageForm::PageText() const {
+    QStringList lines;
+    for (const TTextLine& line : page_.lines) lines << QString::fromUtf8(line.text).trimmed();
+    return lines.join(u'\n');
+}
+
+QString TTextPageForm::PictureDescription() const {
+    return QStringLiteral("Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.")
+        .arg(page_.lines.size())
+        .arg(QString::fromUtf8(page_.lines.front().text).trimmed());
 }
 
 int TTextPageForm::PageFontHeight() const {

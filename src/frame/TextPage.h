@@ -26,9 +26,12 @@ class TTextPageForm : public TLessonForm {
     const TTextPage& Page() const { return page_; }
     // The height of the character cell in pixels: 24 design units, scaled.
     int PageFontHeight() const;
+    // What a screen reader reads of the page.
+    QString PageText() const;
 
   protected:
     TTextPageForm(const TLessonFrame& frame, const TTextPage& page);
+    QString PictureDescription() const override;
 
   private:
     const TTextPage& page_;

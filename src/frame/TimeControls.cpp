@@ -106,4 +106,5 @@ void TTimeControls::Apply() {
         timer->Slowdown = slowdown_;
     }
     form_.StatusBar1.SetSecondText(StateText());
+    form_.Describe();
 }

@@ -75,17 +75,30 @@ constexpr std::span<const TPoint> kFieldLines[] = {
     kLine370, kLine380, kLine390, kLine400, kLine410,    kLine420, kLine430, kLine440,
 };
 
+// What the picture shows at each stage, for a screen reader.
+constexpr const char* kStages[] = {
+    "Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der "
+    "Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer "
+    "im Inneren.",
+    "Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht "
+    "der Nordpol N, rechts der Südpol S.",
+    "Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N "
+    "nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld "
+    "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an.",
+};
+
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchführung des Magnetpulververfahrens",
                               .left = Pixels(20),
                               .top = Pixels(10),
                               .width = ByFaktorX(750),
                               .height = ByFaktorY(502),
-                              .boxColor = kLightGreen};
+                              .boxColor = kLightGreen,
+                              .pictureName = "Magnetpulververfahren Schritt für Schritt"};
 
 }  // namespace
 
-TFormMagnet2::TFormMagnet2() : TStepForm(kFrame) {
+TFormMagnet2::TFormMagnet2() : TStepForm(kFrame, kStages) {
     AddSteps({&Magnet, &AufMagpulver});
     Magnet.OnClick = [this](TObject* s) { MagnetClick(s); };
     AufMagpulver.OnClick = [this](TObject* s) { AufMagpulverClick(s); };

@@ -50,17 +50,33 @@ constexpr TColor kCrackOutline[] = {clGray, clRed, clWhite, clRed};
 constexpr TDesignRect kIndications[] = {
     {200, 285, 220, 300}, {322, 285, 352, 300}, {413, 285, 438, 300}};
 
+// What the picture shows at each stage, for a screen reader.
+constexpr const char* kStages[] = {
+    "Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere "
+    "reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.",
+    "Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist "
+    "durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa "
+    "10 bis 30 Minuten.",
+    "Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht "
+    "saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote "
+    "Eindringmittel.",
+    "Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel "
+    "herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht "
+    "und sind gut sichtbar.",
+};
+
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{.caption = "Durchführung des Farbeindringverfahrens",
                               .left = Pixels(20),
                               .top = Pixels(10),
                               .width = ByFaktorX(750),
                               .height = ByFaktorY(502),
-                              .boxColor = kLightGreen};
+                              .boxColor = kLightGreen,
+                              .pictureName = "Farbeindringverfahren Schritt für Schritt"};
 
 }  // namespace
 
-TFormFarbe2::TFormFarbe2() : TStepForm(kFrame) {
+TFormFarbe2::TFormFarbe2() : TStepForm(kFrame, kStages) {
     AddSteps({&Eindringmittel1, &AuftragungdesEntwicklers1, &NachdemEntwickeln1});
     Eindringmittel1.OnClick = [this](TObject* s) { Eindringmittel1Click(s); };
     AuftragungdesEntwicklers1.OnClick = [this](TObject* s) { AuftragungdesEntwicklers1Click(s); };

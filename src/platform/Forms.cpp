@@ -227,9 +227,7 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     }
 
     // The text of a page: read only, no selection, the cursor at its start.
-    QString text(int start, int end) const override {
-        return Page().mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return Page().mid(start, end - start); }
     int characterCount() const override { return int(Page().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -272,6 +270,7 @@ void TForm::SetPictureRole(TPictureRole role, const QString& name) {
 void TForm::SetPictureDescription(const QString& description) {
     if (description == access_.description) return;
     access_.description = description;
+    if (!client_) return;
     QAccessibleEvent event(client_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -3,6 +3,7 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 #include "frame/Colours.h"
+#include "ultrasonic/EchoReading.h"
 
 using namespace platform;
 
@@ -67,7 +68,10 @@ TPulseEchoForm::TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
     NeuerImpuls1.OnClick = [this](TObject* s) { NeuerImpuls1Click(s); };
-    TimerImpuls.OnTimer = [this](TObject* s) { TimerImpulsTimer(s); };
+    TimerImpuls.OnTimer = [this](TObject* s) {
+        TimerImpulsTimer(s);
+        Describe();
+    };
 }
 
 void TPulseEchoForm::ResetAnimation() {
@@ -80,6 +84,7 @@ void TPulseEchoForm::ResetAnimation() {
 
 void TPulseEchoForm::FormActivate(TObject*) {
     ResetAnimation();
+    Describe();
 }
 
 void TPulseEchoForm::FormClose(TObject*, TCloseAction&) {
@@ -94,6 +99,41 @@ void TPulseEchoForm::NeuerImpuls1Click(TObject*) {
     ResetAnimation();
     TimerImpuls.Enabled = true;
     TimeControls.EndPause();
+}
+
+// --- what a screen reader is told ---
+
+double TPulseEchoForm::Divisions(const TDesignLine& bar) {
+    return (bar.x2 - bar.x1) / kGraticulePitch;
+}
+
+double TPulseEchoForm::ThicknessDivisions() {
+    return Divisions(kThicknessBar[0]);
+}
+
+QString TPulseEchoForm::PictureDescription() const {
+    QString run;
+    if (TimerImpuls.Enabled) {
+        run =
+            ImpulsX < sx(kBackWall)
+                ? QStringLiteral("Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.")
+                : QStringLiteral("Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.");
+        run += DefectEchoStage();
+        run += QStringLiteral(" Auf dem Schirm wächst die Zeitlinie nach rechts.");
+    } else if (Zeit == 0) {
+        run =
+            QStringLiteral("Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.");
+    } else {
+        run = ArrivedDescription();
+    }
+    return QString::fromUtf8(layout_.scene) + u' ' + run;
+}
+
+QString TPulseEchoForm::ArrivedDescription() const {
+    return QStringLiteral(
+               "Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts "
+               "vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.")
+        .arg(DivisionsText(ThicknessDivisions()));
 }
 
 // --- the static scene ---

@@ -20,6 +20,7 @@ struct TPulseEchoLayout {
     TDesignText echoLabel;          // covers it while the echo returns
     TDesignText thicknessOnScreen;  // above the trace once the echo is back
     std::span<const int> rows;      // rows of the wave front that reach the back wall
+    const char* scene;              // the static picture, for a screen reader
 };
 
 class TPulseEchoForm : public TLessonForm {
@@ -56,6 +57,17 @@ class TPulseEchoForm : public TLessonForm {
 
     // The start values of a run.
     virtual void ResetAnimation();
+    // The scene, then where the run stands: no pulse yet, the pulse on its way out,
+    // the echo on its way home, or the echoes arrived with their readings.
+    QString PictureDescription() const override;
+    // What the screen shows once the run is over.
+    virtual QString ArrivedDescription() const;
+    // The defect echo's part of a running run; the defect-free specimen has none.
+    virtual QString DefectEchoStage() const { return {}; }
+    // The thickness bar's length in graticule divisions: the back-wall echo's distance
+    // from the transmit spike.
+    static double ThicknessDivisions();
+    static double Divisions(const TDesignLine& bar);
     // Hooks for a specimen with a defect; the defect-free specimen has none.
     virtual void DrawDefect() {}
     virtual void MarkDefectOnScreen() {}

@@ -18,13 +18,17 @@ constexpr TPulseEchoLayout kLayout{
     {270, 190, "  Echo  ", 220},
     {610, 180, " Werkstückdicke "},
     kAllRows,
+    "Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, "
+    "Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der "
+    "Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.",
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)",
     .boxFillsClient = true,
-    .boxColor = clWhite};
+    .boxColor = clWhite,
+    .pictureName = "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ultrasonic/UnitUS2.h"
 #include "frame/Colours.h"
+#include "ultrasonic/EchoReading.h"
 
 using namespace platform;
 
@@ -19,6 +20,10 @@ constexpr TPulseEchoLayout kLayout{
     {370, 190, "  Rückwandecho  ", 120},
     {600, 180, " Werkstückdicke "},
     kOuterRows,
+    "Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner "
+    "linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht "
+    "Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem "
+    "Schirm das Eingangssignal.",
 };
 
 constexpr TDesignRect kDefect{319, 265, 337, 335};
@@ -52,7 +57,8 @@ constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327,
 constexpr TLessonFrame kFrame{
     .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)",
     .boxFillsClient = true,
-    .boxColor = clWhite};
+    .boxColor = clWhite,
+    .pictureName = "Impuls-Echo-Verfahren am Prüfkörper mit Fehler"};
 
 }  // namespace
 
@@ -132,4 +138,32 @@ void TFormUS2::MarkDefectOnSpecimen() {
     PaintBoxHaupt.Canvas.Pen.Color = clBlack;
     Design().Text(kDepthOnSpecimen);
     Design().Lines(kDepthDimension);
+}
+
+// --- what a screen reader is told ---
+
+// Once home, the middle column is parked far outside the picture.
+QString TFormUS2::DefectEchoStage() const {
+    if (FehlerImpulsX < sx(kDefectX) && FehlerEchoX != kParked) {
+        return QStringLiteral(" Die Mitte der Wellenfront läuft auf den Fehler zu.");
+    }
+    if (FehlerEchoX != kParked) {
+        return QStringLiteral(
+            " Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft "
+            "zum Prüfkopf zurück.");
+    }
+    return QStringLiteral(
+               " Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche "
+               "rechts vom Eingangssignal.")
+        .arg(DivisionsText(Divisions(kDepthBar[0])));
+}
+
+QString TFormUS2::ArrivedDescription() const {
+    const double defect = Divisions(kDepthBar[0]), wall = ThicknessDivisions();
+    return QStringLiteral(
+               "Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 "
+               "Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der "
+               "Fehler liegt also in etwa %3 % der Werkstückdicke.")
+        .arg(DivisionsText(defect), DivisionsText(wall))
+        .arg(DepthPercent(defect / wall));
 }

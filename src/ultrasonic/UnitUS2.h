@@ -21,6 +21,8 @@ class TFormUS2 : public TPulseEchoForm {
     void DrawDefect() override;
     void MarkDefectOnScreen() override;
     void MarkDefectOnSpecimen() override;
+    QString DefectEchoStage() const override;
+    QString ArrivedDescription() const override;
 
   private:
     void DefectPulseStep();

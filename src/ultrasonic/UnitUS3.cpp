@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ultrasonic/UnitUS3.h"
 
+#include <algorithm>
 #include <array>
+
 #include "frame/Colours.h"
+#include "ultrasonic/EchoReading.h"
 
 using namespace platform;
 
@@ -49,7 +52,11 @@ constexpr std::array<TDefect, 7> kDefects = {{
 // The plate from above, in the scene's design units.
 constexpr TDesignRect kPlate{30, 50, 400, 400};
 
+// A step of the arrow keys in design units; with Shift a step is one pixel.
+constexpr double kKeyStep = 5;
+
 // The baseline with the input signal at 449 and the full back-wall echo at 642.
+constexpr double kInputPeak = 449, kBackWallPeak = 642;
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
 
@@ -59,7 +66,40 @@ constexpr TLessonFrame kFrame{.caption = "Abfahren eines Werkstückes mit einem 
                               .top = ByFaktorY(10),
                               .width = ByFaktorX(750),
                               .height = ByFaktorY(502),
-                              .boxColor = kLightGreen};
+                              .boxColor = kLightGreen,
+                              .pictureName = "Prüfplatte und Oszillographenschirm"};
+
+// Where a point of the plate lies, by thirds of its width and height.
+QString WhereOnPlate(double x, double y) {
+    const int column = std::clamp(int(3 * (x - kPlate.left) / (kPlate.right - kPlate.left)), 0, 2);
+    const int row = std::clamp(int(3 * (y - kPlate.top) / (kPlate.bottom - kPlate.top)), 0, 2);
+    static const QString columns[] = {QStringLiteral("links"), {}, QStringLiteral("rechts")};
+    static const QString rows[] = {QStringLiteral("oben"), {}, QStringLiteral("unten")};
+    if (column == 1 && row == 1) return QStringLiteral("in der Mitte");
+    if (column == 1) return rows[row] + QStringLiteral(" in der Mitte");
+    if (row == 1) return columns[column] + QStringLiteral(" in der Mitte");
+    return columns[column] + u' ' + rows[row];
+}
+
+// The defect's depth as a share of the plate's thickness: where its echo peaks between
+// the input signal and the back-wall echo.
+double DepthShare(const TDefect& defect) {
+    return (defect.Echo + 2 - kInputPeak) / (kBackWallPeak - kInputPeak);
+}
+
+// The probe at X, Y (pixels of the window's paint box) finds the defect: it stands in
+// the defect's open box.
+bool Under(const TDefect& defect, const TLessonForm& form, int X, int Y) {
+    const auto& box = defect.Box;
+    return form.sx(box.Left) < X && X < form.sx(box.Right) && form.sy(box.Top) < Y &&
+           Y < form.sy(box.Bottom);
+}
+
+// The largest defect has the tallest echo.
+bool Largest(const TDefect& defect) {
+    return std::all_of(kDefects.begin(), kDefects.end(),
+                       [&](const TDefect& other) { return other.EchoTop >= defect.EchoTop; });
+}
 
 }  // namespace
 
@@ -81,6 +121,7 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     // Beenden1 carries "&Stopp": it ends the scan, not the window.
     Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+    StatusBar1.SetSecondText(QStringLiteral("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein"));
 }
 
 void TFormUS3::FormCreate(TObject* Sender) {
@@ -96,17 +137,21 @@ void TFormUS3::FormCreate(TObject* Sender) {
 void TFormUS3::FormClose(TObject*, TCloseAction&) {
     Shape1.Visible = false;
     PruefkopfAktiv = false;
+    ProbePlaced = false;
 }
 
 void TFormUS3::Start1Click(TObject*) {
     // The probe shows from the next move over the plate on.
     PruefkopfAktiv = true;
+    Describe();
 }
 
 void TFormUS3::Beenden1Click(TObject*) {
     Shape1.Visible = false;
     PruefkopfAktiv = false;
+    ProbePlaced = false;
     Refresh();  // the scene again, without texts, trace or echoes
+    Describe();
 }
 
 // The plate from above with its defects, and the empty oscilloscope screen, all
@@ -145,10 +190,50 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
 // beneath it. Moves off the plate, or before "&Start", leave everything as it is.
 void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
     if (!(OverPlate(X, Y) && PruefkopfAktiv)) return;
+    ProbePlaced = true;
+    ProbeX = X;
+    ProbeY = Y;
     PlaceProbe(X, Y);
     DrawScreenLabels();
     DrawTrace();
     DrawEchoes(X, Y);
+    Describe();
+}
+
+// The keys take the mouse's way: the probe goes where a pointer at that spot would
+// put it. The first key of a scan puts it in the middle of the plate.
+void TFormUS3::MoveProbeBy(int dx, int dy) {
+    if (!PruefkopfAktiv) return;
+    int X = sx((kPlate.left + kPlate.right) / 2), Y = sy((kPlate.top + kPlate.bottom) / 2);
+    if (ProbePlaced) {
+        // Inside the plate's edges, as OverPlate takes them.
+        X = std::clamp(ProbeX + dx, sx(kPlate.left) + 1, sx(kPlate.right) - 1);
+        Y = std::clamp(ProbeY + dy, sy(kPlate.top) + 1, sy(kPlate.bottom) - 1);
+    }
+    PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, X, Y);
+}
+
+bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
+    const auto mods = Shift & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
+    const int stepX = mods == Qt::ShiftModifier ? 1 : std::max(1, sx(kKeyStep));
+    const int stepY = mods == Qt::ShiftModifier ? 1 : std::max(1, sy(kKeyStep));
+    switch (Key) {
+        case Qt::Key_Left:
+            MoveProbeBy(-stepX, 0);
+            return true;
+        case Qt::Key_Right:
+            MoveProbeBy(stepX, 0);
+            return true;
+        case Qt::Key_Up:
+            MoveProbeBy(0, -stepY);
+            return true;
+        case Qt::Key_Down:
+            MoveProbeBy(0, stepY);
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
@@ -196,9 +281,7 @@ void TFormUS3::DrawEchoes(int X, int Y) {
     Canvas.Pen.Width = 3;
     bool defectHit = false;
     for (const TDefect& defect : kDefects) {
-        const auto& box = defect.Box;
-        const bool hit =
-            sx(box.Left) < X && X < sx(box.Right) && sy(box.Top) < Y && Y < sy(box.Bottom);
+        const bool hit = Under(defect, *this, X, Y);
         defectHit = defectHit || hit;
         // Grey over grey switches off an echo that an earlier move lit.
         Canvas.Pen.Color = hit ? clLime : clGray;
@@ -208,4 +291,42 @@ void TFormUS3::DrawEchoes(int X, int Y) {
     }
     Canvas.Pen.Color = defectHit ? clGray : clLime;
     Scene.Line(642, 165, 642, 185);
+}
+
+// --- what a screen reader is told ---
+
+QString TFormUS3::PictureDescription() const {
+    if (!PruefkopfAktiv) {
+        return QStringLiteral(
+            "Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
+            "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm. „Start“ "
+            "schaltet den Prüfkopf ein.");
+    }
+    if (!ProbePlaced) {
+        return QStringLiteral(
+            "Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten "
+            "über die Platte. Der Schirm zeigt, was unter ihm liegt.");
+    }
+    const auto over = std::find_if(kDefects.begin(), kDefects.end(), [&](const TDefect& d) {
+        return Under(d, *this, ProbeX, ProbeY);
+    });
+    if (over == kDefects.end()) {
+        return QStringLiteral(
+                   "Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt "
+                   "nur das Eingangssignal und das volle Rückwandecho.")
+            .arg(WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY));
+    }
+    const TDefect& defect = *over;
+    const auto& box = defect.Box;
+    QString text =
+        QStringLiteral(
+            "Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen "
+            "Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: "
+            "der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist "
+            "dafür kleiner.")
+            .arg(WhereOnPlate((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0))
+            .arg(DepthPercent(DepthShare(defect)));
+    if (Largest(defect))
+        text += QStringLiteral(" Es ist das höchste Fehlerecho: der größte Fehler.");
+    return text;
 }

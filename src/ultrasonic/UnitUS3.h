@@ -17,6 +17,10 @@ class TFormUS3 : public TLessonForm {
 
     // The scan is running: mouse moves over the plate move the probe.
     bool PruefkopfAktiv = false;
+    // Where the probe stands, in pixels of PaintBoxHaupt, once the mouse or a key
+    // has put it on the plate; whichever moved last decides.
+    bool ProbePlaced = false;
+    int ProbeX = 0, ProbeY = 0;
 
     void FormCreate(platform::TObject* Sender) override;
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
@@ -25,6 +29,13 @@ class TFormUS3 : public TLessonForm {
                                 int Y);
     void Start1Click(platform::TObject* Sender);
     void Beenden1Click(platform::TObject* Sender);
+
+    // The arrow keys move the probe a few design units, with Shift one pixel.
+    void MoveProbeBy(int dx, int dy);
+
+  protected:
+    QString PictureDescription() const override;
+    bool LessonKeyDown(int Key, platform::TShiftState Shift) override;
 
   private:
     bool OverPlate(int X, int Y) const;

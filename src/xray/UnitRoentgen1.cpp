@@ -3,6 +3,7 @@
 #include "xray/UnitRoentgen1.h"
 
 #include <cmath>
+#include <utility>
 
 #include "frame/Colours.h"
 
@@ -69,7 +70,8 @@ constexpr TLessonFrame kFrame{.caption = "Durchstrahlung mit Röntgenstrahlen (s
                               .top = Pixels(10),
                               .width = ByFaktorX(580),
                               .height = ByFaktorY(515),
-                              .boxColor = kSkyBlue};
+                              .boxColor = kSkyBlue,
+                              .pictureName = "Röntgenröhre und Durchstrahlung eines Werkstücks"};
 
 }  // namespace
 
@@ -86,10 +88,19 @@ TFormRoentgen1::TFormRoentgen1() : TLessonForm(kFrame) {
         timer->Enabled = false;
         timer->Interval = 1;
     }
-    TimerKathode1.OnTimer = [this](TObject* s) { TimerKathode1Timer(s); };
-    TimerRoentgen1.OnTimer = [this](TObject* s) { TimerRoentgen1Timer(s); };
-    TimerKathode2.OnTimer = [this](TObject* s) { TimerKathode2Timer(s); };
-    TimerRoentgen2.OnTimer = [this](TObject* s) { TimerRoentgen2Timer(s); };
+    // After each tick the description follows the run; it changes only with its stage.
+    using TTick = void (TFormRoentgen1::*)(TObject*);
+    const std::pair<TTimer*, TTick> ticks[] = {
+        {&TimerKathode1, &TFormRoentgen1::TimerKathode1Timer},
+        {&TimerRoentgen1, &TFormRoentgen1::TimerRoentgen1Timer},
+        {&TimerKathode2, &TFormRoentgen1::TimerKathode2Timer},
+        {&TimerRoentgen2, &TFormRoentgen1::TimerRoentgen2Timer}};
+    for (const auto& [timer, tick] : ticks) {
+        timer->OnTimer = [this, tick](TObject* s) {
+            (this->*tick)(s);
+            Describe();
+        };
+    }
 }
 
 void TFormRoentgen1::FormCreate(TObject* Sender) {
@@ -192,6 +203,7 @@ void TFormRoentgen1::Start1Click(TObject*) {
     SetStartPositions(ElektronX1, ElektronY1);
     SetStartPositions(ElektronX2, ElektronY2);
     TimeControls.EndPause();
+    Describe();
 }
 
 void TFormRoentgen1::StopTimers() {
@@ -204,12 +216,16 @@ void TFormRoentgen1::StopTimers() {
 // The positions stay; the repaint clears every dot, label and the curve.
 void TFormRoentgen1::Stopp1Click(TObject*) {
     StopTimers();
+    filmBlackened_ = false;
     TimeControls.EndPause();
     Refresh();
+    Describe();
 }
 
+// The next opening draws the picture anew, without the curve.
 void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
     StopTimers();
+    filmBlackened_ = false;
     TimeControls.Reset();
 }
 
@@ -315,10 +331,36 @@ void TFormRoentgen1::RayTick(const TRaySet& set) {
 
 // Blackening over the film's height: a bump where the void let more rays through.
 void TFormRoentgen1::DrawBlackeningCurve() {
+    filmBlackened_ = true;
     auto& Canvas = PaintBoxSchwarz.Canvas;
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 2;
     Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
     Design(Canvas).Polyline(kBlackeningCurve);
+}
+
+// --- what a screen reader is told ---
+
+QString TFormRoentgen1::PictureDescription() const {
+    QString text = QStringLiteral(
+        "Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
+        "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
+        "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
+    const bool running = TimerKathode1.Enabled || TimerKathode2.Enabled;
+    if (!running) {
+        text += QStringLiteral(" Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.");
+    } else if (!TimerRoentgen1.Enabled) {
+        text += QStringLiteral(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
+    } else {
+        text += QStringLiteral(
+            " Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, "
+            "entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
+    }
+    if (filmBlackened_) {
+        text += QStringLiteral(
+            " Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung "
+            "durch das Werkstück kommt.");
+    }
+    return text;
 }

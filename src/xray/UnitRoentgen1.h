@@ -44,7 +44,13 @@ class TFormRoentgen1 : public TLessonForm {
     void TimerRoentgen1Timer(platform::TObject* Sender);
     void TimerRoentgen2Timer(platform::TObject* Sender);
 
+  protected:
+    QString PictureDescription() const override;
+
   private:
+    // The blackening curve is on the film: set 1 has passed the workpiece since the
+    // picture was last cleared.
+    bool filmBlackened_ = false;
     // One electron wave and the ray set it turns into at the anode.
     struct TWave {
         TElectrons& X;

@@ -42,7 +42,9 @@ constexpr TLessonFrame kFrame{
     .boxColor = kChartBox,
     .fontHeight = -11,
     .statusBarHeight = 19,
-    .statusBarInFormFont = true};
+    .statusBarInFormFont = true,
+    .pictureRole = TPictureRole::Chart,
+    .pictureName = "Diagramm der Wellenlängenbereiche"};
 
 }  // namespace
 
@@ -57,6 +59,20 @@ void TFormRoentgenA::FormCreate(TObject* Sender) {
     TLessonForm::FormCreate(Sender);
     MitteX = Screen.Width / 2;
     MitteY = Screen.Height / 2 - 40;
+}
+
+// The ranges as the chart draws them, read off its decades.
+QString TFormRoentgenA::PictureDescription() const {
+    return QStringLiteral(
+        "Eine Skala der Wellenlänge von 10 hoch minus 6 Meter links bis 10 hoch minus 12 "
+        "Meter rechts, jeder Teilstrich eine Zehnerpotenz. Ganz links das sichtbare Licht "
+        "als schmales Farbband, genutzt in der Lichtmikroskopie. Der rote Balken der "
+        "Röntgenstrahlen reicht von 10 hoch minus 8 bis unter 10 hoch minus 11 Meter, der "
+        "violette Balken der Gamma-Strahlen von knapp unter 10 hoch minus 9 bis unter 10 hoch "
+        "minus 11 Meter. Darüber die Klammern der Röntgenspektralanalyse, von zwischen 10 "
+        "hoch minus 8 und 10 hoch minus 9 bis 10 hoch minus 11 Meter, und der "
+        "Röntgenbeugung, von zwischen 10 hoch minus 9 und 10 hoch minus 10 bis 10 hoch minus "
+        "11 Meter.");
 }
 
 void TFormRoentgenA::EndeClick(TObject*) {

@@ -27,6 +27,9 @@ class TFormRoentgenA : public TLessonForm {
     void EndeClick(platform::TObject* Sender);
     void ESCClick(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
+
+  protected:
+    QString PictureDescription() const override;
 };
 
 extern TFormRoentgenA* FormRoentgenA;

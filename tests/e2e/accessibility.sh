@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# What a screen reader reads over the accessibility bus (AT-SPI): every lesson window's
+# picture with a role, a name and a German description; the description follows a
+# pulse, a procedure step and a probe moved by the arrow keys, and is told once per
+# stage; a text page gives its lines as text; the hidden Esc items are no menu entries.
+# The test has a session bus of its own, with the accessibility bus beside it.
+# SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+if [ -z "${VELM_E2E_SESSION_BUS:-}" ]; then
+    exec env VELM_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+ATSPI_PY="$(dirname "$0")/atspi.py"
+atspi() { /usr/bin/python3 "$ATSPI_PY" "$@"; }
+
+start_display 1024x768
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
+E2E_PIDS+=($!)
+bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 || { WHY="the accessibility bus did not start"; return 1; }
+}
+eventually bus_up
+# As under a desktop with a screen reader switched on.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_velm
+
+# picture_says CAPTION TEXT: the picture's description in that window contains TEXT.
+picture_says() {
+    atspi picture "$1" >"$E2E_WORK/picture.txt" 2>"$E2E_WORK/atspi.err" ||
+        { WHY=$(cat "$E2E_WORK/atspi.err"); return 1; }
+    grep -qF -- "$2" "$E2E_WORK/picture.txt" ||
+        { WHY="'$1' reads: $(tr '\n' '|' <"$E2E_WORK/picture.txt"), not '$2'"; return 1; }
+}
+# picture_german CAPTION: the picture's description is German sentences.
+picture_german() {
+    picture_says "$1" "." || return 1
+    sed -n 3p "$E2E_WORK/picture.txt" | grep -qwE "der|die|das|ein|eine|mit|ist" ||
+        { WHY="'$1' is not described in German: $(sed -n 3p "$E2E_WORK/picture.txt")"; return 1; }
+}
+names_say() {
+    atspi names "$1" >"$E2E_WORK/names.txt" 2>"$E2E_WORK/atspi.err" ||
+        { WHY=$(cat "$E2E_WORK/atspi.err"); return 1; }
+    grep -qxF -- "$2" "$E2E_WORK/names.txt" || { WHY="'$1' has no object named '$2'"; return 1; }
+}
+
+# open_window LETTER ITEM CAPTION: opens a window from the main menu, gives it the keys.
+open_window() {
+    focus "$(wait_window "$MAIN_TITLE")"
+    if [ "$2" = 0 ]; then keys "alt+$1"; else open_lesson "$1" "$2"; fi
+    WINDOW=$(wait_window "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$3")\$")
+    focus "$WINDOW"
+}
+close_window() {
+    keys Escape
+    wait_gone "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")\$"
+}
+
+# Every window of the main menu: a picture described in German, with a role and a name,
+# and a menu bar without the hidden Esc item.
+while IFS=$'\t' read -r form _ letter item caption; do
+    open_window "$letter" "$item" "$caption"
+    if [ "$form" = FormInfo ]; then
+        eventually names_say "$caption" "Lernprogramm Werkstoffprüfung"
+    else
+        eventually picture_german "$caption"
+        mapfile -t read_back <"$E2E_WORK/picture.txt"
+        case "${read_back[0]}" in
+            image | chart | label | static) ;;
+            *) fail "$form: the picture's role is '${read_back[0]}'" ;;
+        esac
+        [ -n "${read_back[1]}" ] || fail "$form: the picture has no name"
+        atspi menu "$caption" >"$E2E_WORK/menu.txt" || fail "$form: no menu bar read"
+        grep -qx "&\?Ende" "$E2E_WORK/menu.txt" || grep -qx "Ende" "$E2E_WORK/menu.txt" ||
+            fail "$form: the menu bar reads $(tr '\n' '|' <"$E2E_WORK/menu.txt")"
+        ! grep -qx "ESC" "$E2E_WORK/menu.txt" || fail "$form: the hidden ESC item is a menu entry"
+    fi
+    close_window "$caption"
+done < <("$VELM_RENDER" --list)
+
+# A text page gives its lines as text, in reading order.
+open_window e 0 "Einleitung zur zerstörungsfreien Werkstoffprüfung"
+atspi text "Einleitung zur zerstörungsfreien Werkstoffprüfung" >"$E2E_WORK/page.txt"
+head -1 "$E2E_WORK/page.txt" | grep -qx "Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der" ||
+    fail "the page reads: $(head -2 "$E2E_WORK/page.txt")"
+grep -qx "Werkstofftrennungen im Inneren des Werkstoffs." "$E2E_WORK/page.txt" ||
+    fail "the page's last line is missing"
+close_window "Einleitung zur zerstörungsfreien Werkstoffprüfung"
+
+# A pulse: the description follows the run to the arrived echo, told once per stage.
+/usr/bin/python3 "$ATSPI_PY" listen "$E2E_WORK/told.txt" 2>"$E2E_WORK/listen.err" &
+E2E_PIDS+=($!)
+listening() { grep -q "^listening$" "$E2E_WORK/told.txt" 2>/dev/null || { WHY="no listener"; return 1; }; }
+eventually listening
+caption="Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)"
+open_window u 2 "$caption"
+eventually picture_says "$caption" "Noch ist kein Impuls unterwegs"
+keys alt+i
+eventually picture_says "$caption" "Das Rückwandecho ist angekommen"
+told_arrival() { grep -q "angekommen" "$E2E_WORK/told.txt" || { WHY="the arrival was not told"; return 1; }; }
+eventually told_arrival
+told=$(grep -c "Impuls-Echo\|Prüfkopf" "$E2E_WORK/told.txt" || true)
+# Out, back, arrived, and the description of the fresh window: a run of some two hundred
+# ticks is told a handful of times.
+((told >= 3 && told <= 6)) || fail "a pulse was told $told times: $(cat "$E2E_WORK/told.txt")"
+close_window "$caption"
+
+# A procedure step.
+caption="Durchführung des Farbeindringverfahrens"
+open_window f 2 "$caption"
+eventually picture_says "$caption" "Vorreinigung"
+keys alt+a
+eventually picture_says "$caption" "rotes Eindringmittel"
+close_window "$caption"
+
+# The plate scan by keyboard: "&Start", then an arrow key puts the probe on the plate.
+caption="Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"
+open_window u 4 "$caption"
+eventually picture_says "$caption" "„Start“ schaltet den Prüfkopf ein"
+# "&Start" and "&Stopp" share the letter S: Alt+S highlights "&Start", Return runs it.
+keys alt+s Return
+eventually picture_says "$caption" "Der Prüfkopf ist eingeschaltet"
+keys Right
+eventually picture_says "$caption" "Der Prüfkopf steht"
+close_window "$caption"
+
+focus "$(wait_window "$MAIN_TITLE")"
+keys Escape
+wait_exit 0
+echo "PASS"
