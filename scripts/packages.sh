@@ -22,7 +22,8 @@ ensure_packages() {
 }
 
 # What the program needs to build and run (libqt6svg6 draws the window icon).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libqt6svg6)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                fonts-liberation2 libqt6svg6)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream tesseract-ocr tesseract-ocr-deu
                dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)

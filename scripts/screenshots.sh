@@ -13,4 +13,7 @@ mkdir -p docs
 # A pulse paused in slow motion just after the defect's echo has turned back.
 "$render" --screen 800x600 --window FormUS2 --menu "&Impuls" --key minus --ticks 120 \
     --key space --whole --out docs/pulse-echo-paused.png
-echo "docs/main-window.png docs/pulse-echo.png docs/pulse-echo-paused.png"
+# The same lesson in English, its run finished with both echoes home.
+"$render" --sprache en --screen 800x600 --window FormUS2 --menu "&Pulse" --ticks 400 --whole \
+    --out docs/pulse-echo-english.png
+echo "docs/main-window.png docs/pulse-echo.png docs/pulse-echo-paused.png docs/pulse-echo-english.png"

@@ -55,6 +55,11 @@ TEST(CommandLineTest, Cases) {
         {{"-h"}, false, 0, nullptr, "--lektion NAME"},
         {{"--version"}, false, 0, nullptr, "velm " VELM_VERSION "\n"},
         {{"-v"}, false, 0, nullptr, VELM_VERSION},
+        {{"--sprache", "en"}, true, 0, nullptr, ""},
+        {{"--sprache=de", "--lektion", "pruefplatte"}, true, 0, "pruefplatte", ""},
+        {{"--sprache", "fr"}, false, 2, nullptr, "unbekannte Sprache „fr“ (de oder en)"},
+        {{"--sprache"}, false, 2, nullptr, "nach --sprache die Sprache"},
+        {{"--help"}, false, 0, nullptr, "  --sprache de|en "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "WindowStates.h"
 #include "introduction/UnitVelm.h"
+#include "platform/Language.h"
 
 using namespace platform;
 using testing_support::Open;
@@ -88,6 +89,28 @@ class WindowRecorder {
         return found;
     }
 
+    // Each text condensed to less than `least` of its natural width, described.
+    std::vector<std::string> Squeezed(double least) const {
+        std::vector<std::string> found;
+        for (const auto& [canvas, name, calls] : canvases_) {
+            for (const TDrawCall& call : *calls) {
+                if (call.Op != "TextOut" || call.Room < 0) continue;
+                const TFont font = canvas->Font;
+                canvas->Font = call.Font;
+                const int natural = canvas->TextWidth(call.Text);
+                canvas->Font = font;
+                if (call.Width >= least * natural) continue;
+                std::ostringstream what;
+                what << name << ": \"" << call.Text.toStdString() << "\" is squeezed to "
+                     << call.Width << " of " << natural << " pixels";
+                found.push_back(what.str());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
   private:
     struct Recorded {
         TCanvas* canvas;
@@ -101,15 +124,32 @@ class WindowRecorder {
     std::vector<Recorded> canvases_;
 };
 
-const QSize kScreens[] = {{800, 600},   {1024, 768}, {1280, 1024},
-                          {1920, 1080}, {1024, 600}, {1280, 720}};
+struct RoomCase {
+    QSize screen;
+    TLanguage language = TLanguage::German;
+};
+const RoomCase kCases[] = {
+    {{800, 600}},
+    {{1024, 768}},
+    {{1280, 1024}},
+    {{1920, 1080}},
+    {{1024, 600}},
+    {{1280, 720}},
+    // English labels take the German ones' rooms; one that would be condensed to less
+    // than 80 % of its width has a shorter wording instead.
+    {{800, 600}, TLanguage::English},
+    {{1024, 768}, TLanguage::English},
+};
+constexpr double kLeastEnglishWidth = 0.8;
 
-class TextRoom : public ::testing::TestWithParam<QSize> {};
+class TextRoom : public ::testing::TestWithParam<RoomCase> {};
 
 // Every state of every window (the program's table of windows gives the list, so a new
 // window is checked as soon as it is in the program).
 TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
-    ProgramAt program(GetParam().width(), GetParam().height());
+    const RoomCase& room = GetParam();
+    UseLanguage(room.language);
+    ProgramAt program(room.screen.width(), room.screen.height());
     const auto windows = testing_support::ProgramWindows();
     for (const testing_support::WindowState& state : testing_support::WindowStates()) {
         SCOPED_TRACE(state.window + " " + state.name);
@@ -123,12 +163,19 @@ TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
         state.play(*entry);
         form.Update();
         for (const std::string& overrun : recorder.Overruns()) ADD_FAILURE() << overrun;
+        if (room.language == TLanguage::English) {
+            for (const std::string& squeezed : recorder.Squeezed(kLeastEnglishWidth))
+                ADD_FAILURE() << squeezed;
+        }
         form.Close();
     }
+    UseLanguage(TLanguage::German);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextRoom, ::testing::ValuesIn(kScreens), [](const auto& info) {
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+INSTANTIATE_TEST_SUITE_P(Screens, TextRoom, ::testing::ValuesIn(kCases), [](const auto& info) {
+    const QSize screen = info.param.screen;
+    return std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+           (info.param.language == TLanguage::English ? "_en" : "");
 });
 
 // A text wider than its room is condensed to the room, no further than needed; one

@@ -27,6 +27,7 @@
 #include "app/ProjectVelm.h"
 #include "app/UnitStart.h"
 #include "frame/LessonForm.h"
+#include "platform/Language.h"
 #include "platform/ScreenZoom.h"
 
 using namespace platform;
@@ -197,8 +198,11 @@ int main(int argc, char** argv) {
         QStringLiteral("The screen's device pixels; windows as in projector mode."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("List the lesson windows and their menu keys."));
-    parser.addOptions(
-        {screen, windowName, out, states, whole, projector, list, menu, ticks, key, move});
+    const QCommandLineOption language(QStringLiteral("sprache"),
+                                      QStringLiteral("The program's language (default: de)."),
+                                      QStringLiteral("de|en"), QStringLiteral("de"));
+    parser.addOptions({screen, windowName, out, states, whole, projector, list, menu, ticks, key,
+                       move, language});
     parser.process(app);  // a mistyped option ends the tool with a message
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
@@ -208,6 +212,9 @@ int main(int argc, char** argv) {
     Screen.Width = qRound(size->width() / zoom);
     Screen.Height = qRound(size->height() / zoom);
     Screen.Zoom = zoom;
+    const auto chosen = platform::LanguageNamed(parser.value(language));
+    if (!chosen) return Fail(QStringLiteral("--sprache takes de or en"));
+    platform::UseLanguage(*chosen);
     Application.Initialize();
     if (parser.isSet(states)) return RenderStates(parser.value(states));
     if (parser.isSet(list)) return ListWindows();

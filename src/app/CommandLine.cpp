@@ -8,24 +8,30 @@
 
 #include "app/LessonWindows.h"
 #include "app/Version.h"
+#include "platform/Language.h"
+
+using platform::Tr;
 
 namespace {
 
-const QString kHelpHint = QStringLiteral("Hilfe: velm --help");
+QString HelpHint() {
+    return Tr(QT_TRANSLATE_NOOP("velm", "Hilfe: velm --help"));
+}
 
 QString LessonList() {
     QString list;
     for (const TLessonWindow& lesson : LessonWindows()) {
         list += QStringLiteral("  %1%2\n")
                     .arg(QString::fromUtf8(lesson.lesson).leftJustified(28))
-                    .arg(QString::fromUtf8(lesson.description));
+                    .arg(Tr(lesson.description));
     }
     return list;
 }
 
 QString HelpText() {
-    return QStringLiteral(
-               "Aufruf: velm [--projektor] [--lektion NAME]\n"
+    return Tr(QT_TRANSLATE_NOOP(
+               "velm",
+               "Aufruf: velm [--projektor] [--lektion NAME] [--sprache de|en]\n"
                "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
                "\n"
                "Optionen:\n"
@@ -35,14 +41,18 @@ QString HelpText() {
                "  --projektor                 zeichnet jedes Fenster so groß, wie der\n"
                "                              Bildschirm es zulässt (für Beamer und große\n"
                "                              Bildschirme)\n"
+               "  --sprache de|en             spricht Deutsch oder Englisch (ohne die\n"
+               "                              Option Deutsch unter deutscher Sprache und\n"
+               "                              unter C oder POSIX, sonst Englisch)\n"
                "\n"
-               "Lektionen:\n") +
+               "Lektionen:\n")) +
            LessonList() +
-           QStringLiteral(
+           Tr(QT_TRANSLATE_NOOP(
+               "velm",
                "\n"
                "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner.\n"
                "In den Animationen: Leertaste hält an und setzt fort, → geht angehalten\n"
-               "einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.\n");
+               "einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.\n"));
 }
 
 // Qt's own options, which the QApplication takes from the command line: those that take
@@ -101,7 +111,7 @@ TStartOptions Stop(int exitCode, const QString& text) {
 }
 
 TStartOptions UsageError(const QString& what) {
-    return Stop(2, QStringLiteral("velm: %1\n%2\n").arg(what, kHelpHint));
+    return Stop(2, QStringLiteral("velm: %1\n%2\n").arg(what, HelpHint()));
 }
 
 }  // namespace
@@ -115,32 +125,55 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption lesson(QStringLiteral("lektion"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption projector(QStringLiteral("projektor"), QString());
-    parser.addOptions({help, version, lesson, projector});
+    const QCommandLineOption language(QStringLiteral("sprache"), QString(),
+                                      QStringLiteral("de|en"));
+    parser.addOptions({help, version, lesson, projector, language});
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return UsageError(
-                QStringLiteral("unbekannte Option „%1“").arg(AsTyped(arguments, unknown.front())));
+            return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unbekannte Option „%1“"))
+                                  .arg(AsTyped(arguments, unknown.front())));
         }
-        return UsageError(QStringLiteral("nach --lektion fehlt der Name einer Lektion"));
+        return UsageError(Tr(QT_TRANSLATE_NOOP(
+            "velm", "nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache")));
     }
     if (parser.isSet(help)) return Stop(0, HelpText());
     if (parser.isSet(version)) return Stop(0, QStringLiteral("velm %1\n").arg(kVersion));
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(
-            QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().front()));
+        return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unerwartetes Argument „%1“"))
+                              .arg(parser.positionalArguments().front()));
     }
     TStartOptions options;
     options.projector = parser.isSet(projector);
+    if (parser.isSet(language) && !platform::LanguageNamed(parser.value(language))) {
+        return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unbekannte Sprache „%1“ (de oder en)"))
+                              .arg(parser.value(language)));
+    }
     if (!parser.isSet(lesson)) return options;
     const QString name = parser.value(lesson);
     const TLessonWindow* found = LessonNamed(name);
     if (!found) {
-        return Stop(
-            2,
-            QStringLiteral("velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n").arg(name) +
-                LessonList());
+        return Stop(2, Tr(QT_TRANSLATE_NOOP(
+                              "velm", "velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n"))
+                               .arg(name) +
+                           LessonList());
     }
     options.lesson = found;
     return options;
+}
+
+platform::TLanguage ChosenLanguage(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        while (name.startsWith(u'-')) name.remove(0, 1);
+        QString value;
+        if (name == u"sprache" && i + 1 < arguments.size()) {
+            value = arguments[i + 1];
+        } else if (name.startsWith(u"sprache=")) {
+            value = name.section(u'=', 1);
+        }
+        if (const auto chosen = platform::LanguageNamed(value)) return *chosen;
+    }
+    return platform::LanguageOfLocale(
+        [](const char* variable) { return QString::fromLocal8Bit(qgetenv(variable)); });
 }

@@ -1,4 +1,5 @@
-// The program's command line: --help, --version, --lektion NAME and --projektor.
+// The program's command line: --help, --version, --lektion NAME, --projektor and
+// --sprache de|en.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include "app/LessonWindows.h"
+#include "platform/Language.h"
 
 // What the command line asks for: run the program (with a lesson to open, or none),
 // or print a text and end with an exit status without opening a window.
@@ -21,3 +23,7 @@ struct TStartOptions {
 
 // `arguments` without the program's name.
 TStartOptions ParseCommandLine(const QStringList& arguments);
+
+// The language `--sprache` chooses, or else the locale's (read before the rest of the
+// command line, whose messages speak it).
+platform::TLanguage ChosenLanguage(const QStringList& arguments);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitInfo.h"
 
+#include "platform/Language.h"
+
 using namespace platform;
 
 TFormInfo* FormInfo = nullptr;
@@ -15,23 +17,23 @@ struct TInfoLine {
 };
 
 constexpr TInfoLine kLines[] = {
-    {9, 16, "Empfohlene Bildschirmeinstellungen:"},
-    {9, 45, "800x600 oder 1024x768"},
-    {319, 190, "Lernprogramm Werkstoffprüfung"},
-    {319, 224, "Deutschland, Dezember 2026"},
+    {9, 16, QT_TRANSLATE_NOOP("velm", "Empfohlene Bildschirmeinstellungen:")},
+    {9, 45, QT_TRANSLATE_NOOP("velm", "800x600 oder 1024x768")},
+    {319, 190, QT_TRANSLATE_NOOP("velm", "Lernprogramm Werkstoffprüfung")},
+    {319, 224, QT_TRANSLATE_NOOP("velm", "Deutschland, Dezember 2026")},
 };
 
 }  // namespace
 
 TFormInfo::TFormInfo() {
-    Caption = QStringLiteral("Information");
+    Caption = tr("Information");
     Color = clBlack;
     Font = TFont{QStringLiteral("MS Sans Serif"), -10, clWindowText, fsNormal};
     PanelInfo.SetColor(clLime);
     TLabel* labels[] = {&Label2, &Label3, &Label4, &Label5};
     for (int i = 0; i < 4; ++i) {
         labels[i]->SetFont(TFont{QStringLiteral("MS Sans Serif"), -19, clWindowText, fsNormal});
-        labels[i]->SetCaption(QString::fromUtf8(kLines[i].text));
+        labels[i]->SetCaption(platform::Tr(kLines[i].text));
         labels[i]->Left = kLines[i].left;
         labels[i]->Top = kLines[i].top;
     }

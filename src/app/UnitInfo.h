@@ -6,6 +6,8 @@
 #include "frame/LessonForm.h"
 
 class TFormInfo : public TToolForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormInfo();
 

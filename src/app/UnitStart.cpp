@@ -9,7 +9,7 @@ using namespace platform;
 TFormHaupt* FormHaupt = nullptr;
 
 TFormHaupt::TFormHaupt() {
-    Caption = QStringLiteral("Zerstörungsfreie Werkstoffprüfung");
+    Caption = tr("Zerstörungsfreie Werkstoffprüfung");
     BorderStyle = bsSingle;
     Color = clBlack;
     Font = TFont{QStringLiteral("MS Sans Serif"), -11, clWindowText, fsNormal};
@@ -19,14 +19,14 @@ TFormHaupt::TFormHaupt() {
     Label1.AutoSize = false;
     Label1.SetFont(title);
     Label1.SetAlignment(taCenter);
-    Label1.SetCaption(QStringLiteral("Zerstörungsfreie Werkstoffprüfung"));
+    Label1.SetCaption(tr("Zerstörungsfreie Werkstoffprüfung"));
     Label2.AutoSize = false;
     Label2.SetFont(TFont{QStringLiteral("Arial"), -31, clBlack, fsBold});
     Label2.SetAlignment(taCenter);
-    Label2.SetCaption(QStringLiteral("Eine Auswahl von  Prüfverfahren "));
+    Label2.SetCaption(tr("Eine Auswahl von  Prüfverfahren "));
 
     StatusBar1.Height = 26;
-    StatusBar1.SetSimpleText(QStringLiteral("ESC = Abbruch"));
+    StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
 
     BuildMenu();
     OnCreate = [this](TObject* s) { FormCreate(s); };

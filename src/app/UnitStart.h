@@ -4,12 +4,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 
 class TFormHaupt : public platform::TForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
+    // Unqualified in the declarations below, where Qt's text extractor reads them.
+    using TMenuItem = platform::TMenuItem;
     TFormHaupt();
 
     platform::TPanel Panel1{*this};
@@ -18,26 +24,24 @@ class TFormHaupt : public platform::TForm {
     platform::TStatusBar StatusBar1{*this};
 
     platform::TMainMenu MainMenu1;
-    platform::TMenuItem Datei{QStringLiteral("&Programm beenden")};
-    platform::TMenuItem bersicht1{QStringLiteral("&Einleitung ")};
-    platform::TMenuItem Rntgenprfung1{QStringLiteral("&Röntgenprüfung")};
-    platform::TMenuItem Allgemeines1{QStringLiteral("Allgemeines")};
-    platform::TMenuItem Wellenlngenbereiche1{QStringLiteral("Wellenlängenbereiche")};
-    platform::TMenuItem Rntgenrhre1{QStringLiteral("Röntgenröhre")};
-    platform::TMenuItem Ultraschallprfung1{QStringLiteral("&Ultraschallprüfung")};
-    platform::TMenuItem Allgemeines2{QStringLiteral("Allgemeines")};
-    platform::TMenuItem FehlerfreiePrfung1{QStringLiteral("Fehlerfreier Prüfkörper")};
-    platform::TMenuItem FehlerbehaftetePrfung1{QStringLiteral("Fehlerbehafteter Prüfkörper")};
-    platform::TMenuItem AbfahreneinerPrfplatte1{QStringLiteral("Abfahren einer Prüfplatte")};
-    platform::TMenuItem Farbeindringverfahren1{QStringLiteral("&Farbeindringverfahren")};
-    platform::TMenuItem Allgemeines3{QStringLiteral("Allgemeines")};
-    platform::TMenuItem DurchfhrungdesFarbeindringvefahrens1{
-        QStringLiteral("Durchführung des Farbeindringverfahrens")};
-    platform::TMenuItem Magnetpulverprfung1{QStringLiteral("&Magnetpulverprüfung")};
-    platform::TMenuItem Allgemeines4{QStringLiteral("Allgemeines")};
-    platform::TMenuItem DurchfhrungdesFarbeindringvefahrens2{
-        QStringLiteral("Durchführung des Magnetpulververfahrens")};
-    platform::TMenuItem Information1{QStringLiteral("&Information")};
+    TMenuItem Datei{tr("&Programm beenden")};
+    TMenuItem bersicht1{tr("&Einleitung ")};
+    TMenuItem Rntgenprfung1{tr("&Röntgenprüfung")};
+    TMenuItem Allgemeines1{tr("Allgemeines")};
+    TMenuItem Wellenlngenbereiche1{tr("Wellenlängenbereiche")};
+    TMenuItem Rntgenrhre1{tr("Röntgenröhre")};
+    TMenuItem Ultraschallprfung1{tr("&Ultraschallprüfung")};
+    TMenuItem Allgemeines2{tr("Allgemeines")};
+    TMenuItem FehlerfreiePrfung1{tr("Fehlerfreier Prüfkörper")};
+    TMenuItem FehlerbehaftetePrfung1{tr("Fehlerbehafteter Prüfkörper")};
+    TMenuItem AbfahreneinerPrfplatte1{tr("Abfahren einer Prüfplatte")};
+    TMenuItem Farbeindringverfahren1{tr("&Farbeindringverfahren")};
+    TMenuItem Allgemeines3{tr("Allgemeines")};
+    TMenuItem DurchfhrungdesFarbeindringvefahrens1{tr("Durchführung des Farbeindringverfahrens")};
+    TMenuItem Magnetpulverprfung1{tr("&Magnetpulverprüfung")};
+    TMenuItem Allgemeines4{tr("Allgemeines")};
+    TMenuItem DurchfhrungdesFarbeindringvefahrens2{tr("Durchführung des Magnetpulververfahrens")};
+    TMenuItem Information1{tr("&Information")};
     platform::TMenuItem ESC1{QStringLiteral("ESC")};
 
     void FormCreate(platform::TObject* Sender);

@@ -10,6 +10,7 @@
 #include "app/ProjectVelm.h"
 #include "frame/LessonForm.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 #include "platform/ScreenZoom.h"
 #include "platform/Startup.h"
 #include "platform/SystemErrors.h"
@@ -33,8 +34,10 @@ int SayAndEnd(const QString& text, bool isError, int exitCode) {
                          std::fflush(stream) == 0;
     if (written) return exitCode;
     const QString why = platform::SystemErrorText(errno ? errno : EIO);
-    std::fprintf(stderr, "velm: Die Ausgabe lässt sich nicht schreiben: %s.\n",
-                 why.toLocal8Bit().constData());
+    const QString failed =
+        platform::Tr(QT_TRANSLATE_NOOP("velm", "velm: Die Ausgabe lässt sich nicht schreiben: %1."))
+            .arg(why);
+    std::fprintf(stderr, "%s\n", failed.toLocal8Bit().constData());
     return 1;
 }
 
@@ -43,9 +46,13 @@ int SayAndEnd(const QString& text, bool isError, int exitCode) {
 int main(int argc, char** argv) {
     // Before anything opens a file or reads the locale.
     platform::OpenStandardStreams();
+    // The language before the first text (the help and the messages speak it already),
+    // and from the locale as the user set it, before the character set is adjusted.
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    platform::UseLanguage(ChosenLanguage(arguments));
     platform::UseUtf8CharacterSet();
     // Help, version and a wrong option need no display.
-    const TStartOptions options = ParseCommandLine(ArgumentsOf(argc, argv));
+    const TStartOptions options = ParseCommandLine(arguments);
     if (!options.run) return SayAndEnd(options.text, options.textIsError, options.exitCode);
     platform::PreferX11OnWayland();
     if (const QString missing = platform::MissingDisplayMessage(); !missing.isEmpty()) {
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (const QString why = platform::UnusablePlatformMessage(); !why.isEmpty()) guard.Fail(why);
     guard.End();
+    platform::InstallTranslations();
     platform::Application.Initialize();
     platform::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));
     platform::Application.EndOnSignals();

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/Language.h"
+
 void TDesignPainter::Rectangle(double left, double top, double right, double bottom) {
     Canvas.Rectangle(sx(left), sy(top), sx(right), sy(bottom));
 }
@@ -43,11 +45,11 @@ void TDesignPainter::TextOut(double x, double y, const QString& text, double roo
 }
 
 void TDesignPainter::Text(const TDesignText& t) {
-    TextOut(t.x, t.y, QString::fromUtf8(t.text), t.room);
+    TextOut(t.x, t.y, platform::Tr(t.text), t.room);
 }
 
 void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, double room) {
-    for (const TTextLine& line : lines) TextOut(x, line.y, QString::fromUtf8(line.text), room);
+    for (const TTextLine& line : lines) TextOut(x, line.y, platform::Tr(line.text), room);
 }
 
 void TDesignPainter::TextLines(double x, std::span<const TTextLine> lines, int first, int last,

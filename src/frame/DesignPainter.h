@@ -19,6 +19,8 @@ struct TDesignLine {
 };
 // A label; room, where given, is the width it may take from x (up to the next label
 // or outline): a text that would be wider is drawn condensed to fit.
+// Texts are German, marked QT_TRANSLATE_NOOP("velm", …), and drawn in the program's
+// language.
 struct TDesignText {
     double x, y;
     const char* text;  // UTF-8

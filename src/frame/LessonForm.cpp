@@ -10,6 +10,7 @@
 
 #include "frame/PictureFile.h"
 #include "frame/TimeControls.h"
+#include "platform/Language.h"
 
 using namespace platform;
 
@@ -49,17 +50,17 @@ void TToolForm::ESC1Click(TObject*) {
 // --- TLessonForm ---
 
 TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
-    Caption = QString::fromUtf8(frame.caption);
+    Caption = Tr(frame.caption);
     Color = clLime;
     Font.Name = QStringLiteral("MS Sans Serif");
     Font.Height = frame.fontHeight;
     Font.Color = clWindowText;
-    StatusBar1.SetSimpleText(QStringLiteral("ESC = Abbruch"));
+    StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
     StatusBar1.Height = frame.statusBarHeight;
     if (frame.statusBarInFormFont) StatusBar1.SetFont(Font);
     PaintBoxHaupt.Color = frame.boxColor;
     if (frame.boxFillsClient) PaintBoxHaupt.Align = alClient;
-    SetPictureRole(frame.pictureRole, QString::fromUtf8(frame.pictureName));
+    SetPictureRole(frame.pictureRole, Tr(frame.pictureName));
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
@@ -82,7 +83,7 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
 void TLessonForm::Describe() {
     QString description = PictureDescription();
     if (timeControls_ && timeControls_->Paused()) {
-        description += QStringLiteral(" Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
+        description += tr(" Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
     }
     SetPictureDescription(description);
 }
@@ -96,7 +97,7 @@ QImage TLessonForm::Picture() {
 
 void TLessonForm::CopyPicture() {
     QGuiApplication::clipboard()->setImage(Picture());
-    StatusBar1.ShowMessage(QStringLiteral("Bild in die Zwischenablage kopiert"), kSaveMessageMs);
+    StatusBar1.ShowMessage(tr("Bild in die Zwischenablage kopiert"), kSaveMessageMs);
 }
 
 bool TLessonForm::SavePictureTo(const QByteArray& folder) {

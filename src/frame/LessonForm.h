@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "frame/DesignPainter.h"
@@ -16,9 +17,13 @@ class TTimeControls;
 
 // A tool window opened modally from the main window, closed by "&Ende" or Esc.
 class TToolForm : public platform::TForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
+    // Unqualified in the windows' declarations, where Qt's text extractor reads them.
+    using TMenuItem = platform::TMenuItem;
     platform::TMainMenu MainMenu1;
-    platform::TMenuItem Ende1{QStringLiteral("&Ende")};
+    TMenuItem Ende1{tr("&Ende")};
     platform::TMenuItem ESC1{QStringLiteral("ESC")};
 
     void Ende1Click(platform::TObject* Sender);
@@ -63,6 +68,8 @@ enum class TPlacement {
 
 // What the frame needs to know of one lesson window; each lesson keeps its own
 // beside its other tables.
+// Its texts are German, marked QT_TRANSLATE_NOOP("velm", …), and shown in the program's
+// language.
 struct TLessonFrame {
     const char* caption;  // UTF-8
     TPlacement placement = TPlacement::Scaled;
@@ -80,6 +87,8 @@ struct TLessonFrame {
 };
 
 class TLessonForm : public TToolForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     double FaktorX = 0;
     double FaktorY = 0;

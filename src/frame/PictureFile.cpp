@@ -15,7 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Language.h"
 #include "platform/SystemErrors.h"
+
+using platform::Tr;
 
 namespace {
 
@@ -38,13 +41,15 @@ struct THome {
 THome Home() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
-        return {{}, QStringLiteral("Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt).")};
+        return {{},
+                Tr(QT_TRANSLATE_NOOP(
+                    "velm", "Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)."))};
     }
     const QByteArray path = WithoutTrailingSlashes(home);
     struct stat st;
     if (path[0] != '/' || ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return {{},
-                QStringLiteral("Der persönliche Ordner „%1“ (HOME) ist kein Ordner.")
+                Tr(QT_TRANSLATE_NOOP("velm", "Der persönliche Ordner „%1“ (HOME) ist kein Ordner."))
                     .arg(QFile::decodeName(path))};
     }
     return {path, {}};
@@ -132,12 +137,12 @@ int MakeFolder(const QByteArray& path) {
 // What the user is told about a failed save.
 QString Cause(int error) {
     if (error == ENOTDIR || error == EEXIST)
-        return QStringLiteral("an seiner Stelle steht eine Datei, kein Ordner");
+        return Tr(QT_TRANSLATE_NOOP("velm", "an seiner Stelle steht eine Datei, kein Ordner"));
     return platform::SystemErrorText(error);
 }
 
 TSavedPicture Failed(const QString& why) {
-    return {false, {}, QStringLiteral("Bild nicht gespeichert: ") + why};
+    return {false, {}, Tr(QT_TRANSLATE_NOOP("velm", "Bild nicht gespeichert: ")) + why};
 }
 
 TSavedPicture FailedIn(const QByteArray& folder, int error) {
@@ -212,7 +217,7 @@ QString PictureBaseName(const QString& caption, const QDateTime& time) {
         name += c;
     }
     name = name.simplified();
-    if (name.isEmpty()) name = QStringLiteral("Bild");
+    if (name.isEmpty()) name = Tr(QT_TRANSLATE_NOOP("velm", "Bild"));
     return name + u' ' + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
@@ -228,7 +233,8 @@ TSavedPicture SavePicture(const QImage& image, const QByteArray& folder, const Q
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return Failed(QStringLiteral("das Bild ist leer."));
+    if (!image.save(&buffer, "PNG"))
+        return Failed(Tr(QT_TRANSLATE_NOOP("velm", "das Bild ist leer.")));
 
     QByteArray hidden;
     int fd = -1;
@@ -250,9 +256,11 @@ TSavedPicture SavePicture(const QImage& image, const QByteArray& folder, const Q
         error = Publish(hidden, path);
         if (error == EEXIST) continue;
         if (error != 0) break;
-        return {true, path, QStringLiteral("Bild gespeichert: %1").arg(ShownPath(path))};
+        return {true, path,
+                Tr(QT_TRANSLATE_NOOP("velm", "Bild gespeichert: %1")).arg(ShownPath(path))};
     }
     ::unlink(hidden.constData());
     if (error != 0 && error != EEXIST) return FailedIn(folder, error);
-    return Failed(QStringLiteral("zu viele Bilder mit dem Namen „%1“.").arg(baseName));
+    return Failed(
+        Tr(QT_TRANSLATE_NOOP("velm", "zu viele Bilder mit dem Namen „%1“.")).arg(baseName));
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/StepForm.h"
 
+#include "platform/Language.h"
+
 using namespace platform;
 
 TStepForm::TStepForm(const TLessonFrame& frame, std::span<const char* const> stages)
@@ -27,7 +29,7 @@ void TStepForm::SetStage(int stage) {
 
 QString TStepForm::PictureDescription() const {
     const auto stage = static_cast<std::size_t>(Schritt - 1);
-    return stage < stages_.size() ? QString::fromUtf8(stages_[stage]) : QString();
+    return stage < stages_.size() ? Tr(stages_[stage]) : QString();
 }
 
 void TStepForm::ShowStage(int stage) {

@@ -11,10 +11,12 @@
 #include "frame/LessonForm.h"
 
 class TStepForm : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     // The stage the picture shows, from 1.
     int Schritt = 1;
-    platform::TMenuItem NeuZeichnen1{QStringLiteral("&Neu Zeichnen")};
+    TMenuItem NeuZeichnen1{tr("&Neu Zeichnen")};
 
     void NeuZeichnen1Click(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);

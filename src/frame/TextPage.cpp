@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "frame/Colours.h"
+#include "platform/Language.h"
 
 using namespace platform;
 
@@ -19,21 +20,21 @@ constexpr double kFrameRight = 749;
 TTextPageForm::TTextPageForm(const TLessonFrame& frame, const TTextPage& page)
     : TLessonForm(frame), page_(page) {
     PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
-    SetPictureRole(TPictureRole::Text, QStringLiteral("Textseite"));
+    SetPictureRole(TPictureRole::Text, tr("Textseite"));
     SetPictureText(PageText());
 }
 
 // The lines in reading order, one per line, without the blanks that indent them.
 QString TTextPageForm::PageText() const {
     QStringList lines;
-    for (const TTextLine& line : page_.lines) lines << QString::fromUtf8(line.text).trimmed();
+    for (const TTextLine& line : page_.lines) lines << Tr(line.text).trimmed();
     return lines.join(u'\n');
 }
 
 QString TTextPageForm::PictureDescription() const {
-    return QStringLiteral("Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.")
+    return tr("Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.")
         .arg(page_.lines.size())
-        .arg(QString::fromUtf8(page_.lines.front().text).trimmed());
+        .arg(Tr(page_.lines.front().text).trimmed());
 }
 
 int TTextPageForm::PageFontHeight() const {

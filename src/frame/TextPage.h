@@ -19,6 +19,8 @@ struct TTextPage {
 
 // A lesson window whose PaintBoxHaupt shows one page of text.
 class TTextPageForm : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     // The light-green field, its frame and the lines; the same on every repaint.
     void PaintBoxHauptPaint(platform::TObject* Sender);

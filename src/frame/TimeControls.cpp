@@ -85,14 +85,14 @@ void TTimeControls::Reset() {
 }
 
 QString TTimeControls::StateText() const {
-    const QString pace = slowdown_ == 4   ? QStringLiteral("Zeitlupe ¼")
-                         : slowdown_ == 2 ? QStringLiteral("Zeitlupe ½")
+    const QString pace = slowdown_ == 4   ? tr("Zeitlupe ¼")
+                         : slowdown_ == 2 ? tr("Zeitlupe ½")
                                           : QString();
     if (paused_) {
-        return pace.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Pause · ") + pace;
+        return pace.isEmpty() ? tr("Pause") : tr("Pause · ") + pace;
     }
     if (!pace.isEmpty()) return pace;
-    return QStringLiteral("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
+    return tr("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
 }
 
 bool TTimeControls::Running() const {

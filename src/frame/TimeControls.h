@@ -6,6 +6,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -15,6 +16,8 @@
 class TLessonForm;
 
 class TTimeControls {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     // The window's timers, all of them: also those that only a tick switches on.
     TTimeControls(TLessonForm& form, std::initializer_list<platform::TTimer*> timers);

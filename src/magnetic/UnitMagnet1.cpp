@@ -10,26 +10,33 @@ TFormMagnet1* FormMagnet1 = nullptr;
 namespace {
 
 constexpr TTextLine kLines[] = {
-    {30, "Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen"},
-    {70, "und von Rissen dicht unter der Oberfläche geeignet. Über die Tiefe eines"},
-    {110, "Fehlers gibt es jedoch keine Auskunft."},
+    {30, QT_TRANSLATE_NOOP(
+             "velm", "Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen")},
+    {70, QT_TRANSLATE_NOOP(
+             "velm", "und von Rissen dicht unter der Oberfläche geeignet. Über die Tiefe eines")},
+    {110, QT_TRANSLATE_NOOP("velm", "Fehlers gibt es jedoch keine Auskunft.")},
 
-    {160, "Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss"},
-    {200, "erzeugt wird. Es ist daher nur bei ferromagnetischen Stoffen anwendbar."},
+    {160, QT_TRANSLATE_NOOP(
+              "velm", "Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss")},
+    {200, QT_TRANSLATE_NOOP(
+              "velm", "erzeugt wird. Es ist daher nur bei ferromagnetischen Stoffen anwendbar.")},
 
-    {250, "Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung"},
-    {290, "durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler."},
+    {250, QT_TRANSLATE_NOOP(
+              "velm", "Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung")},
+    {290, QT_TRANSLATE_NOOP(
+              "velm", "durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.")},
 };
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
-constexpr TLessonFrame kFrame{.caption = "Allgemeines zum Magnetpulververfahren",
-                              .left = ByFaktorX(20),
-                              .top = ByFaktorY(40),
-                              .width = ByFaktorX(750),
-                              .height = ByFaktorY(400),
-                              .boxColor = kLightGreen};
+constexpr TLessonFrame kFrame{
+    .caption = QT_TRANSLATE_NOOP("velm", "Allgemeines zum Magnetpulververfahren"),
+    .left = ByFaktorX(20),
+    .top = ByFaktorY(40),
+    .width = ByFaktorX(750),
+    .height = ByFaktorY(400),
+    .boxColor = kLightGreen};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "frame/TextPage.h"
 
 class TFormMagnet1 : public TTextPageForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormMagnet1();
 };

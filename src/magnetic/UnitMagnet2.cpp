@@ -15,12 +15,12 @@ namespace {
 // The lines end inside the text panel's right outline at 650.
 constexpr double kLineRoom = 589;
 constexpr std::array<TTextLine, 6> kTextLines = {{
-    {80, " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. "},
-    {110, " - Ein feines Eisenoxidpulver, meistens als Suspension "},
-    {140, "   in Öl, wird auf die Werkstückoberfläche aufgetragen. "},
-    {170, "   Dadurch werden die austretenden Kraftlinien sichtbar. "},
-    {200, "   An Fehlstellen, wo das Magnetfeld gestört ist, "},
-    {230, "   sammelt sich Magnetpulver an. "},
+    {80, QT_TRANSLATE_NOOP("velm", " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ")},
+    {110, QT_TRANSLATE_NOOP("velm", " - Ein feines Eisenoxidpulver, meistens als Suspension ")},
+    {140, QT_TRANSLATE_NOOP("velm", "   in Öl, wird auf die Werkstückoberfläche aufgetragen. ")},
+    {170, QT_TRANSLATE_NOOP("velm", "   Dadurch werden die austretenden Kraftlinien sichtbar. ")},
+    {200, QT_TRANSLATE_NOOP("velm", "   An Fehlstellen, wo das Magnetfeld gestört ist, ")},
+    {230, QT_TRANSLATE_NOOP("velm", "   sammelt sich Magnetpulver an. ")},
 }};
 
 // Defect A just below the top face, crack B open to it, defect C deeper inside.
@@ -77,24 +77,31 @@ constexpr std::span<const TPoint> kFieldLines[] = {
 
 // What the picture shows at each stage, for a screen reader.
 constexpr const char* kStages[] = {
-    "Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der "
-    "Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer "
-    "im Inneren.",
-    "Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht "
-    "der Nordpol N, rechts der Südpol S.",
-    "Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N "
-    "nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld "
-    "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an.",
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der "
+        "Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer "
+        "im Inneren."),
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht "
+        "der Nordpol N, rechts der Südpol S."),
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N "
+        "nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld "
+        "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
-constexpr TLessonFrame kFrame{.caption = "Durchführung des Magnetpulververfahrens",
-                              .left = Pixels(20),
-                              .top = Pixels(10),
-                              .width = ByFaktorX(750),
-                              .height = ByFaktorY(502),
-                              .boxColor = kLightGreen,
-                              .pictureName = "Magnetpulververfahren Schritt für Schritt"};
+constexpr TLessonFrame kFrame{
+    .caption = QT_TRANSLATE_NOOP("velm", "Durchführung des Magnetpulververfahrens"),
+    .left = Pixels(20),
+    .top = Pixels(10),
+    .width = ByFaktorX(750),
+    .height = ByFaktorY(502),
+    .boxColor = kLightGreen,
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Magnetpulververfahren Schritt für Schritt")};
 
 }  // namespace
 
@@ -138,7 +145,7 @@ void TFormMagnet2::DefectsLabel() {
     Canvas.Brush.Color = kLightGreen;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(18);
-    Design().TextOut(300, 400, QStringLiteral(" Fehlstellen "));
+    Design().TextOut(300, 400, tr(" Fehlstellen "));
 }
 
 void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
@@ -152,7 +159,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
-    Design().TextOut(10, 0, QStringLiteral(" Durchführung des Magnetpulververfahrens "));
+    Design().TextOut(10, 0, tr(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
     Canvas.Pen.Color = clGray;
     Canvas.Pen.Width = 1;

@@ -9,10 +9,12 @@
 #include "frame/StepForm.h"
 
 class TFormMagnet2 : public TStepForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormMagnet2();
-    platform::TMenuItem Magnet{QStringLiteral("&Magnetisierung")};
-    platform::TMenuItem AufMagpulver{QStringLiteral("Auftragen des Magnetpulvers")};
+    TMenuItem Magnet{tr("&Magnetisierung")};
+    TMenuItem AufMagpulver{tr("Auftragen des Magnetpulvers")};
 
     void MagnetClick(platform::TObject* Sender);
     void AufMagpulverClick(platform::TObject* Sender);

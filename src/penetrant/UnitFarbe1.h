@@ -6,6 +6,8 @@
 #include "frame/TextPage.h"
 
 class TFormFarbe1 : public TTextPageForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormFarbe1();
 };

@@ -15,12 +15,15 @@ namespace {
 
 // The explanation lines above the workpiece, one more group with each stage.
 constexpr std::array<TTextLine, 6> kTextLines = {{
-    {50, " - Chemische Vorreinigung des Prüfkörpers. "},
-    {80, " - Auftragung eines Eindringmittels geringer Viskosität "},
-    {110, "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen "},
-    {140, "   Eindringzeit ca. 10 bis 30 Minuten. "},
-    {170, " - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. "},
-    {200, " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. "},
+    {50, QT_TRANSLATE_NOOP("velm", " - Chemische Vorreinigung des Prüfkörpers. ")},
+    {80, QT_TRANSLATE_NOOP("velm", " - Auftragung eines Eindringmittels geringer Viskosität ")},
+    {110, QT_TRANSLATE_NOOP(
+              "velm", "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen ")},
+    {140, QT_TRANSLATE_NOOP("velm", "   Eindringzeit ca. 10 bis 30 Minuten. ")},
+    {170, QT_TRANSLATE_NOOP(
+              "velm",
+              " - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. ")},
+    {200, QT_TRANSLATE_NOOP("velm", " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. ")},
 }};
 
 // The lines end inside the text panel's right outline at 750.
@@ -52,27 +55,36 @@ constexpr TDesignRect kIndications[] = {
 
 // What the picture shows at each stage, for a screen reader.
 constexpr const char* kStages[] = {
-    "Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere "
-    "reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.",
-    "Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist "
-    "durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa "
-    "10 bis 30 Minuten.",
-    "Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht "
-    "saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote "
-    "Eindringmittel.",
-    "Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel "
-    "herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht "
-    "und sind gut sichtbar.",
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere "
+        "reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers."),
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist "
+        "durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa "
+        "10 bis 30 Minuten."),
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht "
+        "saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote "
+        "Eindringmittel."),
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel "
+        "herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht "
+        "und sind gut sichtbar."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
-constexpr TLessonFrame kFrame{.caption = "Durchführung des Farbeindringverfahrens",
-                              .left = Pixels(20),
-                              .top = Pixels(10),
-                              .width = ByFaktorX(750),
-                              .height = ByFaktorY(502),
-                              .boxColor = kLightGreen,
-                              .pictureName = "Farbeindringverfahren Schritt für Schritt"};
+constexpr TLessonFrame kFrame{
+    .caption = QT_TRANSLATE_NOOP("velm", "Durchführung des Farbeindringverfahrens"),
+    .left = Pixels(20),
+    .top = Pixels(10),
+    .width = ByFaktorX(750),
+    .height = ByFaktorY(502),
+    .boxColor = kLightGreen,
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Farbeindringverfahren Schritt für Schritt")};
 
 }  // namespace
 
@@ -114,10 +126,10 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
-    Design().TextOut(10, 0, QStringLiteral(" Durchführung des Farbeindringverfahrens "));
-    Design().TextOut(55, 350, QStringLiteral(" Werkstück "));
+    Design().TextOut(10, 0, tr(" Durchführung des Farbeindringverfahrens "));
+    Design().TextOut(55, 350, tr(" Werkstück "));
     Design().TextLines(10, kTextLines, 1, 1, kLineRoom);
-    Design().TextOut(333, 420, QStringLiteral(" Risse "));
+    Design().TextOut(333, 420, tr(" Risse "));
 
     switch (Schritt) {
         case 2:

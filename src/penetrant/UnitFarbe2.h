@@ -7,11 +7,13 @@
 #include "frame/StepForm.h"
 
 class TFormFarbe2 : public TStepForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormFarbe2();
-    platform::TMenuItem Eindringmittel1{QStringLiteral("&Auftragung des Eindringmittels")};
-    platform::TMenuItem AuftragungdesEntwicklers1{QStringLiteral("Auftragung des &Entwicklers")};
-    platform::TMenuItem NachdemEntwickeln1{QStringLiteral("Nach &dem Entwickeln")};
+    TMenuItem Eindringmittel1{tr("&Auftragung des Eindringmittels")};
+    TMenuItem AuftragungdesEntwicklers1{tr("Auftragung des &Entwicklers")};
+    TMenuItem NachdemEntwickeln1{tr("Nach &dem Entwickeln")};
 
     void Eindringmittel1Click(platform::TObject* Sender);
     void AuftragungdesEntwicklers1Click(platform::TObject* Sender);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
+#include "platform/Language.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -69,14 +71,16 @@ QString SansFamilyAmong(const QStringList& available, QString* warning) {
     if (warning && available.isEmpty()) {
         // A platform without fonts of its own (Qt's minimal platform): nothing is missing
         // from the system.
-        *warning = QStringLiteral(
-                       "Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte "
-                       "erscheinen nicht.")
-                       .arg(QGuiApplication::platformName());
+        *warning =
+            Tr(QT_TRANSLATE_NOOP("velm",
+                                 "Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte "
+                                 "erscheinen nicht."))
+                .arg(QGuiApplication::platformName());
     } else if (warning) {
-        *warning = QStringLiteral(
+        *warning = Tr(QT_TRANSLATE_NOOP(
+            "velm",
             "Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte "
-            "erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz.");
+            "erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz."));
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }

@@ -32,6 +32,7 @@
 #endif
 
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/Menus.h"
 #include "platform/Pictures.h"
 #include "platform/TextCache.h"
@@ -714,9 +715,12 @@ void TApplication::ScreenResized() {
 
 bool TApplication::WaitForScreen() {
     if (Screen.Width > 0 && Screen.Height > 0) return true;
-    std::fprintf(stderr,
-                 "velm: Der Bildschirm hat noch keine Größe (kein Ausgang eingeschaltet). Das "
-                 "Programm erscheint, sobald ein Bildschirm eingeschaltet ist.\n");
+    const QString waiting =
+        Tr(QT_TRANSLATE_NOOP("velm",
+                             "velm: Der Bildschirm hat noch keine Größe (kein Ausgang "
+                             "eingeschaltet). Das Programm erscheint, sobald ein "
+                             "Bildschirm eingeschaltet ist."));
+    std::fprintf(stderr, "%s\n", waiting.toLocal8Bit().constData());
     QEventLoop loop;
     const auto check = [this, &loop] {
         if (ReadScreen()) loop.quit();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Startup.h"
 
+#include "platform/Language.h"
+
 #include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QScreen>
@@ -147,9 +149,10 @@ void PreferX11OnWayland() {
 
 QString MissingDisplayMessage() {
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
-    return QStringLiteral(
+    return Tr(QT_TRANSLATE_NOOP(
+        "velm",
         "velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-        "gesetzt). Bitte das Programm in einer grafischen Sitzung starten.");
+        "gesetzt). Bitte das Programm in einer grafischen Sitzung starten."));
 }
 
 QString PlatformFailureMessage() {
@@ -157,25 +160,28 @@ QString PlatformFailureMessage() {
     const QString platform =
         requested.isEmpty() ? QStringLiteral("xcb") : requested.section(u':', 0, 0);
     if (platform == u"xcb") {
-        return QStringLiteral(
-                   "velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen "
-                   "Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "velm",
+                      "velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen "
+                      "Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen."))
             .arg(Env("DISPLAY"));
     }
     if (platform == u"wayland") {
-        return QStringLiteral(
+        return Tr(QT_TRANSLATE_NOOP(
+            "velm",
             "velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder "
-            "Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.");
+            "Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
     }
-    return QStringLiteral(
-               "velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM "
-               "entfernen oder auf xcb setzen.")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "velm",
+                  "velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM "
+                  "entfernen oder auf xcb setzen."))
         .arg(requested);
 }
 
 QString QtSays(const QString& reason) {
     if (reason.isEmpty()) return {};
-    return QStringLiteral(" Qt meldet: „%1“").arg(reason);
+    return Tr(QT_TRANSLATE_NOOP("velm", " Qt meldet: „%1“")).arg(reason);
 }
 
 void DropUnusableScaleFactor() {
@@ -190,27 +196,33 @@ void DropUnusableScaleFactor() {
         unsetenv("QT_SCALE_FACTOR");
         return;
     }
-    std::fprintf(stderr,
-                 "velm: QT_SCALE_FACTOR=%s ist kein brauchbarer Vergrößerungsfaktor (erlaubt "
-                 "sind Zahlen größer als 0 bis %g); das Programm startet ohne ihn.\n",
-                 value, kLargest);
+    const QString warning =
+        Tr(QT_TRANSLATE_NOOP("velm",
+                             "velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer "
+                             "Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 "
+                             "bis %2); das Programm startet ohne ihn."))
+            .arg(QString::fromLocal8Bit(value))
+            .arg(kLargest);
+    std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     unsetenv("QT_SCALE_FACTOR");
 }
 
 QString UnusablePlatformMessage() {
     const QString platform = QGuiApplication::platformName();
-    const QString what = QStringLiteral("Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.");
+    const QString what =
+        Tr(QT_TRANSLATE_NOOP("velm", "Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
     if (platform == u"vkkhrdisplay") {
-        return QStringLiteral(
-                   "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
-                   "Fenster dieses Programms. %2")
+        return Tr(QT_TRANSLATE_NOOP("velm",
+                                    "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
+                                    "Fenster dieses Programms. %2"))
             .arg(platform, what);
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     // An X screen whose output is off gets its size once the output is on; elsewhere a
     // screen without a size stays without one.
     if (platform != u"xcb" && (!screen || screen->size().isEmpty())) {
-        return QStringLiteral("velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2")
+        return Tr(QT_TRANSLATE_NOOP("velm",
+                                    "velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2"))
             .arg(platform, what);
     }
     return {};

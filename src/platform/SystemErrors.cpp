@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemErrors.h"
 
+#include "platform/Language.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -10,26 +12,26 @@ namespace platform {
 QString SystemErrorText(int error) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("kein Platz auf dem Datenträger");
+            return Tr(QT_TRANSLATE_NOOP("velm", "kein Platz auf dem Datenträger"));
         case EDQUOT:
-            return QStringLiteral("das Speicherkontingent ist erschöpft");
+            return Tr(QT_TRANSLATE_NOOP("velm", "das Speicherkontingent ist erschöpft"));
         case EACCES:
         case EPERM:
-            return QStringLiteral("keine Schreibberechtigung");
+            return Tr(QT_TRANSLATE_NOOP("velm", "keine Schreibberechtigung"));
         case EROFS:
-            return QStringLiteral("der Datenträger ist schreibgeschützt");
+            return Tr(QT_TRANSLATE_NOOP("velm", "der Datenträger ist schreibgeschützt"));
         case ENOTDIR:
-            return QStringLiteral("ein Teil des Pfades ist kein Ordner");
+            return Tr(QT_TRANSLATE_NOOP("velm", "ein Teil des Pfades ist kein Ordner"));
         case ENAMETOOLONG:
-            return QStringLiteral("der Name ist zu lang");
+            return Tr(QT_TRANSLATE_NOOP("velm", "der Name ist zu lang"));
         case EIO:
-            return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+            return Tr(QT_TRANSLATE_NOOP("velm", "Ein-/Ausgabefehler des Datenträgers"));
         case EPIPE:
-            return QStringLiteral("der Empfänger der Ausgabe ist beendet");
+            return Tr(QT_TRANSLATE_NOOP("velm", "der Empfänger der Ausgabe ist beendet"));
         case EBADF:
-            return QStringLiteral("die Ausgabe ist geschlossen");
+            return Tr(QT_TRANSLATE_NOOP("velm", "die Ausgabe ist geschlossen"));
         default:
-            return QStringLiteral("das System meldet „%1“")
+            return Tr(QT_TRANSLATE_NOOP("velm", "das System meldet „%1“"))
                 .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }

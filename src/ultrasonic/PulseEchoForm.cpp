@@ -27,16 +27,17 @@ constexpr TDesignRect kProbe{50, 200, 95, 400};
 constexpr TDesignRect kProbeAndCoupling{50, 200, 100, 400};
 constexpr TDesignRect kCoupling{95, 200, 100, 400};
 
-constexpr TDesignText kScreenCaption{550, 120, " Oszillographenschirm "};
-constexpr TDesignText kThicknessCaption{260, 120, "Werkstückdicke"};
+constexpr TDesignText kScreenCaption{550, 120, QT_TRANSLATE_NOOP("velm", " Oszillographenschirm ")};
+constexpr TDesignText kThicknessCaption{260, 120, QT_TRANSLATE_NOOP("velm", "Werkstückdicke")};
 // Each label with its room: the probe's labels and the coupling layer's end at the
 // specimen's front face, the signal labels at the next label or the window's edge.
-constexpr TDesignText kProbeLabels[] = {
-    {10, 140, " Prüfkopf ", 90}, {10, 158, " = Sender ", 90}, {10, 176, " + Empfänger ", 90}};
-constexpr TDesignText kCouplingLabel{1, 405, " Kopplungsmittel ", 99};
-constexpr TDesignText kInputSignal{510, 430, " Eingangssignal ", 135};
+constexpr TDesignText kProbeLabels[] = {{10, 140, QT_TRANSLATE_NOOP("velm", " Prüfkopf "), 90},
+                                        {10, 158, QT_TRANSLATE_NOOP("velm", " = Sender "), 90},
+                                        {10, 176, QT_TRANSLATE_NOOP("velm", " + Empfänger "), 90}};
+constexpr TDesignText kCouplingLabel{1, 405, QT_TRANSLATE_NOOP("velm", " Kopplungsmittel "), 99};
+constexpr TDesignText kInputSignal{510, 430, QT_TRANSLATE_NOOP("velm", " Eingangssignal "), 135};
 // Ends a little short of the window's right edge at 800.
-constexpr TDesignText kOutputSignal{690, 430, " Ausgangssignal ", 106};
+constexpr TDesignText kOutputSignal{690, 430, QT_TRANSLATE_NOOP("velm", " Ausgangssignal "), 106};
 
 // The thickness dimension over the specimen, with its four arrowhead strokes.
 constexpr TDesignLine kThicknessDimension[] = {{100, 140, 490, 140},
@@ -114,15 +115,13 @@ double TPulseEchoForm::ThicknessDivisions() {
 QString TPulseEchoForm::PictureDescription() const {
     QString run;
     if (TimerImpuls.Enabled) {
-        run =
-            ImpulsX < sx(kBackWall)
-                ? QStringLiteral("Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.")
-                : QStringLiteral("Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.");
+        run = ImpulsX < sx(kBackWall)
+                  ? tr("Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.")
+                  : tr("Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.");
         run += DefectEchoStage();
-        run += QStringLiteral(" Auf dem Schirm wächst die Zeitlinie nach rechts.");
+        run += tr(" Auf dem Schirm wächst die Zeitlinie nach rechts.");
     } else if (Zeit == 0) {
-        run =
-            QStringLiteral("Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.");
+        run = tr("Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.");
     } else {
         run = ArrivedDescription();
     }
@@ -130,9 +129,8 @@ QString TPulseEchoForm::PictureDescription() const {
 }
 
 QString TPulseEchoForm::ArrivedDescription() const {
-    return QStringLiteral(
-               "Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts "
-               "vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.")
+    return tr("Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts "
+              "vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.")
         .arg(DivisionsText(ThicknessDivisions()));
 }
 

@@ -24,8 +24,10 @@ struct TPulseEchoLayout {
 };
 
 class TPulseEchoForm : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
-    platform::TMenuItem NeuerImpuls1{QStringLiteral("&Impuls")};
+    TMenuItem NeuerImpuls1{tr("&Impuls")};
     platform::TTimer TimerImpuls;
     TTimeControls TimeControls{*this, {&TimerImpuls}};
 

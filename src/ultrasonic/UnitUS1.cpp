@@ -13,22 +13,26 @@ namespace {
 constexpr int kAllRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr TPulseEchoLayout kLayout{
-    " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper ",
-    {270, 190, " Impuls ", 220},  // up to the back wall
-    {270, 190, "  Echo  ", 220},
-    {610, 180, " Werkstückdicke "},
+    QT_TRANSLATE_NOOP(
+        "velm", " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper "),
+    {270, 190, QT_TRANSLATE_NOOP("velm", " Impuls "), 220},  // up to the back wall
+    {270, 190, QT_TRANSLATE_NOOP("velm", "  Echo  "), 220},
+    {610, 180, QT_TRANSLATE_NOOP("velm", " Werkstückdicke ")},
     kAllRows,
-    "Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, "
-    "Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der "
-    "Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.",
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, "
+        "Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der "
+        "Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)",
+    .caption =
+        QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper"};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper")};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS1 : public TPulseEchoForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormUS1();
 };

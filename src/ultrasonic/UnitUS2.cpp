@@ -15,15 +15,18 @@ constexpr int kOuterRows[] = {1, 2, 3, 7, 8, 9};
 constexpr int kMiddleRows[] = {4, 5, 6};
 
 constexpr TPulseEchoLayout kLayout{
-    " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler ",
-    {370, 190, " Impuls ", 120},  // up to the back wall
-    {370, 190, "  Rückwandecho  ", 120},
-    {600, 180, " Werkstückdicke "},
+    QT_TRANSLATE_NOOP("velm",
+                      " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler "),
+    {370, 190, QT_TRANSLATE_NOOP("velm", " Impuls "), 120},  // up to the back wall
+    {370, 190, QT_TRANSLATE_NOOP("velm", "  Rückwandecho  "), 120},
+    {600, 180, QT_TRANSLATE_NOOP("velm", " Werkstückdicke ")},
     kOuterRows,
-    "Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner "
-    "linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht "
-    "Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem "
-    "Schirm das Eingangssignal.",
+    QT_TRANSLATE_NOOP(
+        "velm",
+        "Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner "
+        "linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht "
+        "Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem "
+        "Schirm das Eingangssignal."),
 };
 
 constexpr TDesignRect kDefect{319, 265, 337, 335};
@@ -35,18 +38,18 @@ constexpr double kTraceStart = 558;
 // Far outside the paint box: the middle column once its echo is home.
 constexpr int kParked = 1000000;
 
-constexpr TDesignText kDefectEchoLabel{170, 190, "  Fehlerecho  "};
+constexpr TDesignText kDefectEchoLabel{170, 190, QT_TRANSLATE_NOOP("velm", "  Fehlerecho  ")};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
 // Between the two signal labels below the screen, with a gap before " Ausgangssignal "
 // so that the two read as two labels.
-constexpr TDesignText kDefectSignal{645, 430, " Fehler ", 42};
+constexpr TDesignText kDefectSignal{645, 430, QT_TRANSLATE_NOOP("velm", " Fehler "), 42};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 
-constexpr TDesignText kDepthOnScreen{560, 205, " Fehlertiefe "};
+constexpr TDesignText kDepthOnScreen{560, 205, QT_TRANSLATE_NOOP("velm", " Fehlertiefe ")};
 constexpr TDesignLine kDepthBar[] = {
     {550, 225, 674, 225}, {550, 215, 550, 235}, {674, 215, 674, 235}};
-constexpr TDesignText kDepthOnSpecimen{180, 225, " Fehlertiefe "};
+constexpr TDesignText kDepthOnSpecimen{180, 225, QT_TRANSLATE_NOOP("velm", " Fehlertiefe ")};
 // The depth dimension from the front face to the defect: line, end mark
 // and four arrowhead strokes.
 constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327, 265},
@@ -55,10 +58,11 @@ constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327,
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)",
+    .caption =
+        QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = "Impuls-Echo-Verfahren am Prüfkörper mit Fehler"};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am Prüfkörper mit Fehler")};
 
 }  // namespace
 
@@ -145,25 +149,23 @@ void TFormUS2::MarkDefectOnSpecimen() {
 // Once home, the middle column is parked far outside the picture.
 QString TFormUS2::DefectEchoStage() const {
     if (FehlerImpulsX < sx(kDefectX) && FehlerEchoX != kParked) {
-        return QStringLiteral(" Die Mitte der Wellenfront läuft auf den Fehler zu.");
+        return tr(" Die Mitte der Wellenfront läuft auf den Fehler zu.");
     }
     if (FehlerEchoX != kParked) {
-        return QStringLiteral(
+        return tr(
             " Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft "
             "zum Prüfkopf zurück.");
     }
-    return QStringLiteral(
-               " Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche "
-               "rechts vom Eingangssignal.")
+    return tr(" Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche "
+              "rechts vom Eingangssignal.")
         .arg(DivisionsText(Divisions(kDepthBar[0])));
 }
 
 QString TFormUS2::ArrivedDescription() const {
     const double defect = Divisions(kDepthBar[0]), wall = ThicknessDivisions();
-    return QStringLiteral(
-               "Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 "
-               "Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der "
-               "Fehler liegt also in etwa %3 % der Werkstückdicke.")
+    return tr("Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 "
+              "Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der "
+              "Fehler liegt also in etwa %3 % der Werkstückdicke.")
         .arg(DivisionsText(defect), DivisionsText(wall))
         .arg(DepthPercent(defect / wall));
 }

@@ -7,6 +7,8 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS2 : public TPulseEchoForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormUS2();
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "frame/Colours.h"
+#include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
 
 using namespace platform;
@@ -61,23 +62,27 @@ constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
-constexpr TLessonFrame kFrame{.caption = "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf",
-                              .left = ByFaktorX(20),
-                              .top = ByFaktorY(10),
-                              .width = ByFaktorX(750),
-                              .height = ByFaktorY(502),
-                              .boxColor = kLightGreen,
-                              .pictureName = "Prüfplatte und Oszillographenschirm"};
+constexpr TLessonFrame kFrame{
+    .caption =
+        QT_TRANSLATE_NOOP("velm", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"),
+    .left = ByFaktorX(20),
+    .top = ByFaktorY(10),
+    .width = ByFaktorX(750),
+    .height = ByFaktorY(502),
+    .boxColor = kLightGreen,
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Prüfplatte und Oszillographenschirm")};
 
 // Where a point of the plate lies, by thirds of its width and height.
 QString WhereOnPlate(double x, double y) {
     const int column = std::clamp(int(3 * (x - kPlate.left) / (kPlate.right - kPlate.left)), 0, 2);
     const int row = std::clamp(int(3 * (y - kPlate.top) / (kPlate.bottom - kPlate.top)), 0, 2);
-    static const QString columns[] = {QStringLiteral("links"), {}, QStringLiteral("rechts")};
-    static const QString rows[] = {QStringLiteral("oben"), {}, QStringLiteral("unten")};
-    if (column == 1 && row == 1) return QStringLiteral("in der Mitte");
-    if (column == 1) return rows[row] + QStringLiteral(" in der Mitte");
-    if (row == 1) return columns[column] + QStringLiteral(" in der Mitte");
+    static const QString columns[] = {
+        Tr(QT_TRANSLATE_NOOP("velm", "links")), {}, Tr(QT_TRANSLATE_NOOP("velm", "rechts"))};
+    static const QString rows[] = {
+        Tr(QT_TRANSLATE_NOOP("velm", "oben")), {}, Tr(QT_TRANSLATE_NOOP("velm", "unten"))};
+    if (column == 1 && row == 1) return Tr(QT_TRANSLATE_NOOP("velm", "in der Mitte"));
+    if (column == 1) return rows[row] + Tr(QT_TRANSLATE_NOOP("velm", " in der Mitte"));
+    if (row == 1) return columns[column] + Tr(QT_TRANSLATE_NOOP("velm", " in der Mitte"));
     return columns[column] + u' ' + rows[row];
 }
 
@@ -121,7 +126,7 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     // Beenden1 carries "&Stopp": it ends the scan, not the window.
     Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
-    StatusBar1.SetSecondText(QStringLiteral("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein"));
+    StatusBar1.SetSecondText(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein"));
 }
 
 void TFormUS3::FormCreate(TObject* Sender) {
@@ -170,10 +175,9 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
-    Scene.TextOut(10, 10,
-                  QStringLiteral("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
-    Scene.TextOut(60, 410, QStringLiteral("Fehlerbehaftetes Werkstück"));
-    Scene.TextOut(460, 330, QStringLiteral(" Oszillographenschirm "));
+    Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
+    Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
+    Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
 
     Canvas.Brush.Color = clGray;
     Canvas.Pen.Width = sx(15);
@@ -258,12 +262,12 @@ void TFormUS3::DrawScreenLabels() {
     Canvas.Brush.Color = clSilver;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sx(12);
-    Scene.TextOut(440, 120, QStringLiteral(" Eingangssignal "));
-    Scene.TextOut(580, 120, QStringLiteral(" Rückwandecho "));
+    Scene.TextOut(440, 120, tr(" Eingangssignal "));
+    Scene.TextOut(580, 120, tr(" Rückwandecho "));
     Canvas.Font.Height = sx(24);
-    Scene.TextOut(460, 360, QStringLiteral(" Fehler unterschiedlicher "));
-    Scene.TextOut(460, 390, QStringLiteral(" Tiefenlage "));
-    Scene.TextOut(460, 420, QStringLiteral(" werden angezeigt "));
+    Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
+    Scene.TextOut(460, 390, tr(" Tiefenlage "));
+    Scene.TextOut(460, 420, tr(" werden angezeigt "));
 }
 
 void TFormUS3::DrawTrace() {
@@ -297,13 +301,13 @@ void TFormUS3::DrawEchoes(int X, int Y) {
 
 QString TFormUS3::PictureDescription() const {
     if (!PruefkopfAktiv) {
-        return QStringLiteral(
+        return tr(
             "Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
             "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm. „Start“ "
             "schaltet den Prüfkopf ein.");
     }
     if (!ProbePlaced) {
-        return QStringLiteral(
+        return tr(
             "Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten "
             "über die Platte. Der Schirm zeigt, was unter ihm liegt.");
     }
@@ -311,22 +315,19 @@ QString TFormUS3::PictureDescription() const {
         return Under(d, *this, ProbeX, ProbeY);
     });
     if (over == kDefects.end()) {
-        return QStringLiteral(
-                   "Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt "
-                   "nur das Eingangssignal und das volle Rückwandecho.")
+        return tr("Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt "
+                  "nur das Eingangssignal und das volle Rückwandecho.")
             .arg(WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY));
     }
     const TDefect& defect = *over;
     const auto& box = defect.Box;
     QString text =
-        QStringLiteral(
-            "Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen "
-            "Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: "
-            "der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist "
-            "dafür kleiner.")
+        tr("Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen "
+           "Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: "
+           "der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist "
+           "dafür kleiner.")
             .arg(WhereOnPlate((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0))
             .arg(DepthPercent(DepthShare(defect)));
-    if (Largest(defect))
-        text += QStringLiteral(" Es ist das höchste Fehlerecho: der größte Fehler.");
+    if (Largest(defect)) text += tr(" Es ist das höchste Fehlerecho: der größte Fehler.");
     return text;
 }

@@ -6,14 +6,16 @@
 #include "frame/LessonForm.h"
 
 class TFormUS3 : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormUS3();
     // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
     // front), which draws nothing and catches the mouse also over the probe.
     platform::TPaintBox PaintBoxProbe{*this};
     platform::TShape Shape1{*this};
-    platform::TMenuItem Start1{QStringLiteral("&Start")};
-    platform::TMenuItem Beenden1{QStringLiteral("&Stopp")};
+    TMenuItem Start1{tr("&Start")};
+    TMenuItem Beenden1{tr("&Stopp")};
 
     // The scan is running: mouse moves over the plate move the probe.
     bool PruefkopfAktiv = false;

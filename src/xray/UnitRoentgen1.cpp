@@ -48,14 +48,19 @@ constexpr double kArrivalY = 220;
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kLabels[] = {
-    {85, 5, " Röntgenröhre "},  {15, 100, " Kühlung ", 83}, {55, 240, "Anode", 58},
-    {15, 400, " Kathode ", 83}, {450, 40, " Werkstück "},   {475, 210, " Lunker "},
+    {85, 5, QT_TRANSLATE_NOOP("velm", " Röntgenröhre ")},
+    {15, 100, QT_TRANSLATE_NOOP("velm", " Kühlung "), 83},
+    {55, 240, QT_TRANSLATE_NOOP("velm", "Anode"), 58},
+    {15, 400, QT_TRANSLATE_NOOP("velm", " Kathode "), 83},
+    {450, 40, QT_TRANSLATE_NOOP("velm", " Werkstück ")},
+    {475, 210, QT_TRANSLATE_NOOP("velm", " Lunker ")},
 };
 // The caption ends at the paint box's right edge, 580.
-constexpr TDesignText kCaption[] = {{270, 420, " Durchstrahlung mit Röntgenstrahlen ", 310},
-                                    {270, 450, " (schematisch) ", 310}};
+constexpr TDesignText kCaption[] = {
+    {270, 420, QT_TRANSLATE_NOOP("velm", " Durchstrahlung mit Röntgenstrahlen "), 310},
+    {270, 450, QT_TRANSLATE_NOOP("velm", " (schematisch) "), 310}};
 // Under the axis, clear of the film box's right outline at 150.
-constexpr TDesignText kBlackeningLabel{40, 330, "Schwärzung", 107};
+constexpr TDesignText kBlackeningLabel{40, 330, QT_TRANSLATE_NOOP("velm", "Schwärzung"), 107};
 
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
@@ -65,13 +70,14 @@ constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
 constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
-constexpr TLessonFrame kFrame{.caption = "Durchstrahlung mit Röntgenstrahlen (schematisch)",
-                              .left = Pixels(20),
-                              .top = Pixels(10),
-                              .width = ByFaktorX(580),
-                              .height = ByFaktorY(515),
-                              .boxColor = kSkyBlue,
-                              .pictureName = "Röntgenröhre und Durchstrahlung eines Werkstücks"};
+constexpr TLessonFrame kFrame{
+    .caption = QT_TRANSLATE_NOOP("velm", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
+    .left = Pixels(20),
+    .top = Pixels(10),
+    .width = ByFaktorX(580),
+    .height = ByFaktorY(515),
+    .boxColor = kSkyBlue,
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Röntgenröhre und Durchstrahlung eines Werkstücks")};
 
 }  // namespace
 
@@ -257,7 +263,7 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
-            Canvas.TextOut(sx(210), sy(350), QStringLiteral(" Elektronen "));
+            Canvas.TextOut(sx(210), sy(350), tr(" Elektronen "));
         }
         Canvas.Pen.Color = Canvas.Brush.Color;
         Canvas.Pen.Mode = pmNotXor;
@@ -314,8 +320,7 @@ void TFormRoentgen1::RayTick(const TRaySet& set) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
-            Canvas.TextOut(sx(240), sy(120), QStringLiteral(" Röntgenstrahlen "),
-                           sx(kRaysLabelRoom));
+            Canvas.TextOut(sx(240), sy(120), tr(" Röntgenstrahlen "), sx(kRaysLabelRoom));
         }
         Canvas.Pen.Mode = pmNotXor;
         Canvas.Pen.Width = 1;
@@ -343,24 +348,24 @@ void TFormRoentgen1::DrawBlackeningCurve() {
 // --- what a screen reader is told ---
 
 QString TFormRoentgen1::PictureDescription() const {
-    QString text = QStringLiteral(
-        "Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
-        "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
-        "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
+    QString text =
+        tr("Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
+           "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
+           "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
     const bool running = TimerKathode1.Enabled || TimerKathode2.Enabled;
     if (!running) {
-        text += QStringLiteral(" Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.");
+        text += tr(" Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.");
     } else if (!TimerRoentgen1.Enabled) {
-        text += QStringLiteral(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
+        text += tr(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
     } else {
-        text += QStringLiteral(
-            " Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, "
-            "entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
+        text +=
+            tr(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, "
+               "entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
     }
     if (filmBlackened_) {
-        text += QStringLiteral(
-            " Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung "
-            "durch das Werkstück kommt.");
+        text +=
+            tr(" Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung "
+               "durch das Werkstück kommt.");
     }
     return text;
 }

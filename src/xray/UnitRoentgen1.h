@@ -11,11 +11,13 @@
 #include "platform/Timers.h"
 
 class TFormRoentgen1 : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormRoentgen1();
     platform::TPaintBox PaintBoxSchwarz{*this};
-    platform::TMenuItem Start1{QStringLiteral("&Start")};
-    platform::TMenuItem Stopp1{QStringLiteral("&Stopp")};
+    TMenuItem Start1{tr("&Start")};
+    TMenuItem Stopp1{tr("&Stopp")};
     platform::TTimer TimerKathode1;
     platform::TTimer TimerRoentgen1;
     platform::TTimer TimerKathode2;

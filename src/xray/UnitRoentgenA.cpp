@@ -24,16 +24,18 @@ constexpr std::array<TColor, 51> kSpectrum = {
 constexpr std::array<const char*, 7> kExponents = {"-6", "-7", "-8", "-9", "-10", "-11", "-12"};
 
 // One sentence over three lines above the chart.
-const std::array<QString, 3> kHeading = {
-    QStringLiteral("Wellenlängenbereiche für elektromagnetische Strahlung, die in der"),
-    QStringLiteral("Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und"),
-    QStringLiteral("Elementanalyse (Spektralanalyse) genutzt werden."),
+constexpr TTextLine kHeading[] = {
+    {20, QT_TRANSLATE_NOOP("velm",
+                           "Wellenlängenbereiche für elektromagnetische Strahlung, die in der")},
+    {45, QT_TRANSLATE_NOOP("velm", "Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und")},
+    {70, QT_TRANSLATE_NOOP("velm", "Elementanalyse (Spektralanalyse) genutzt werden.")},
 };
 
 // The window's frame: the chart fills the whole screen at every size, and its form
 // and status bar use a font one pixel taller than the other lessons'.
 constexpr TLessonFrame kFrame{
-    .caption = "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden",
+    .caption = QT_TRANSLATE_NOOP(
+        "velm", "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden"),
     .placement = TPlacement::FullScreen,
     .left = Pixels(5),
     .top = Pixels(5),
@@ -44,7 +46,7 @@ constexpr TLessonFrame kFrame{
     .statusBarHeight = 19,
     .statusBarInFormFont = true,
     .pictureRole = TPictureRole::Chart,
-    .pictureName = "Diagramm der Wellenlängenbereiche"};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Diagramm der Wellenlängenbereiche")};
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void TFormRoentgenA::FormCreate(TObject* Sender) {
 
 // The ranges as the chart draws them, read off its decades.
 QString TFormRoentgenA::PictureDescription() const {
-    return QStringLiteral(
+    return tr(
         "Eine Skala der Wellenlänge von 10 hoch minus 6 Meter links bis 10 hoch minus 12 "
         "Meter rechts, jeder Teilstrich eine Zehnerpotenz. Ganz links das sichtbare Licht "
         "als schmales Farbband, genutzt in der Lichtmikroskopie. Der rote Balken der "
@@ -145,8 +147,8 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
 
     Canvas.Pen.Color = clBlack;
     Canvas.Font.Height = 24;
-    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.0), QStringLiteral("Sichtbares Licht"));
-    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.7), QStringLiteral("Lichtmikroskopie"));
+    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.0), tr("Sichtbares Licht"));
+    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.7), tr("Lichtmikroskopie"));
     Canvas.MoveTo(xS + 50, yT);
     Canvas.LineTo(xS + 50, MitteY - Round(H / 6.0));
     Canvas.MoveTo(xS, yT);
@@ -154,14 +156,14 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
 
     // Gamma rays.
     Canvas.Font.Color = clPurple;
-    Canvas.TextOut(x[3], Round(MitteY - H / 10.0), QStringLiteral("GAMMA-Strahlen"));
+    Canvas.TextOut(x[3], Round(MitteY - H / 10.0), tr("GAMMA-Strahlen"));
     Canvas.Brush.Color = clPurple;
     Canvas.Rectangle(x[3] + 33, MitteY - Round(H / 20.0), x[5] + 60, MitteY - Round(H / 40.0));
 
     // X-rays.
     Canvas.Brush.Style = bsClear;
     Canvas.Font.Color = clRed;
-    Canvas.TextOut(x[3], Round(MitteY + H / 20.0), QStringLiteral("Röntgenstrahlen"));
+    Canvas.TextOut(x[3], Round(MitteY + H / 20.0), tr("Röntgenstrahlen"));
     Canvas.Brush.Color = clRed;
     Canvas.Rectangle(x[2], MitteY + Round(H / 8.0), x[5] + 50, MitteY + Round(H / 6.7));
 
@@ -169,7 +171,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     // Its label ends a pixel short of the right bracket.
     Canvas.Brush.Style = bsClear;
     const int xLabel = MitteX - Round(W / 20.0), xBracket = MitteX + Round(W / 4.5);
-    Canvas.TextOut(xLabel, Round(MitteY - H / 5.5), QStringLiteral("Röntgenspektralanalyse"),
+    Canvas.TextOut(xLabel, Round(MitteY - H / 5.5), tr("Röntgenspektralanalyse"),
                    xBracket - xLabel - 1);
     for (const int xa : {MitteX - Round(W / 15.0), xBracket}) {
         Canvas.MoveTo(xa, yT);
@@ -177,8 +179,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     }
 
     // The diffraction range, bracketed higher up.
-    Canvas.TextOut(MitteX + Round(W / 25.0), Round(MitteY - H / 4.0),
-                   QStringLiteral("Röntgenbeugung"));
+    Canvas.TextOut(MitteX + Round(W / 25.0), Round(MitteY - H / 4.0), tr("Röntgenbeugung"));
     for (const int xb : {MitteX + Round(W / 25.0), MitteX + Round(W / 4.5)}) {
         Canvas.MoveTo(xb, MitteY - H / 5);
         Canvas.LineTo(xb, MitteY - Round(H / 5.8));
@@ -186,7 +187,5 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
 
     Canvas.Font.Color = kNearlyBlack;
     Canvas.Font.Height = sy(24);
-    Design().TextOut(20, 20, kHeading[0]);
-    Design().TextOut(20, 45, kHeading[1]);
-    Design().TextOut(20, 70, kHeading[2]);
+    Design().TextLines(20, kHeading);
 }

@@ -8,6 +8,8 @@
 #include "frame/LessonForm.h"
 
 class TFormRoentgenA : public TLessonForm {
+    Q_DECLARE_TR_FUNCTIONS(velm)
+
   public:
     TFormRoentgenA();
     // In this window the two frame items are called Ende and ESC.

@@ -14,15 +14,7 @@ ATSPI_PY="$(dirname "$0")/atspi.py"
 atspi() { /usr/bin/python3 "$ATSPI_PY" "$@"; }
 
 start_display 1024x768
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 || { WHY="the accessibility bus did not start"; return 1; }
-}
-eventually bus_up
-# As under a desktop with a screen reader switched on.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_velm
 
 # picture_says CAPTION TEXT: the picture's description in that window contains TEXT.

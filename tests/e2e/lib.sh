@@ -5,6 +5,10 @@
 set -euo pipefail
 
 VELM=${VELM:?set VELM to the path of the velm executable}
+# The program speaks the locale's language: the tests read its German texts unless a
+# test chooses another language itself.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
 VELM_PID=
@@ -281,4 +285,19 @@ wait_exit() {
     eventually has_ended
     wait "$VELM_PID" || code=$?
     [ "$code" = "$1" ] || fail "program exited with $code, expected $1"
+}
+
+bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 || { WHY="the accessibility bus did not start"; return 1; }
+}
+
+# start_accessibility_bus: the accessibility bus (AT-SPI) beside the test's own session bus
+# (a test that reads it runs under dbus-run-session), and the program talks to it as under
+# a desktop with a screen reader switched on.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    eventually bus_up
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

@@ -14,7 +14,8 @@ app_id=de.lernprogramm.werkstoffpruefung
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 for f in bin/velm "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-         "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man1/velm.1; do
+         "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man1/velm.1 \
+         share/man/de/man1/velm.1; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/velm" ] || fail "installed program is not executable"
@@ -22,7 +23,8 @@ done
 # desktop-file-validate prints nothing at all for an entry without errors, warnings or hints.
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry does not validate: $report"
 [ -z "$report" ] || fail "desktop entry has hints: $report"
-grep -q '^Name=Zerstörungsfreie Werkstoffprüfung$' "$desktop" || fail "desktop entry name"
+grep -q '^Name=Non-Destructive Materials Testing$' "$desktop" || fail "desktop entry name"
+grep -q '^Name\[de\]=Zerstörungsfreie Werkstoffprüfung$' "$desktop" || fail "desktop entry German name"
 grep -q '^Categories=Education;Engineering;$' "$desktop" || fail "desktop entry categories"
 report=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     fail "metainfo does not validate: $report"

@@ -1,0 +1,1075 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>velm</name>
+    <message>
+        <source>Hilfe: velm --help</source>
+        <translation>Help: velm --help</translation>
+    </message>
+    <message>
+        <source>Aufruf: velm [--projektor] [--lektion NAME] [--sprache de|en]
+Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.
+
+Optionen:
+  -h, --help                  zeigt diese Hilfe
+  -v, --version               zeigt die Version
+  --lektion NAME              öffnet beim Start diese Lektion
+  --projektor                 zeichnet jedes Fenster so groß, wie der
+                              Bildschirm es zulässt (für Beamer und große
+                              Bildschirme)
+  --sprache de|en             spricht Deutsch oder Englisch (ohne die
+                              Option Deutsch unter deutscher Sprache und
+                              unter C oder POSIX, sonst Englisch)
+
+Lektionen:
+</source>
+        <translation>Usage: velm [--projektor] [--lektion NAME] [--sprache de|en]
+Non-Destructive Materials Testing: a tutorial program.
+
+Options:
+  -h, --help                  shows this help
+  -v, --version               shows the version
+  --lektion NAME              opens this lesson at start-up
+  --projektor                 draws every window as large as the
+                              screen allows (for projectors and large
+                              screens)
+  --sprache de|en             speaks German or English (without the
+                              option: German under a German locale and
+                              under C or POSIX, otherwise English)
+
+Lessons:
+</translation>
+    </message>
+    <message>
+        <source>
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner.
+In den Animationen: Leertaste hält an und setzt fort, → geht angehalten
+einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.
+</source>
+        <translation>
+Keys in every lesson: Ctrl+S saves the picture in the Pictures folder.
+In the animations: Space pauses and resumes, → takes a paused animation
+one step further, − and + set the slow motion (½, ¼).
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache</source>
+        <translation>the name of a lesson is missing after --lektion, the language after --sprache</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>unbekannte Sprache „%1“ (de oder en)</source>
+        <translation>unknown language “%1” (de or en)</translation>
+    </message>
+    <message>
+        <source>velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:
+</source>
+        <translation>velm: unknown lesson “%1”. These are the lessons:
+</translation>
+    </message>
+    <message>
+        <source>Einleitung</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Röntgenprüfung: Allgemeines</source>
+        <translation>X-ray testing: general</translation>
+    </message>
+    <message>
+        <source>Röntgenprüfung: Wellenlängenbereiche</source>
+        <translation>X-ray testing: wavelength ranges</translation>
+    </message>
+    <message>
+        <source>Röntgenprüfung: Röntgenröhre</source>
+        <translation>X-ray testing: X-ray tube</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Allgemeines</source>
+        <translation>Ultrasonic testing: general</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Abfahren einer Prüfplatte</source>
+        <translation>Ultrasonic testing: scanning a test plate</translation>
+    </message>
+    <message>
+        <source>Farbeindringverfahren: Allgemeines</source>
+        <translation>Dye penetrant testing: general</translation>
+    </message>
+    <message>
+        <source>Farbeindringverfahren: Durchführung</source>
+        <translation>Dye penetrant testing: procedure</translation>
+    </message>
+    <message>
+        <source>Magnetpulverprüfung: Allgemeines</source>
+        <translation>Magnetic particle testing: general</translation>
+    </message>
+    <message>
+        <source>Magnetpulverprüfung: Durchführung</source>
+        <translation>Magnetic particle testing: procedure</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Empfohlene Bildschirmeinstellungen:</source>
+        <translation>Recommended screen settings:</translation>
+    </message>
+    <message>
+        <source>800x600 oder 1024x768</source>
+        <translation>800x600 or 1024x768</translation>
+    </message>
+    <message>
+        <source>Lernprogramm Werkstoffprüfung</source>
+        <translation>Materials testing tutor</translation>
+    </message>
+    <message>
+        <source>Deutschland, Dezember 2026</source>
+        <translation>Germany, December 2026</translation>
+    </message>
+    <message>
+        <source>Zerstörungsfreie Werkstoffprüfung</source>
+        <translation>Non-Destructive Materials Testing</translation>
+    </message>
+    <message>
+        <source>Eine Auswahl von  Prüfverfahren </source>
+        <translation>A selection of  test methods </translation>
+    </message>
+    <message>
+        <source>ESC = Abbruch</source>
+        <translation>ESC = Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Programm beenden</source>
+        <translation>&amp;Quit program</translation>
+    </message>
+    <message>
+        <source>&amp;Einleitung </source>
+        <translation>I&amp;ntroduction </translation>
+    </message>
+    <message>
+        <source>&amp;Röntgenprüfung</source>
+        <translation>&amp;X-ray testing</translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Wellenlängenbereiche</source>
+        <translation>Wavelength ranges</translation>
+    </message>
+    <message>
+        <source>Röntgenröhre</source>
+        <translation>X-ray tube</translation>
+    </message>
+    <message>
+        <source>&amp;Ultraschallprüfung</source>
+        <translation>&amp;Ultrasonic testing</translation>
+    </message>
+    <message>
+        <source>Fehlerfreier Prüfkörper</source>
+        <translation>Flaw-free specimen</translation>
+    </message>
+    <message>
+        <source>Fehlerbehafteter Prüfkörper</source>
+        <translation>Specimen with flaw</translation>
+    </message>
+    <message>
+        <source>Abfahren einer Prüfplatte</source>
+        <translation>Scanning a test plate</translation>
+    </message>
+    <message>
+        <source>&amp;Farbeindringverfahren</source>
+        <translation>&amp;Dye penetrant testing</translation>
+    </message>
+    <message>
+        <source>Durchführung des Farbeindringverfahrens</source>
+        <translation>Performing dye penetrant testing</translation>
+    </message>
+    <message>
+        <source>&amp;Magnetpulverprüfung</source>
+        <translation>&amp;Magnetic particle testing</translation>
+    </message>
+    <message>
+        <source>Durchführung des Magnetpulververfahrens</source>
+        <translation>Performing magnetic particle testing</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>velm: Die Ausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>velm: The output cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source> Der Ablauf ist angehalten; die Leertaste setzt ihn fort.</source>
+        <translation> The animation is paused; the space bar resumes it.</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopiert</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt).</source>
+        <translation>There is no home folder (HOME is not set).</translation>
+    </message>
+    <message>
+        <source>Der persönliche Ordner „%1“ (HOME) ist kein Ordner.</source>
+        <translation>The home folder “%1” (HOME) is not a folder.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei, kein Ordner</source>
+        <translation>a file stands in its place, not a folder</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert: </source>
+        <translation>Picture not saved: </translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>das Bild ist leer.</source>
+        <translation>the picture is empty.</translation>
+    </message>
+    <message>
+        <source>Bild gespeichert: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>zu viele Bilder mit dem Namen „%1“.</source>
+        <translation>too many pictures named “%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Neu Zeichnen</source>
+        <translation>&amp;Redraw</translation>
+    </message>
+    <message>
+        <source>Textseite</source>
+        <translation>Text page</translation>
+    </message>
+    <message>
+        <source>Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.</source>
+        <translation>A text page with %1 lines; it begins with “%2”.</translation>
+    </message>
+    <message>
+        <source>Zeitlupe ¼</source>
+        <translation>Slow motion ¼</translation>
+    </message>
+    <message>
+        <source>Zeitlupe ½</source>
+        <translation>Slow motion ½</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause · </source>
+        <translation>Pause · </translation>
+    </message>
+    <message>
+        <source>Leertaste = Pause, → = Schritt, −/+ = Zeitlupe</source>
+        <translation>Space = pause, → = step, −/+ = slow motion</translation>
+    </message>
+    <message>
+        <source>Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der</source>
+        <translation>The aim of non-destructive materials testing is to detect defects on</translation>
+    </message>
+    <message>
+        <source>Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden</source>
+        <translation>the surface and/or inside products of the metal-producing industry</translation>
+    </message>
+    <message>
+        <source>Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während</source>
+        <translation>and of workpieces before they are put into service or while they are</translation>
+    </message>
+    <message>
+        <source>ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen.</source>
+        <translation>in use, without damaging the material in the process.</translation>
+    </message>
+    <message>
+        <source>Verfahren und deren Anwendung:</source>
+        <translation>Methods and their applications:</translation>
+    </message>
+    <message>
+        <source>- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.</source>
+        <translation>- Capillary method (dye penetrant testing): locating surface cracks.</translation>
+    </message>
+    <message>
+        <source>- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen</source>
+        <translation>- Magnetic test methods: locating cracks and foreign inclusions</translation>
+    </message>
+    <message>
+        <source>  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.</source>
+        <translation>  in or near the surface of magnetisable materials.</translation>
+    </message>
+    <message>
+        <source>- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,</source>
+        <translation>- X-ray/gamma-ray testing: locating slag inclusions,</translation>
+    </message>
+    <message>
+        <source>  Lunkern und Seigerungen im Inneren des Werkstücks.</source>
+        <translation>  shrinkage cavities and segregations inside the workpiece.</translation>
+    </message>
+    <message>
+        <source>- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von</source>
+        <translation>- Ultrasonic testing: determining the size and depth of</translation>
+    </message>
+    <message>
+        <source>  Werkstofftrennungen im Inneren des Werkstoffs.</source>
+        <translation>  discontinuities inside the material.</translation>
+    </message>
+    <message>
+        <source>Einleitung zur zerstörungsfreien Werkstoffprüfung</source>
+        <translation>Introduction to non-destructive materials testing</translation>
+    </message>
+    <message>
+        <source>Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen</source>
+        <translation>Magnetic particle testing is suitable for locating surface cracks</translation>
+    </message>
+    <message>
+        <source>und von Rissen dicht unter der Oberfläche geeignet. Über die Tiefe eines</source>
+        <translation>and cracks just below the surface. However, it gives no information</translation>
+    </message>
+    <message>
+        <source>Fehlers gibt es jedoch keine Auskunft.</source>
+        <translation>about the depth of a defect.</translation>
+    </message>
+    <message>
+        <source>Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss</source>
+        <translation>This method requires a magnetic flux to be generated in the</translation>
+    </message>
+    <message>
+        <source>erzeugt wird. Es ist daher nur bei ferromagnetischen Stoffen anwendbar.</source>
+        <translation>workpiece. It can therefore only be used on ferromagnetic materials.</translation>
+    </message>
+    <message>
+        <source>Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung</source>
+        <translation>The method is based on the physical effect of the field being displaced</translation>
+    </message>
+    <message>
+        <source>durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.</source>
+        <translation>by cracks, slag inclusions, shrinkage cavities or other material defects.</translation>
+    </message>
+    <message>
+        <source>Allgemeines zum Magnetpulververfahren</source>
+        <translation>General notes on magnetic particle testing</translation>
+    </message>
+    <message>
+        <source> - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. </source>
+        <translation> - Magnetisation is done, e.g., with a yoke magnet. </translation>
+    </message>
+    <message>
+        <source> - Ein feines Eisenoxidpulver, meistens als Suspension </source>
+        <translation> - A fine iron oxide powder, usually as a suspension </translation>
+    </message>
+    <message>
+        <source>   in Öl, wird auf die Werkstückoberfläche aufgetragen. </source>
+        <translation>   in oil, is applied to the workpiece surface. </translation>
+    </message>
+    <message>
+        <source>   Dadurch werden die austretenden Kraftlinien sichtbar. </source>
+        <translation>   This makes the emerging field lines visible. </translation>
+    </message>
+    <message>
+        <source>   An Fehlstellen, wo das Magnetfeld gestört ist, </source>
+        <translation>   At defects, where the magnetic field is disturbed, </translation>
+    </message>
+    <message>
+        <source>   sammelt sich Magnetpulver an. </source>
+        <translation>   magnetic powder accumulates. </translation>
+    </message>
+    <message>
+        <source>Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer im Inneren.</source>
+        <translation>A workpiece in section with three defects: on the left one just below the surface, in the middle a crack that is open to the surface, on the right one deeper inside.</translation>
+    </message>
+    <message>
+        <source>Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht der Nordpol N, rechts der Südpol S.</source>
+        <translation>The workpiece is magnetised, for example with a yoke magnet: the north pole N is on the left, the south pole S on the right.</translation>
+    </message>
+    <message>
+        <source>Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an.</source>
+        <translation>Magnetic powder has been applied and makes the field lines visible: they run from N to S through the workpiece and bend around the three defects. Where the magnetic field is disturbed at a defect, the powder accumulates and shows it.</translation>
+    </message>
+    <message>
+        <source>Magnetpulververfahren Schritt für Schritt</source>
+        <translation>Magnetic particle testing step by step</translation>
+    </message>
+    <message>
+        <source> Fehlstellen </source>
+        <translation> Defects </translation>
+    </message>
+    <message>
+        <source> Durchführung des Magnetpulververfahrens </source>
+        <translation> Performing magnetic particle testing </translation>
+    </message>
+    <message>
+        <source>&amp;Magnetisierung</source>
+        <translation>&amp;Magnetisation</translation>
+    </message>
+    <message>
+        <source>Auftragen des Magnetpulvers</source>
+        <translation>Apply magnetic &amp;particles</translation>
+    </message>
+    <message>
+        <source>Das Farbeindringverfahren ist zur Lokalisierung von Oberflächenrissen</source>
+        <translation>Dye penetrant testing is suitable for locating surface cracks</translation>
+    </message>
+    <message>
+        <source>geeignet, die ohne diese Vorbehandlung der Werkstückoberfläche mit</source>
+        <translation>which, without this treatment of the workpiece surface, could not</translation>
+    </message>
+    <message>
+        <source>bloßem Auge nicht zu erkennen wären.</source>
+        <translation>be seen with the naked eye.</translation>
+    </message>
+    <message>
+        <source>Angewendet wird dieses Verfahren hauptsächlich bei metallischen</source>
+        <translation>This method is used mainly on metallic materials, but also on</translation>
+    </message>
+    <message>
+        <source>Werkstoffen, aber auch bei anderen Stoffen, sofern sie nicht porös sind.</source>
+        <translation>other materials, provided that they are not porous.</translation>
+    </message>
+    <message>
+        <source>Die Kapillarwirkung von Flüssigkeiten, also ihre Fähigkeit, in enge</source>
+        <translation>The capillary action of liquids, that is their ability to penetrate</translation>
+    </message>
+    <message>
+        <source>Spalten einzudringen, wird bei der Durchführung des Verfahrens genutzt.</source>
+        <translation>narrow gaps, is exploited when the method is carried out.</translation>
+    </message>
+    <message>
+        <source>Beim Farbeindringverfahren verwendet man eine sehr dünnflüssige Farbe,</source>
+        <translation>Dye penetrant testing uses a dye of very low viscosity which</translation>
+    </message>
+    <message>
+        <source>die tief in Spalten, Risse oder Poren eindringen kann. Als Eindringmittel</source>
+        <translation>can penetrate deep into gaps, cracks or pores. Hot oil is also used</translation>
+    </message>
+    <message>
+        <source>kommt außerdem heißes Öl zum Einsatz.</source>
+        <translation>as a penetrant.</translation>
+    </message>
+    <message>
+        <source>Allgemeines zum Farbeindringverfahren</source>
+        <translation>General notes on dye penetrant testing</translation>
+    </message>
+    <message>
+        <source> - Chemische Vorreinigung des Prüfkörpers. </source>
+        <translation> - Chemical pre-cleaning of the specimen. </translation>
+    </message>
+    <message>
+        <source> - Auftragung eines Eindringmittels geringer Viskosität </source>
+        <translation> - Application of a penetrant of low viscosity </translation>
+    </message>
+    <message>
+        <source>   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen </source>
+        <translation>   Capillary action lets it enter existing openings </translation>
+    </message>
+    <message>
+        <source>   Eindringzeit ca. 10 bis 30 Minuten. </source>
+        <translation>   Penetration time approx. 10 to 30 minutes. </translation>
+    </message>
+    <message>
+        <source> - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. </source>
+        <translation> - Removal of the penetrant and application of the absorbent developer. </translation>
+    </message>
+    <message>
+        <source> - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. </source>
+        <translation> - After developing, the defects are clearly visible. </translation>
+    </message>
+    <message>
+        <source>Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.</source>
+        <translation>A workpiece in section with three fine cracks reaching from the surface into the interior. Above it the first step: chemical pre-cleaning of the specimen.</translation>
+    </message>
+    <message>
+        <source>Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa 10 bis 30 Minuten.</source>
+        <translation>Red penetrant of low viscosity has been applied to the surface. It has entered the three cracks by capillary action; the penetration time is about 10 to 30 minutes.</translation>
+    </message>
+    <message>
+        <source>Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote Eindringmittel.</source>
+        <translation>The penetrant has been washed off the surface and a white layer of absorbent developer has been applied. The red penetrant is still in the three cracks.</translation>
+    </message>
+    <message>
+        <source>Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht und sind gut sichtbar.</source>
+        <translation>After developing, the developer has drawn red penetrant out above each crack: the three cracks show as red spots on the white layer and are clearly visible.</translation>
+    </message>
+    <message>
+        <source>Farbeindringverfahren Schritt für Schritt</source>
+        <translation>Dye penetrant testing step by step</translation>
+    </message>
+    <message>
+        <source> Durchführung des Farbeindringverfahrens </source>
+        <translation> Performing dye penetrant testing </translation>
+    </message>
+    <message>
+        <source> Werkstück </source>
+        <translation> Workpiece </translation>
+    </message>
+    <message>
+        <source> Risse </source>
+        <translation> Cracks </translation>
+    </message>
+    <message>
+        <source>&amp;Auftragung des Eindringmittels</source>
+        <translation>Apply &amp;penetrant</translation>
+    </message>
+    <message>
+        <source>Auftragung des &amp;Entwicklers</source>
+        <translation>Apply &amp;developer</translation>
+    </message>
+    <message>
+        <source>Nach &amp;dem Entwickeln</source>
+        <translation>&amp;After developing</translation>
+    </message>
+    <message>
+        <source>Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte erscheinen nicht.</source>
+        <translation>The Qt platform “%1” offers no fonts; the texts do not appear.</translation>
+    </message>
+    <message>
+        <source>Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz.</source>
+        <translation>The font “Liberation Sans” is missing (Debian package fonts-liberation2). The texts appear in a substitute font and do not fit into their space everywhere.</translation>
+    </message>
+    <message>
+        <source>velm: Der Bildschirm hat noch keine Größe (kein Ausgang eingeschaltet). Das Programm erscheint, sobald ein Bildschirm eingeschaltet ist.</source>
+        <translation>velm: The screen has no size yet (no output is switched on). The program appears as soon as a screen is switched on.</translation>
+    </message>
+    <message>
+        <source>velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). Bitte das Programm in einer grafischen Sitzung starten.</source>
+        <translation>velm: No graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Please start the program in a graphical session.</translation>
+    </message>
+    <message>
+        <source>velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.</source>
+        <translation>velm: The display “%1” cannot be reached. Please start in a graphical session or set DISPLAY to a running display.</translation>
+    </message>
+    <message>
+        <source>velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>velm: The Wayland display cannot be opened (no Wayland session, or Qt Wayland is missing). Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>velm: The Qt platform “%1” cannot be started. Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source> Qt meldet: „%1“</source>
+        <translation> Qt says: “%1”</translation>
+    </message>
+    <message>
+        <source>velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 bis %2); das Programm startet ohne ihn.</source>
+        <translation>velm: QT_SCALE_FACTOR=%1 is not a usable scale factor (numbers greater than 0 up to %2 are allowed); the program starts without it.</translation>
+    </message>
+    <message>
+        <source>Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine Fenster dieses Programms. %2</source>
+        <translation>velm: The Qt platform “%1” shows only Vulkan surfaces, no windows of this program. %2</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2</source>
+        <translation>velm: The Qt platform “%1” finds no screen. %2</translation>
+    </message>
+    <message>
+        <source>kein Platz auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the disk quota is exhausted</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no write permission</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>der Empfänger der Ausgabe ist beendet</source>
+        <translation>the receiver of the output has ended</translation>
+    </message>
+    <message>
+        <source>die Ausgabe ist geschlossen</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>das System meldet „%1“</source>
+        <translation>the system reports “%1”</translation>
+    </message>
+    <message>
+        <source> Oszillographenschirm </source>
+        <translation> Oscilloscope screen </translation>
+    </message>
+    <message>
+        <source>Werkstückdicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source> Prüfkopf </source>
+        <translation> Probe </translation>
+    </message>
+    <message>
+        <source> = Sender </source>
+        <translation> = transmitter </translation>
+    </message>
+    <message>
+        <source> + Empfänger </source>
+        <translation> + receiver </translation>
+    </message>
+    <message>
+        <source> Kopplungsmittel </source>
+        <translation> Couplant </translation>
+    </message>
+    <message>
+        <source> Eingangssignal </source>
+        <translation> Input signal </translation>
+    </message>
+    <message>
+        <source> Ausgangssignal </source>
+        <translation> Output signal </translation>
+    </message>
+    <message>
+        <source>Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.</source>
+        <translation>The pulse travels from the probe through the workpiece to the back wall.</translation>
+    </message>
+    <message>
+        <source>Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.</source>
+        <translation>The back-wall echo travels from the back wall back to the probe.</translation>
+    </message>
+    <message>
+        <source> Auf dem Schirm wächst die Zeitlinie nach rechts.</source>
+        <translation> On the screen the time base grows to the right.</translation>
+    </message>
+    <message>
+        <source>Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.</source>
+        <translation>No pulse is under way yet; the menu item “Pulse” sends one.</translation>
+    </message>
+    <message>
+        <source>Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.</source>
+        <translation>The back-wall echo has arrived: on the screen it stands %1 divisions to the right of the input signal. This distance shows the thickness of the workpiece.</translation>
+    </message>
+    <message>
+        <source>&amp;Impuls</source>
+        <translation>&amp;Pulse</translation>
+    </message>
+    <message>
+        <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper </source>
+        <translation> Ultrasonic testing with the pulse-echo technique: flaw-free specimen </translation>
+    </message>
+    <message>
+        <source> Impuls </source>
+        <translation> Pulse </translation>
+    </message>
+    <message>
+        <source>  Echo  </source>
+        <translation>  Echo  </translation>
+    </message>
+    <message>
+        <source> Werkstückdicke </source>
+        <translation> Thickness </translation>
+    </message>
+    <message>
+        <source>Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.</source>
+        <translation>On the left a flaw-free workpiece in section, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the input signal.</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)</source>
+        <translation>Ultrasonic testing: pulse-echo technique 1 (schematic)</translation>
+    </message>
+    <message>
+        <source>Impuls-Echo-Verfahren am fehlerfreien Prüfkörper</source>
+        <translation>Pulse-echo technique on a flaw-free specimen</translation>
+    </message>
+    <message>
+        <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler </source>
+        <translation> Ultrasonic testing with the pulse-echo technique: specimen with flaw </translation>
+    </message>
+    <message>
+        <source>  Rückwandecho  </source>
+        <translation>  Back-wall echo  </translation>
+    </message>
+    <message>
+        <source>Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.</source>
+        <translation>On the left a workpiece in section with a flaw at about half its depth, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the input signal.</translation>
+    </message>
+    <message>
+        <source>  Fehlerecho  </source>
+        <translation>  Flaw echo  </translation>
+    </message>
+    <message>
+        <source> Fehler </source>
+        <translation> Flaw </translation>
+    </message>
+    <message>
+        <source> Fehlertiefe </source>
+        <translation> Flaw depth </translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)</source>
+        <translation>Ultrasonic testing: pulse-echo technique 2 (schematic)</translation>
+    </message>
+    <message>
+        <source>Impuls-Echo-Verfahren am Prüfkörper mit Fehler</source>
+        <translation>Pulse-echo technique on a specimen with a flaw</translation>
+    </message>
+    <message>
+        <source> Die Mitte der Wellenfront läuft auf den Fehler zu.</source>
+        <translation> The centre of the wave front is travelling towards the flaw.</translation>
+    </message>
+    <message>
+        <source> Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft zum Prüfkopf zurück.</source>
+        <translation> At the flaw the centre of the wave front is reflected: the flaw echo travels back to the probe.</translation>
+    </message>
+    <message>
+        <source> Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal.</source>
+        <translation> The flaw echo has already arrived: on the screen it stands %1 divisions to the right of the input signal.</translation>
+    </message>
+    <message>
+        <source>Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der Fehler liegt also in etwa %3 % der Werkstückdicke.</source>
+        <translation>Both echoes have arrived: on the screen the smaller flaw echo stands %1 divisions to the right of the input signal, the back-wall echo %2 divisions. So the flaw lies at about %3 % of the workpiece thickness.</translation>
+    </message>
+    <message>
+        <source>Abfahren eines Werkstückes mit einem Ultraschallprüfkopf</source>
+        <translation>Scanning a workpiece with an ultrasonic probe</translation>
+    </message>
+    <message>
+        <source>Prüfplatte und Oszillographenschirm</source>
+        <translation>Test plate and oscilloscope screen</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>on the right</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>near the top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>near the bottom</translation>
+    </message>
+    <message>
+        <source>in der Mitte</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source> in der Mitte</source>
+        <translation> in the middle</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein</source>
+        <translation>Arrow keys = move probe, with Shift finely</translation>
+    </message>
+    <message>
+        <source>Fehlerbehaftetes Werkstück</source>
+        <translation>Workpiece with flaws</translation>
+    </message>
+    <message>
+        <source> Rückwandecho </source>
+        <translation> Back-wall echo </translation>
+    </message>
+    <message>
+        <source> Fehler unterschiedlicher </source>
+        <translation> Flaws at different </translation>
+    </message>
+    <message>
+        <source> Tiefenlage </source>
+        <translation> depths </translation>
+    </message>
+    <message>
+        <source> werden angezeigt </source>
+        <translation> are displayed </translation>
+    </message>
+    <message>
+        <source>Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm. „Start“ schaltet den Prüfkopf ein.</source>
+        <translation>On the left a workpiece with flaws seen from above, a plate with seven small flaws at different depths; on the right an oscilloscope screen. “Start” switches the probe on.</translation>
+    </message>
+    <message>
+        <source>Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten über die Platte. Der Schirm zeigt, was unter ihm liegt.</source>
+        <translation>The probe is switched on: move it over the plate with the mouse or the arrow keys. The screen shows what lies beneath it.</translation>
+    </message>
+    <message>
+        <source>Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
+        <translation>The probe is %1 of the plate, not over any flaw. The screen shows only the input signal and the full back-wall echo.</translation>
+    </message>
+    <message>
+        <source>Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist dafür kleiner.</source>
+        <translation>The probe is over the flaw %1. Between the input signal and the back-wall echo the screen shows a flaw echo at about %2 % of the way: the flaw lies at about %2 % of the plate thickness. The back-wall echo is correspondingly smaller.</translation>
+    </message>
+    <message>
+        <source> Es ist das höchste Fehlerecho: der größte Fehler.</source>
+        <translation> It is the highest flaw echo: the largest flaw.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stopp</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Die Frequenz von Ultraschallwellen liegt oberhalb der Hörgrenze des</source>
+        <translation>The frequency of ultrasonic waves lies above the limit of human</translation>
+    </message>
+    <message>
+        <source>Menschen (16 bis 20 kHz). In der Technik verwendet man Ultraschall mit</source>
+        <translation>hearing (16 to 20 kHz). In engineering, ultrasound is used at</translation>
+    </message>
+    <message>
+        <source>Frequenzen zwischen 0,5 und 15 MHz. Die Schallgeschwindigkeit hängt</source>
+        <translation>frequencies between 0.5 and 15 MHz. The speed of sound depends</translation>
+    </message>
+    <message>
+        <source>vom Werkstoff ab, in dem sich die Schallwellen ausbreiten.</source>
+        <translation>on the material in which the sound waves propagate.</translation>
+    </message>
+    <message>
+        <source>Fehlstellen, aber auch die Werkstückoberfläche reflektieren die</source>
+        <translation>Flaws, but also the surface of the workpiece, reflect the</translation>
+    </message>
+    <message>
+        <source>Schallwellen. Daher muss der Sender über ein Koppelmittel (Öl, Wasser)</source>
+        <translation>sound waves. The transmitter must therefore be connected to the</translation>
+    </message>
+    <message>
+        <source>mit der Werkstückoberfläche verbunden werden.</source>
+        <translation>workpiece surface through a couplant (oil, water).</translation>
+    </message>
+    <message>
+        <source>Ein Fehler kann festgestellt werden, wenn er senkrecht zur Schallrichtung</source>
+        <translation>A flaw can be detected if, perpendicular to the direction of sound,</translation>
+    </message>
+    <message>
+        <source>mindestens so groß ist wie die halbe Wellenlänge des Schalls.</source>
+        <translation>it is at least as large as half the wavelength of the sound.</translation>
+    </message>
+    <message>
+        <source>Beim Durchschallungsverfahren arbeitet man mit einem Sender, der die</source>
+        <translation>The through-transmission technique works with a transmitter that</translation>
+    </message>
+    <message>
+        <source>Schallwellen in den Werkstoff einleitet, und einem getrennten Empfänger,</source>
+        <translation>sends the sound waves into the material and a separate receiver</translation>
+    </message>
+    <message>
+        <source>der sich auf der gegenüberliegenden Seite des Prüfstücks befindet.</source>
+        <translation>placed on the opposite side of the test piece.</translation>
+    </message>
+    <message>
+        <source>Für die praktische Anwendung ist jedoch das Impuls-Echo-Verfahren</source>
+        <translation>In practice, however, the pulse-echo technique is of greater</translation>
+    </message>
+    <message>
+        <source>von größerer Bedeutung. Bei ihm wird ein und derselbe Prüfkopf</source>
+        <translation>importance. In this technique one and the same probe is operated</translation>
+    </message>
+    <message>
+        <source>abwechselnd als Sender und als Empfänger der Schallwellen geschaltet.</source>
+        <translation>alternately as transmitter and as receiver of the sound waves.</translation>
+    </message>
+    <message>
+        <source>Allgemeines zur Ultraschallprüfung</source>
+        <translation>General notes on ultrasonic testing</translation>
+    </message>
+    <message>
+        <source> Röntgenröhre </source>
+        <translation> X-ray tube </translation>
+    </message>
+    <message>
+        <source> Kühlung </source>
+        <translation> Cooling </translation>
+    </message>
+    <message>
+        <source>Anode</source>
+        <translation>Anode</translation>
+    </message>
+    <message>
+        <source> Kathode </source>
+        <translation> Cathode </translation>
+    </message>
+    <message>
+        <source> Lunker </source>
+        <translation> Cavity </translation>
+    </message>
+    <message>
+        <source> Durchstrahlung mit Röntgenstrahlen </source>
+        <translation> Radiography with X-rays </translation>
+    </message>
+    <message>
+        <source> (schematisch) </source>
+        <translation> (schematic) </translation>
+    </message>
+    <message>
+        <source>Schwärzung</source>
+        <translation>Film density</translation>
+    </message>
+    <message>
+        <source>Durchstrahlung mit Röntgenstrahlen (schematisch)</source>
+        <translation>Radiography with X-rays (schematic)</translation>
+    </message>
+    <message>
+        <source>Röntgenröhre und Durchstrahlung eines Werkstücks</source>
+        <translation>X-ray tube and radiography of a workpiece</translation>
+    </message>
+    <message>
+        <source> Elektronen </source>
+        <translation> Electrons </translation>
+    </message>
+    <message>
+        <source> Röntgenstrahlen </source>
+        <translation> X-rays </translation>
+    </message>
+    <message>
+        <source>Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; daneben ein Diagramm für die Schwärzung des Films über seine Höhe.</source>
+        <translation>On the left an X-ray tube in section: the cathode at the bottom, the cooled anode with its inclined face at the top. On the right a workpiece with a shrinkage cavity, behind it a film; beside it a chart of the film&apos;s density over its height.</translation>
+    </message>
+    <message>
+        <source> Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.</source>
+        <translation> The tube is switched off; “Start” switches it on.</translation>
+    </message>
+    <message>
+        <source> Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.</source>
+        <translation> The tube is running: electrons fly from the cathode to the anode.</translation>
+    </message>
+    <message>
+        <source> Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.</source>
+        <translation> The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
+    </message>
+    <message>
+        <source> Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
+        <translation> The film is blackened: more strongly behind the shrinkage cavity, because more radiation passes through the workpiece there.</translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine</source>
+        <translation>X-rays are electromagnetic oscillations. They have a</translation>
+    </message>
+    <message>
+        <source>kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.</source>
+        <translation>shorter wavelength and a higher energy than visible light.</translation>
+    </message>
+    <message>
+        <source>Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode</source>
+        <translation>They are produced when electrons leaving a current-carrying cathode</translation>
+    </message>
+    <message>
+        <source>aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher</source>
+        <translation>made of tungsten are accelerated by an applied high voltage and</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit auf eine Anode geschleudert werden.</source>
+        <translation>hurled onto an anode at high speed.</translation>
+    </message>
+    <message>
+        <source>Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt.</source>
+        <translation>These X-rays are used for the radiographic testing of materials.</translation>
+    </message>
+    <message>
+        <source>In fehlerhaften Werkstücken werden die durchdringenden Strahlen</source>
+        <translation>In defective workpieces, the penetrating rays are attenuated to</translation>
+    </message>
+    <message>
+        <source>unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf</source>
+        <translation>different degrees. Defects can therefore be recognised on an</translation>
+    </message>
+    <message>
+        <source>einem Röntgenfilm an einer stärkeren Schwärzung.</source>
+        <translation>X-ray film by a higher film density.</translation>
+    </message>
+    <message>
+        <source>Allgemeines zur Röntgenprüfung</source>
+        <translation>General notes on X-ray testing</translation>
+    </message>
+    <message>
+        <source>Wellenlängenbereiche für elektromagnetische Strahlung, die in der</source>
+        <translation>Wavelength ranges of electromagnetic radiation used in</translation>
+    </message>
+    <message>
+        <source>Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und</source>
+        <translation>X-ray testing, structure analysis (X-ray diffraction) and</translation>
+    </message>
+    <message>
+        <source>Elementanalyse (Spektralanalyse) genutzt werden.</source>
+        <translation>elemental analysis (spectral analysis).</translation>
+    </message>
+    <message>
+        <source>Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden</source>
+        <translation>Wavelength ranges used in X-ray testing and analysis</translation>
+    </message>
+    <message>
+        <source>Diagramm der Wellenlängenbereiche</source>
+        <translation>Diagram of the wavelength ranges</translation>
+    </message>
+    <message>
+        <source>Eine Skala der Wellenlänge von 10 hoch minus 6 Meter links bis 10 hoch minus 12 Meter rechts, jeder Teilstrich eine Zehnerpotenz. Ganz links das sichtbare Licht als schmales Farbband, genutzt in der Lichtmikroskopie. Der rote Balken der Röntgenstrahlen reicht von 10 hoch minus 8 bis unter 10 hoch minus 11 Meter, der violette Balken der Gamma-Strahlen von knapp unter 10 hoch minus 9 bis unter 10 hoch minus 11 Meter. Darüber die Klammern der Röntgenspektralanalyse, von zwischen 10 hoch minus 8 und 10 hoch minus 9 bis 10 hoch minus 11 Meter, und der Röntgenbeugung, von zwischen 10 hoch minus 9 und 10 hoch minus 10 bis 10 hoch minus 11 Meter.</source>
+        <translation>A wavelength scale from 10 to the power of minus 6 metres on the left to 10 to the power of minus 12 metres on the right, each division a power of ten. At the far left visible light as a narrow colour band, used in light microscopy. The red bar of the X-rays reaches from 10 to the minus 8 to below 10 to the minus 11 metres, the violet bar of the gamma rays from just below 10 to the minus 9 to below 10 to the minus 11 metres. Above them the brackets of X-ray spectral analysis, from between 10 to the minus 8 and 10 to the minus 9 up to 10 to the minus 11 metres, and of X-ray diffraction, from between 10 to the minus 9 and 10 to the minus 10 up to 10 to the minus 11 metres.</translation>
+    </message>
+    <message>
+        <source>Sichtbares Licht</source>
+        <translation>Visible light</translation>
+    </message>
+    <message>
+        <source>Lichtmikroskopie</source>
+        <translation>Light microscopy</translation>
+    </message>
+    <message>
+        <source>GAMMA-Strahlen</source>
+        <translation>GAMMA rays</translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlen</source>
+        <translation>X-rays</translation>
+    </message>
+    <message>
+        <source>Röntgenspektralanalyse</source>
+        <translation>X-ray spectral analysis</translation>
+    </message>
+    <message>
+        <source>Röntgenbeugung</source>
+        <translation>X-ray diffraction</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Fehlerfreier Prüfkörper</source>
+        <translation>Ultrasonic testing: flaw-free specimen</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Fehlerbehafteter Prüfkörper</source>
+        <translation>Ultrasonic testing: specimen with a flaw</translation>
+    </message>
+</context>
+</TS>
