@@ -15,10 +15,15 @@ client_top() {
     [ -n "$TOP" ] || { WHY="no band below the menu bar in $1"; return 1; }
 }
 
-# painted FILE: takes a screenshot once the band below the menu bar shows.
+# painted FILE X DY RRGGBB: takes a screenshot once the band below the menu bar shows and
+# the lesson's own pixel (X, DY below the band's first row) has its colour: while the
+# lesson maps, the main window below it shows a band of its own, lower down.
 painted() {
+    local got
     screenshot "$1"
-    client_top "$1"
+    client_top "$1" || return 1
+    got=$(pixel "$1" "$2" $((TOP + $3)))
+    [ "${got^^}" = "$4" ] || { WHY="the lesson window is not painted yet"; return 1; }
 }
 
 # differing FILE1 FILE2 GEOMETRY: how many pixels of a region differ.
@@ -31,10 +36,10 @@ shot="$E2E_WORK/chart.png"
 open_lesson r 2
 chart=$(wait_window "^Wellenl")
 wait_size "$chart" 800 600 "chart window"
-eventually painted "$shot"
-top=$TOP
 # PaintBoxHaupt lies at (5, 5) of the client area; the band starts at x = 142, the
 # chart box spans y = 185 ... 380 of the paint box.
+eventually painted "$shot" $((5 + 450)) $((5 + 500)) C1FFC1  # the chart's panel
+top=$TOP
 at() { echo $((5 + $1)) $((top + 5 + $2)); }
 checks=(
     "142 300 FF0000 band: red"
@@ -64,7 +69,7 @@ open_lesson r 3
 tube=$(wait_window "^Durchstrahlung mit R")
 focus "$tube"
 still="$E2E_WORK/still.png"
-eventually painted "$still"
+eventually painted "$still" 170 280 FFFF80  # the tube
 top=$TOP
 client="800x$((600 - top))+0+$top"
 scene="580x515+20+$((top + 10))"
