@@ -13,6 +13,7 @@
 #include "app/UnitStart.h"
 #include "platform/Language.h"
 #include "ultrasonic/UnitUS1.h"
+#include "ultrasonic/UnitUS2.h"
 
 using namespace platform;
 using testing_support::Open;
@@ -96,6 +97,24 @@ TEST(LanguageTest, WindowsSpeakTheChosenLanguage) {
             FormUS1->PictureAccess().description.contains(QString::fromUtf8(row.description)))
             << FormUS1->PictureAccess().description.toStdString();
         FormUS1->Close();
+    }
+}
+
+// Readings in the descriptions are written as the language writes numbers.
+TEST(LanguageTest, ReadingsInTheLanguagesNumbers) {
+    const struct {
+        TLanguage language;
+        const char* reading;
+    } rows[] = {{TLanguage::German, "6,2"}, {TLanguage::English, "6.2"}};
+    for (const auto& row : rows) {
+        Speaking speaking(row.language);
+        ProgramAt program(800, 600);
+        Open(*FormUS2);
+        FormUS2->NeuerImpuls1.Click();
+        while (FormUS2->TimerImpuls.Enabled) FormUS2->TimerImpuls.Tick();
+        EXPECT_TRUE(FormUS2->PictureAccess().description.contains(QString::fromUtf8(row.reading)))
+            << FormUS2->PictureAccess().description.toStdString();
+        FormUS2->Close();
     }
 }
 

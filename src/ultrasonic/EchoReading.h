@@ -8,9 +8,12 @@
 #include <QString>
 #include <cmath>
 
-// A number of divisions as a German reader writes it: "10", "6,2".
+#include "platform/Language.h"
+
+// A number of divisions as a reader of the program's language writes it: "6,2", "6.2".
 inline QString DivisionsText(double divisions) {
-    return QLocale(QLocale::German).toString(divisions, 'g', 3);
+    const bool english = platform::Language() == platform::TLanguage::English;
+    return QLocale(english ? QLocale::English : QLocale::German).toString(divisions, 'g', 3);
 }
 
 // A share of the thickness in whole tens of percent, the precision a reading off the

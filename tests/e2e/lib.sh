@@ -255,6 +255,25 @@ shows() {
     done
 }
 
+# steady FILE [GEOMETRY]: FILE holds a screenshot once two in a row agree (within the
+# region GEOMETRY, WxH+X+Y): the screen has settled, the window painted in full.
+steady() {
+    screenshot "$1"
+    eventually same_as_before "$@"
+}
+same_as_before() {
+    local d
+    screenshot "$1.again.png"
+    d=$(compare -metric AE "$1${2:+[$2]}" "$1.again.png${2:+[$2]}" null: 2>&1 || true)
+    if [ "${d%% *}" = 0 ]; then
+        rm -f "$1.again.png"
+        return 0
+    fi
+    mv "$1.again.png" "$1"
+    WHY="the screen keeps changing ($d pixels)"
+    return 1
+}
+
 # wait_pixels FILE "X Y RRGGBB WHAT"...: waits until one screenshot shows every listed
 # pixel in its colour; FILE then holds that screenshot.
 wait_pixels() { eventually shows "$@"; }

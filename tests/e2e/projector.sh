@@ -61,6 +61,7 @@ for option in "" --projektor; do
     launch_velm $option --lektion impuls-echo-1
     id=$(wait_window "$caption")
     painted 670 400
+    steady "$shot"
     cp "$shot" "$E2E_WORK/at1024$option.png"
     end_from_lesson "$id" "$caption"
 done

@@ -79,16 +79,7 @@ cx=660 cy=$((top + 10 + 160))
 wait_pixels "$still" "$cx $cy FFFFFF empty film before the start" \
     "170 $((top + 280)) FFFF80 tube" "500 $((top + 280)) C0C0C0 workpiece"
 # The still picture, once two screenshots in a row agree on it.
-same_twice() {
-    screenshot "$E2E_WORK/again.png"
-    local d
-    d=$(differing "$still" "$E2E_WORK/again.png" "$client")
-    [ "${d%% *}" = 0 ] && return 0
-    cp "$E2E_WORK/again.png" "$still"
-    WHY="the still scene keeps changing ($d pixels)"
-    return 1
-}
-eventually same_twice
+steady "$still" "$client"
 
 # Alt+S highlights "&Start", the first item with S; Return runs it.
 keys alt+s Return
