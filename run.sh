@@ -14,10 +14,8 @@ if [ "${1:-}" = --build-dir ]; then
     build=$2
     shift 2
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "velm needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-    exit 1
-fi
+# Whether a display is needed is the program's to say: --help, --version and a wrong
+# option need none, and without one it says so in its own language.
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
@@ -31,7 +29,8 @@ if ! configured; then
     cmake --preset run -B "$build" >/dev/null
 fi
 if [ -w "$build" ]; then
-    cmake --build "$build" --target velm -j"$(nproc)"
+    # The build's progress on standard error: standard output is the program's (--help).
+    cmake --build "$build" --target velm -j"$(nproc)" >&2
 elif [ ! -x "$build/velm" ]; then
     echo "run.sh: $build cannot be written to and holds no finished build" >&2
     exit 1

@@ -42,18 +42,6 @@ Lessons:
 </translation>
     </message>
     <message>
-        <source>
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner.
-In den Animationen: Leertaste hält an und setzt fort, → geht angehalten
-einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.
-</source>
-        <translation>
-Keys in every lesson: Ctrl+S saves the picture in the Pictures folder.
-In the animations: Space pauses and resumes, → takes a paused animation
-one step further, − and + set the slow motion (½, ¼).
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option „%1“</source>
         <translation>unknown option “%1”</translation>
     </message>
@@ -1070,6 +1058,25 @@ one step further, − and + set the slow motion (½, ¼).
     <message>
         <source>Ultraschallprüfung: Fehlerbehafteter Prüfkörper</source>
         <translation>Ultrasonic testing: specimen with a flaw</translation>
+    </message>
+    <message>
+        <source>
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
+Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
+In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
+→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
+Zeitlupe ein (½, ¼).
+Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
+der Umschalttaste in feinen Schritten.
+</source>
+        <translation>
+Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
+Ctrl+C copies it to the clipboard, Esc closes the lesson.
+In the animations: Space pauses the run and lets it go on;
+→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
+When scanning the test plate: the arrow keys move the probe, with Shift
+in fine steps.
+</translation>
     </message>
 </context>
 </TS>

@@ -50,9 +50,13 @@ QString HelpText() {
            Tr(QT_TRANSLATE_NOOP(
                "velm",
                "\n"
-               "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner.\n"
-               "In den Animationen: Leertaste hält an und setzt fort, → geht angehalten\n"
-               "einen Schritt weiter, − und + stellen die Zeitlupe (½, ¼) ein.\n"));
+               "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,\n"
+               "Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.\n"
+               "In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;\n"
+               "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
+               "Zeitlupe ein (½, ¼).\n"
+               "Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit\n"
+               "der Umschalttaste in feinen Schritten.\n"));
 }
 
 // Qt's own options, which the QApplication takes from the command line: those that take
