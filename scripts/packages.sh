@@ -26,6 +26,6 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools 
                 fonts-liberation2 libqt6svg6)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream tesseract-ocr tesseract-ocr-deu
-               dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+               dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 man-db groff-base)
 # scripts/build-deb.sh: the Debian package tools and what debian/control asks to build.
 DEB_PACKAGES=(dpkg-dev debhelper lintian libgtest-dev)

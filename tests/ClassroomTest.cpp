@@ -196,7 +196,7 @@ TEST(ClassroomTest, SecondStatusPanelShowsTheState) {
         Open(*FormUS2);
         FormUS2->NeuerImpuls1.Click();
         Play(*FormUS2, c.script);
-        EXPECT_EQ(FormUS2->StatusBar1.SecondText(), c.shown);
+        EXPECT_EQ(FormUS2->StatusBar1.SecondText(), c.shown + ", F1 = Hilfe");
         EXPECT_EQ(FormUS2->StatusBar1.SimpleText(), "ESC = Abbruch");
         FormUS2->Close();
     }
@@ -260,7 +260,7 @@ TEST_P(Animated, ClosingAPausedWindowEndsTheRun) {
         EXPECT_EQ(t->Slowdown, 1);
     }
     Open(Form());
-    EXPECT_EQ(Controls().StateText(), Form().StatusBar1.SecondText());
+    EXPECT_EQ(Controls().StateText() + ", F1 = Hilfe", Form().StatusBar1.SecondText());
     EXPECT_FALSE(Controls().Paused());
     EXPECT_EQ(Controls().Slowdown(), 1);
 }

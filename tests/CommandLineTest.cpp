@@ -29,6 +29,8 @@ TEST(CommandLineTest, Cases) {
         const char* lesson;  // opened at start
         const char* says;    // part of the text printed
         bool projector = false;
+        bool exercise = false;
+        std::uint32_t seed = 0;
     } cases[] = {
         {{}, true, 0, nullptr, ""},
         {{"--lektion", "impuls-echo-2"}, true, 0, "impuls-echo-2", ""},
@@ -60,6 +62,29 @@ TEST(CommandLineTest, Cases) {
         {{"--sprache", "fr"}, false, 2, nullptr, "unbekannte Sprache „fr“ (de oder en)"},
         {{"--sprache"}, false, 2, nullptr, "nach --sprache die Sprache"},
         {{"--help"}, false, 0, nullptr, "  --sprache de|en "},
+        {{"--help"}, false, 0, nullptr, "  --aufgabe [NUMMER] "},
+        // The exercise opens the plate scan, with or without a number.
+        {{"--aufgabe"}, true, 0, "pruefplatte", "", false, true, 0},
+        {{"--aufgabe", "7"}, true, 0, "pruefplatte", "", false, true, 7},
+        {{"--aufgabe=99999"}, true, 0, "pruefplatte", "", false, true, 99999},
+        {{"--lektion", "pruefplatte", "--aufgabe", "12"},
+         true,
+         0,
+         "pruefplatte",
+         "",
+         false,
+         true,
+         12},
+        {{"--aufgabe", "--lektion", "pruefplatte"}, true, 0, "pruefplatte", "", false, true, 0},
+        {{"--aufgabe", "3", "--projektor"}, true, 0, "pruefplatte", "", true, true, 3},
+        {{"--aufgabe", "0"}, false, 2, nullptr, "von 1 bis 99999, nicht „0“"},
+        {{"--aufgabe", "100000"}, false, 2, nullptr, "nicht „100000“"},
+        {{"--aufgabe=sieben"}, false, 2, nullptr, "nicht „sieben“"},
+        {{"--lektion", "einleitung", "--aufgabe"},
+         false,
+         2,
+         nullptr,
+         "nur beim Abfahren der Prüfplatte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -70,6 +95,8 @@ TEST(CommandLineTest, Cases) {
         EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << o.text.toStdString();
         EXPECT_EQ(o.lesson ? o.lesson->lesson : std::string("-"), c.lesson ? c.lesson : "-");
         EXPECT_EQ(o.projector, c.projector);
+        EXPECT_EQ(o.exercise, c.exercise);
+        EXPECT_EQ(o.exerciseSeed, c.seed);
     }
 }
 

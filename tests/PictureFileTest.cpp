@@ -5,8 +5,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "frame/PictureFile.h"
 #include "ultrasonic/UnitUS2.h"
@@ -317,7 +320,7 @@ TEST(PictureFileTest, CtrlSSavesThePictureAndTheStateComesBack) {
     f.KeyDown(Qt::Key_Minus);
     f.KeyDown(Qt::Key_Space);
     const QString state = f.StatusBar1.SecondText();
-    EXPECT_EQ(state, "Pause · Zeitlupe ¼");
+    EXPECT_EQ(state, "Pause · Zeitlupe ¼, F1 = Hilfe");
     const QImage seen = testing_support::Grab(f);
     const QImage picture = seen.copy(0, 0, seen.width(), seen.height() - f.StatusBar1.Height);
 
@@ -342,6 +345,39 @@ TEST(PictureFileTest, CtrlSSavesThePictureAndTheStateComesBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.StatusBar1.Message().isEmpty(); }, 10000));
     EXPECT_EQ(f.StatusBar1.SecondText(), state);
     f.Close();
+}
+
+// Ctrl+C puts on the clipboard the very image Ctrl+S saves, in every lesson window, also
+// in the middle of a paused run.
+TEST(PictureFileTest, CtrlCCopiesTheImageCtrlSSaves) {
+    Sandbox sandbox;
+    sandbox.UserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const QString folder = QString::fromLocal8Bit(sandbox.home) + "/Bilder";
+    ProgramAt program(1024, 768);
+    FormUS2->NeuerImpuls1.Click();
+    for (TLessonForm* f : testing_support::WindowsOfKind<TLessonForm>()) {
+        SCOPED_TRACE(f->Caption.toStdString());
+        Open(*f);
+        if (f == FormUS2) {
+            f->KeyDown(Qt::Key_Space);
+            f->KeyDown(Qt::Key_Right);
+        }
+        QGuiApplication::clipboard()->clear();
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        EXPECT_TRUE(f->KeyDown(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_EQ(f->StatusBar1.Message(), "Bild in die Zwischenablage kopiert");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), before) << "Ctrl+C saved a file";
+        EXPECT_TRUE(f->KeyDown(Qt::Key_S, Qt::ControlModifier));
+        QStringList saved = QDir(folder).entryList(QDir::Files);
+        for (const QString& file : before) saved.removeOne(file);
+        ASSERT_EQ(saved.size(), 1);
+        const QImage copied =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(copied.isNull());
+        EXPECT_EQ(copied,
+                  QImage(folder + "/" + saved.front()).convertToFormat(QImage::Format_RGB32));
+        f->Close();
+    }
 }
 
 }  // namespace

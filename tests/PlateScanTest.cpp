@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "TestSupport.h"
+#include "frame/Colours.h"
+#include "platform/Language.h"
 #include "ultrasonic/UnitUS3.h"
 
 using namespace platform;
@@ -53,6 +55,11 @@ class Scan {
     // A mouse move at a position of the paint boxes, and the repaint it causes.
     void Move(int x, int y) {
         form.MouseMove(form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
+        form.Update();
+    }
+    // A click of the left button at a position of the paint boxes.
+    void Click(int x, int y) {
+        form.MouseDown(mbLeft, form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
         form.Update();
     }
     // A key as the window gets it, and the repaint it causes.
@@ -435,6 +442,229 @@ TEST(PlateScanTest, KeysGoOnFromTheMouseAndStayOnThePlate) {
     scan.calls.clear();
     scan.Key(Qt::Key_Left);
     EXPECT_TRUE(scan.calls.empty());
+}
+
+// --- the exercise ---
+
+// Where the probe finds a defect: the middle of its box.
+std::pair<int, int> Middle(const Scan& scan, const Box& box) {
+    return {scan.sx((box.left + box.right) / 2.0), scan.sy((box.top + box.bottom) / 2.0)};
+}
+
+// A shade's brightness, to compare the record's shades.
+int Brightness(TColor c) {
+    return int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF);
+}
+
+// The plate of a seed shows none of its defects; over each defect of the table the
+// screen lights its echo (and cuts the back-wall echo) exactly where the plate hides it.
+TEST(PlateScanTest, TheExercisesScreenShowsTheHiddenDefectsOnly) {
+    const struct {
+        std::uint32_t seed;
+        std::vector<int> hidden;
+    } seeds[] = {{7, {1, 3, 5}}, {42, {0, 1, 5, 6}}, {99999, {0, 3, 4, 5, 6}}};
+    for (const auto [w, h] : {ScreenSize{800, 600}, ScreenSize{1024, 768}}) {
+        for (const auto& seed : seeds) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed.seed);
+            Scan scan(w, h);
+            scan.form.StartExercise(seed.seed);
+            EXPECT_EQ(scan.form.Exercise->Present(), seed.hidden);
+            EXPECT_EQ(scan.At(scan.sx(320), scan.sy(206)), clGray) << "defect 5 hidden";
+            scan.Menu(scan.form.Start1);
+            for (int d = 0; d < int(std::size(kBoxes)); ++d) {
+                SCOPED_TRACE(testing::Message() << "defect " << d + 1);
+                const bool hidden = std::count(seed.hidden.begin(), seed.hidden.end(), d) > 0;
+                scan.calls.clear();
+                const auto [x, y] = Middle(scan, kBoxes[d]);
+                scan.Move(x, y);
+                EXPECT_EQ(scan.EchoColor(kBoxes[d]), hidden ? clLime : clGray);
+                EXPECT_EQ(scan.BackWallTipColor(), hidden ? clGray : clLime);
+            }
+        }
+    }
+}
+
+// Only the cells the probe visited are shaded: light where only the back wall answered,
+// blue over a defect, the darker the shallower; a cell keeps what it recorded first.
+TEST(PlateScanTest, TheRecordShadesWhatTheScreenShowedWhereTheProbeWent) {
+    for (const auto [w, h] : {ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Scan scan(w, h);
+        scan.form.StartExercise(7);  // defects 2, 4 and 6
+        scan.Menu(scan.form.Start1);
+        const auto at = [&](double x, double y) { return scan.At(scan.sx(x), scan.sy(y)); };
+        // Over defect 6 (the shallowest), 4 and 2 (the deepest), and beside them; then
+        // away, so that the probe's circle covers none of them.
+        scan.Move(scan.sx(160), scan.sy(307));
+        scan.Move(scan.sx(210), scan.sy(207));
+        scan.Move(scan.sx(330), scan.sy(127));
+        scan.Move(scan.sx(62), scan.sy(82));
+        scan.Move(scan.sx(390), scan.sy(390));
+        const TColor shallow = at(160, 307), middle = at(210, 207), deep = at(330, 127);
+        EXPECT_EQ(at(62, 82), kRecordBackWall);
+        EXPECT_LT(Brightness(shallow), Brightness(middle));
+        EXPECT_LT(Brightness(middle), Brightness(deep));
+        EXPECT_LT(Brightness(deep), Brightness(kRecordBackWall));
+        for (const auto& [x, y] : {std::pair{130, 127}, std::pair{300, 350}, std::pair{110, 207}})
+            EXPECT_EQ(at(x, y), clGray) << "never visited: " << x << "," << y;
+
+        // Out and back: the cell at the defect's left edge recorded the echo first; the
+        // same cell reached beside the defect keeps it.
+        scan.Move(scan.sx(212), scan.sy(202));
+        scan.Move(scan.sx(300), scan.sy(300));
+        scan.Move(scan.sx(62), scan.sy(82));
+        scan.Move(scan.sx(390), scan.sy(390));
+        const TColor edge = at(212, 202);
+        EXPECT_NE(edge, kRecordBackWall);
+        scan.Move(scan.sx(214), scan.sy(199));
+        scan.Move(scan.sx(390), scan.sy(390));
+        EXPECT_EQ(at(212, 202), edge);
+        EXPECT_EQ(scan.form.Exercise->Cell(int((212 - 30) / 5), int((202 - 50) / 5)).reading,
+                  TScanExercise::TReading::DefectEcho);
+    }
+}
+
+// A scan with marks, resolved: the status bar's result line, the defects shown, each
+// mark green on a defect and red beside one; a click on a mark takes it away.
+TEST(PlateScanTest, AScriptedScanWithMarksGivesItsResult) {
+    const struct {
+        const char* name;
+        std::uint32_t seed;
+        std::vector<std::pair<int, int>> clicks;  // design units
+        const char* result;
+    } cases[] = {
+        {"two of three, one miss",
+         7,
+         {{330, 127}, {210, 207}, {62, 82}},
+         "Aufgabe 7: 2 von 3 Fehlern gefunden, 1 Fehlmarkierung · N = neue Aufgabe, F1 = Hilfe"},
+        {"all four",
+         42,
+         {{130, 127}, {330, 127}, {160, 307}, {280, 307}},
+         "Aufgabe 42: 4 von 4 Fehlern gefunden, 0 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
+        {"a mark taken away",
+         7,
+         {{330, 127}, {62, 82}, {63, 83}},
+         "Aufgabe 7: 1 von 3 Fehlern gefunden, 0 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
+        {"two misses",
+         1,
+         {{62, 82}, {380, 380}},
+         "Aufgabe 1: 0 von 5 Fehlern gefunden, 2 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scan scan(800, 600);
+        scan.Key(Qt::Key_A);
+        scan.form.StartExercise(c.seed);
+        EXPECT_EQ(scan.form.StatusBar1.SecondText(),
+                  QStringLiteral("Aufgabe %1 · Klick/Eingabe = Markierung, L = Auflösen, N = Neu, "
+                                 "F1 = Hilfe")
+                      .arg(c.seed));
+        scan.Menu(scan.form.Start1);
+        for (const auto& [x, y] : c.clicks) scan.Click(x, y);
+        scan.Key(Qt::Key_L);
+        EXPECT_EQ(scan.form.StatusBar1.SecondText(), QString::fromUtf8(c.result));
+        EXPECT_TRUE(scan.form.Exercise->Resolved());
+        // Each hidden defect framed: its box's left edge green or red.
+        for (int d : scan.form.Exercise->Present()) {
+            const TColor frame =
+                scan.At(scan.sx(kBoxes[d].left), scan.sy((kBoxes[d].top + kBoxes[d].bottom) / 2));
+            EXPECT_TRUE(frame == clLime || frame == clRed) << "defect " << d + 1 << ": " << frame;
+        }
+        const auto hits = scan.form.Exercise->Result().markHits;
+        const auto& marks = scan.form.Exercise->Marks();
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            // The ring's right edge, on the mark's line.
+            EXPECT_EQ(scan.At(scan.sx(marks[m].x + 5), scan.sy(marks[m].y)),
+                      hits[m] ? clLime : clRed);
+        }
+        // Once resolved a click sets no mark; N sets a new plate, clean.
+        scan.Click(200, 380);
+        EXPECT_EQ(scan.form.Exercise->Marks().size(), marks.size());
+        scan.Key(Qt::Key_N);
+        EXPECT_FALSE(scan.form.Exercise->Resolved());
+        EXPECT_TRUE(scan.form.Exercise->Marks().empty());
+        EXPECT_EQ(scan.At(scan.sx(62), scan.sy(82)), clGray) << "the new plate's record is empty";
+    }
+}
+
+// Enter marks the spot under the probe moved by the keys; again takes the mark away.
+TEST(PlateScanTest, EnterMarksWhereTheProbeStands) {
+    Scan scan(800, 600);
+    scan.form.StartExercise(7);
+    scan.Menu(scan.form.Start1);
+    scan.Key(Qt::Key_Return);
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty()) << "no probe on the plate yet";
+    scan.Key(Qt::Key_Right);  // the probe to the middle of the plate
+    scan.Key(Qt::Key_Return);
+    ASSERT_EQ(scan.form.Exercise->Marks().size(), 1u);
+    EXPECT_EQ(scan.form.Exercise->Marks()[0].x, 215);
+    EXPECT_EQ(scan.form.Exercise->Marks()[0].y, 225);
+    for (int i = 0; i < 6; ++i) scan.Key(Qt::Key_Down);
+    EXPECT_EQ(scan.At(220, 225), kExerciseMark) << "the ring's right edge";
+    for (int i = 0; i < 6; ++i) scan.Key(Qt::Key_Up);
+    scan.Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty());
+}
+
+// Switched off again, the window is the lesson as it was: the same pictures as a scan
+// that never saw the exercise, at several sizes.
+TEST(PlateScanTest, TheExerciseSwitchedOffLeavesTheLessonAsItWas) {
+    for (const auto [w, h] :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        QImage plain;
+        {
+            Scan scan(w, h);
+            scan.Menu(scan.form.Start1);
+            scan.Move(scan.sx(150), scan.sy(150));
+            scan.Move(scan.sx(320), scan.sy(207));
+            plain = scan.Picture();
+        }
+        Scan scan(w, h);
+        scan.Key(Qt::Key_A);
+        scan.Menu(scan.form.Start1);
+        scan.Move(scan.sx(100), scan.sy(100));
+        scan.Click(scan.sx(100), scan.sy(100));
+        scan.Key(Qt::Key_A);
+        EXPECT_FALSE(scan.form.Exercise);
+        scan.Move(scan.sx(150), scan.sy(150));
+        scan.Move(scan.sx(320), scan.sy(207));
+        EXPECT_EQ(scan.Picture(), plain);
+        EXPECT_EQ(scan.form.StatusBar1.SecondText(),
+                  "Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe, F1 = Hilfe");
+    }
+}
+
+// The exercise speaks the program's language and tells a screen reader what the screen
+// shows, without naming where the hidden defects are.
+TEST(PlateScanTest, TheExerciseIsDescribedAndTranslated) {
+    {
+        Scan scan(800, 600);
+        scan.form.StartExercise(7);
+        EXPECT_TRUE(scan.form.PictureAccess().description.startsWith(
+            "Aufgabe 7: Die Platte verbirgt ihre Fehler."));
+        scan.Menu(scan.form.Start1);
+        scan.Move(scan.sx(210), scan.sy(207));
+        const QString over = scan.form.PictureAccess().description;
+        EXPECT_TRUE(over.contains("ein Fehlerecho bei etwa")) << over.toStdString();
+        EXPECT_FALSE(over.contains("über dem Fehler")) << over.toStdString();
+        scan.Click(scan.sx(210), scan.sy(207));
+        EXPECT_TRUE(scan.form.PictureAccess().description.endsWith("Eine Markierung ist gesetzt."));
+        scan.Key(Qt::Key_L);
+        EXPECT_TRUE(scan.form.PictureAccess().description.startsWith(
+            "Aufgabe 7 ist aufgelöst: 1 von 3 Fehlern gefunden, 0 Fehlmarkierungen."));
+    }
+    UseLanguage(TLanguage::English);
+    {
+        Scan scan(800, 600);
+        scan.form.StartExercise(7);
+        scan.Menu(scan.form.Start1);
+        scan.Click(scan.sx(62), scan.sy(82));
+        scan.Key(Qt::Key_L);
+        EXPECT_EQ(scan.form.StatusBar1.SecondText(),
+                  "Exercise 7: 0 of 3 flaws found, 1 false mark · N = new exercise, F1 = help");
+    }
+    UseLanguage(TLanguage::German);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "frame/LessonForm.h"
 #include "platform/Language.h"
 #include "platform/ScreenZoom.h"
+#include "ultrasonic/UnitUS3.h"
 
 using namespace platform;
 
@@ -48,6 +49,12 @@ int KeyCode(const QString& name) {
     if (name == u"Right") return Qt::Key_Right;
     if (name == u"minus") return Qt::Key_Minus;
     if (name == u"plus") return Qt::Key_Plus;
+    if (name == u"Left") return Qt::Key_Left;
+    if (name == u"Up") return Qt::Key_Up;
+    if (name == u"Down") return Qt::Key_Down;
+    if (name == u"Return") return Qt::Key_Return;
+    // A letter: its capital's key.
+    if (name.size() == 1 && name[0].isLetter()) return name[0].toUpper().unicode();
     return 0;
 }
 
@@ -193,6 +200,12 @@ int main(int argc, char** argv) {
                                  QStringLiteral("KEY"));
     const QCommandLineOption move(QStringLiteral("move"), QStringLiteral("Move the mouse."),
                                   QStringLiteral("X,Y"));
+    const QCommandLineOption click(QStringLiteral("click"),
+                                   QStringLiteral("Click the left mouse button."),
+                                   QStringLiteral("X,Y"));
+    const QCommandLineOption exercise(QStringLiteral("aufgabe"),
+                                      QStringLiteral("The plate scan's exercise on this plate."),
+                                      QStringLiteral("SEED"));
     const QCommandLineOption projector(
         QStringLiteral("projector"),
         QStringLiteral("The screen's device pixels; windows as in projector mode."));
@@ -202,7 +215,7 @@ int main(int argc, char** argv) {
                                       QStringLiteral("The program's language (default: de)."),
                                       QStringLiteral("de|en"), QStringLiteral("de"));
     parser.addOptions({screen, windowName, out, states, whole, projector, list, menu, ticks, key,
-                       move, language});
+                       move, language, click, exercise});
     parser.process(app);  // a mistyped option ends the tool with a message
     if (!parser.positionalArguments().isEmpty()) {
         return Fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments()[0]));
@@ -231,7 +244,12 @@ int main(int argc, char** argv) {
     // The actions in command-line order: the parser keeps the values of each option in
     // order, and the raw arguments say how they interleave.
     QStringList menus = parser.values(menu), tickCounts = parser.values(ticks),
-                keys = parser.values(key), moves = parser.values(move);
+                keys = parser.values(key), moves = parser.values(move),
+                clicks = parser.values(click);
+    if (parser.isSet(exercise)) {
+        if (&form != FormUS3) return Fail(QStringLiteral("--aufgabe is the plate scan's"));
+        FormUS3->StartExercise(parser.value(exercise).toUInt());
+    }
     for (const QString& argument : app.arguments().mid(1)) {
         const QString name = argument.section(u'=', 0, 0);
         if (name == u"--menu" && !menus.isEmpty()) {
@@ -255,6 +273,12 @@ int main(int argc, char** argv) {
             const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
             if (xy.size() != 2 || !okX || !okY) return Fail(QStringLiteral("--move takes X,Y"));
             form.MouseMove(x, y);
+        } else if (name == u"--click" && !clicks.isEmpty()) {
+            const QStringList xy = clicks.takeFirst().split(u',');
+            bool okX = false, okY = false;
+            const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
+            if (xy.size() != 2 || !okX || !okY) return Fail(QStringLiteral("--click takes X,Y"));
+            form.MouseDown(mbLeft, x, y);
         } else {
             continue;
         }

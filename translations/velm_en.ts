@@ -8,13 +8,17 @@
         <translation>Help: velm --help</translation>
     </message>
     <message>
-        <source>Aufruf: velm [--projektor] [--lektion NAME] [--sprache de|en]
+        <source>Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
+            [--sprache de|en]
 Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.
 
 Optionen:
   -h, --help                  zeigt diese Hilfe
   -v, --version               zeigt die Version
   --lektion NAME              öffnet beim Start diese Lektion
+  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:
+                              die Fehler verborgen, selbst zu finden; dieselbe
+                              Nummer (1 bis 99999) gibt dieselbe Platte
   --projektor                 zeichnet jedes Fenster so groß, wie der
                               Bildschirm es zulässt (für Beamer und große
                               Bildschirme)
@@ -24,13 +28,17 @@ Optionen:
 
 Lektionen:
 </source>
-        <translation>Usage: velm [--projektor] [--lektion NAME] [--sprache de|en]
+        <translation>Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
+            [--sprache de|en]
 Non-Destructive Materials Testing: a tutorial program.
 
 Options:
   -h, --help                  shows this help
   -v, --version               shows the version
   --lektion NAME              opens this lesson at start-up
+  --aufgabe [NUMBER]          opens the plate scan as an exercise: the flaws
+                              hidden, to be found; the same number (1 to
+                              99999) gives the same plate
   --projektor                 draws every window as large as the
                               screen allows (for projectors and large
                               screens)
@@ -780,10 +788,6 @@ Lessons:
         <translation> in the middle</translation>
     </message>
     <message>
-        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein</source>
-        <translation>Arrow keys = move probe, with Shift finely</translation>
-    </message>
-    <message>
         <source>Fehlerbehaftetes Werkstück</source>
         <translation>Workpiece with flaws</translation>
     </message>
@@ -1061,6 +1065,8 @@ Lessons:
     </message>
     <message>
         <source>
+In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
+Tasten dort wirken.
 Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
 Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
 In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
@@ -1070,6 +1076,8 @@ Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
 der Umschalttaste in feinen Schritten.
 </source>
         <translation>
+In every window F1 opens the help: what the window shows and which keys
+work there.
 Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
 Ctrl+C copies it to the clipboard, Esc closes the lesson.
 In the animations: Space pauses the run and lets it go on;
@@ -1077,6 +1085,278 @@ In the animations: Space pauses the run and lets it go on;
 When scanning the test plate: the arrow keys move the probe, with Shift
 in fine steps.
 </translation>
+    </message>
+    <message>
+        <source>Die empfohlenen Bildschirmeinstellungen und wer das Programm gemacht hat.</source>
+        <translation>The recommended screen settings and who made the program.</translation>
+    </message>
+    <message>
+        <source>F1 = Hilfe</source>
+        <translation>F1 = help</translation>
+    </message>
+    <message>
+        <source>Lektionen</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Version %1. Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</source>
+        <translation>Version %1. Free software under the GNU General Public License, version 3 or later; without any warranty.</translation>
+    </message>
+    <message>
+        <source>Alle Optionen beim Start nennt „velm --help“.</source>
+        <translation>“velm --help” lists every start option.</translation>
+    </message>
+    <message>
+        <source>beendet das Programm</source>
+        <translation>ends the program</translation>
+    </message>
+    <message>
+        <source>Das Hauptfenster: jede Lektion öffnet sich über die Menüleiste, mit der Maus oder mit Alt und dem unterstrichenen Buchstaben. In jeder Lektion öffnet F1 ihre eigene Hilfe.</source>
+        <translation>The main window: every lesson opens from the menu bar, with the mouse or with Alt and the underlined letter. In every lesson F1 opens its own help.</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+    <message>
+        <source>Strg+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>speichert das Bild als PNG-Datei im Bilderordner</source>
+        <translation>saves the picture as a PNG file in the pictures folder</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>kopiert das Bild in die Zwischenablage</source>
+        <translation>copies the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>öffnet diese Hilfe</source>
+        <translation>opens this help</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Hilfe: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>schließt das Fenster</source>
+        <translation>closes the window</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>hält den Ablauf an und setzt ihn fort</source>
+        <translation>pauses the run and resumes it</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>führt den angehaltenen Ablauf einen Schritt weiter</source>
+        <translation>moves a paused run on by one step</translation>
+    </message>
+    <message>
+        <source>− und +</source>
+        <translation>− and +</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: halbes und viertel Tempo, und zurück</source>
+        <translation>slow motion: half and quarter pace, and back</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient und welches Verfahren welche Fehler findet.</source>
+        <translation>A page of text: what non-destructive testing is for and which method finds which defects.</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.</source>
+        <translation>A page of text: which defects magnetic particle testing finds (not their depth), that it works on ferromagnetic materials only, and how it uses the displaced field.</translation>
+    </message>
+    <message>
+        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler herumlaufen. „Neu Zeichnen“ beginnt von vorn.</source>
+        <translation>The procedure step by step: the menu bar&apos;s commands magnetise the workpiece and apply the magnetic particles; at the end the field lines show how they run around the defects. “Redraw” starts again.</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: welche Risse das Farbeindringverfahren findet, an welchen Werkstoffen und welche Kapillarwirkung es nutzt.</source>
+        <translation>A page of text: which cracks dye penetrant testing finds, on which materials, and the capillary effect it uses.</translation>
+    </message>
+    <message>
+        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste tragen nacheinander das Eindringmittel und den Entwickler auf und zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.</source>
+        <translation>The procedure step by step: the menu bar&apos;s commands apply the penetrant, then the developer, and show the indications after developing; “Redraw” starts again.</translation>
+    </message>
+    <message>
+        <source>Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.</source>
+        <translation>An animation of the pulse-echo method on a specimen without a flaw: how far along the screen the back-wall echo stands shows the thickness. “Pulse” sends a sound pulse.</translation>
+    </message>
+    <message>
+        <source>Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit einem Fehler: ein zweites, früheres Echo zeigt, wie tief der Fehler liegt. „Impuls“ sendet einen Schallimpuls.</source>
+        <translation>An animation of the pulse-echo method on a specimen with a flaw: a second, earlier echo shows how deep the flaw lies. “Pulse” sends a sound pulse.</translation>
+    </message>
+    <message>
+        <source>Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.</source>
+        <translation>A test plate is scanned with the probe: after “Start” it follows the mouse or the arrow keys, and the screen shows the echo of each flaw beneath it at its depth. “Stop” ends the scan.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>bewegen den Prüfkopf nach „Start“ über die Platte</source>
+        <translation>move the probe over the plate after “Start”</translation>
+    </message>
+    <message>
+        <source>Umschalt+Pfeiltasten</source>
+        <translation>Shift+arrow keys</translation>
+    </message>
+    <message>
+        <source>bewegen ihn um einen Bildpunkt</source>
+        <translation>move it by one pixel</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste nachweisbare Fehler, Durchschallung und Impuls-Echo-Verfahren.</source>
+        <translation>A page of text: ultrasonic frequencies, coupling, the smallest detectable flaw, through-transmission and the pulse-echo method.</translation>
+    </message>
+    <message>
+        <source>Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.</source>
+        <translation>An animation: electrons strike the anode and produce X-rays; these pass through a workpiece with a shrinkage cavity and blacken the film behind the cavity more. “Start” runs it, “Stop” stops it.</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie erzeugt und warum ein Fehler den Film stärker schwärzt.</source>
+        <translation>A page of text: what X-rays are, how a tube produces them and why a defect blackens the film more.</translation>
+    </message>
+    <message>
+        <source>Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.</source>
+        <translation>A chart on a logarithmic wavelength axis: the ranges of X-rays, gamma rays and visible light.</translation>
+    </message>
+    <message>
+        <source>die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999, nicht „%1“</source>
+        <translation>the number of an exercise is a whole number from 1 to 99999, not “%1”</translation>
+    </message>
+    <message>
+        <source>--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)</source>
+        <translation>--aufgabe belongs to the plate scan only (--lektion pruefplatte)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden</source>
+        <translation>switches the exercise on and off: the flaws hidden, to be found</translation>
+    </message>
+    <message>
+        <source>Klick</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>setzt auf der Platte eine Markierung oder nimmt sie weg</source>
+        <translation>sets a mark on the plate or takes it away</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>markiert die Stelle unter dem Prüfkopf</source>
+        <translation>marks the spot under the probe</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>löst auf: zeigt die Fehler und zählt die Treffer</source>
+        <translation>resolves: shows the flaws and counts the hits</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>stellt eine neue Aufgabe</source>
+        <translation>sets a new exercise</translation>
+    </message>
+    <message>
+        <source>1 Fehlmarkierung</source>
+        <translation>1 false mark</translation>
+    </message>
+    <message>
+        <source>%1 Fehlmarkierungen</source>
+        <translation>%1 false marks</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fehlern gefunden, %3</source>
+        <translation>%1 of %2 flaws found, %3</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
+        <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source> · N = neue Aufgabe</source>
+        <translation> · N = new exercise</translation>
+    </message>
+    <message>
+        <source> · Klick/Eingabe = Markierung, L = Auflösen, N = Neu</source>
+        <translation> · click/Enter = mark, L = resolve, N = new</translation>
+    </message>
+    <message>
+        <source> Eine Markierung ist gesetzt.</source>
+        <translation> One mark is set.</translation>
+    </message>
+    <message>
+        <source> %1 Markierungen sind gesetzt.</source>
+        <translation> %1 marks are set.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist aufgelöst: %2. Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue Aufgabe.</source>
+        <translation>Exercise %1 is resolved: %2. The plate shows the flaws over the record, those found framed in green, those missed in red; N sets a new exercise.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ schaltet den Prüfkopf ein; fahren Sie die Platte mit der Maus oder den Pfeiltasten ab. Der Schirm zeigt, was unter dem Prüfkopf liegt, und die Platte zeichnet auf, was er dort zeigte. Markieren Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.</source>
+        <translation>Exercise %1: the plate hides its flaws. “Start” switches the probe on; scan the plate with the mouse or the arrow keys. The screen shows what lies under the probe, and the plate records what it showed there. Mark suspected flaws with a click or Enter; L resolves.</translation>
+    </message>
+    <message>
+        <source>Der Prüfkopf steht %1 auf der Platte.</source>
+        <translation>The probe is %1 of the plate.</translation>
+    </message>
+    <message>
+        <source> Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
+        <translation> The screen shows a flaw echo at about %1 % of the way from the input signal to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
+    </message>
+    <message>
+        <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
+        <translation> The screen shows only the input signal and the full back-wall echo.</translation>
     </message>
 </context>
 </TS>

@@ -5,10 +5,12 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/LessonWindows.h"
 #include "app/Version.h"
 #include "platform/Language.h"
+#include "ultrasonic/ScanExercise.h"
 
 using platform::Tr;
 
@@ -31,13 +33,17 @@ QString LessonList() {
 QString HelpText() {
     return Tr(QT_TRANSLATE_NOOP(
                "velm",
-               "Aufruf: velm [--projektor] [--lektion NAME] [--sprache de|en]\n"
+               "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]\n"
+               "            [--sprache de|en]\n"
                "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
                "\n"
                "Optionen:\n"
                "  -h, --help                  zeigt diese Hilfe\n"
                "  -v, --version               zeigt die Version\n"
                "  --lektion NAME              öffnet beim Start diese Lektion\n"
+               "  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:\n"
+               "                              die Fehler verborgen, selbst zu finden; dieselbe\n"
+               "                              Nummer (1 bis 99999) gibt dieselbe Platte\n"
                "  --projektor                 zeichnet jedes Fenster so groß, wie der\n"
                "                              Bildschirm es zulässt (für Beamer und große\n"
                "                              Bildschirme)\n"
@@ -50,6 +56,8 @@ QString HelpText() {
            Tr(QT_TRANSLATE_NOOP(
                "velm",
                "\n"
+               "In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche\n"
+               "Tasten dort wirken.\n"
                "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,\n"
                "Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.\n"
                "In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;\n"
@@ -118,10 +126,28 @@ TStartOptions UsageError(const QString& what) {
     return Stop(2, QStringLiteral("velm: %1\n%2\n").arg(what, HelpHint()));
 }
 
+// --aufgabe takes a number if one follows; QCommandLineParser knows no optional values,
+// so the number is taken out first. Returns the number as typed, or nothing.
+std::optional<QString> TakeExerciseNumber(QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        while (name.startsWith(u'-')) name.remove(0, 1);
+        if (!arguments[i].startsWith(u'-')) continue;
+        if (name.startsWith(u"aufgabe=")) {
+            arguments[i] = QStringLiteral("--aufgabe");
+            return name.section(u'=', 1);
+        }
+        if (name == u"aufgabe" && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+            return arguments.takeAt(i + 1);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TStartOptions ParseCommandLine(const QStringList& allArguments) {
-    const QStringList arguments = WithoutQtOptions(allArguments);
+    QStringList arguments = WithoutQtOptions(allArguments);
+    const std::optional<QString> exerciseNumber = TakeExerciseNumber(arguments);
     QCommandLineParser parser;
     // "-xyz" is one option of that name, as Qt's own options are, not -x -y -z.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -131,7 +157,8 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     const QCommandLineOption projector(QStringLiteral("projektor"), QString());
     const QCommandLineOption language(QStringLiteral("sprache"), QString(),
                                       QStringLiteral("de|en"));
-    parser.addOptions({help, version, lesson, projector, language});
+    const QCommandLineOption exercise(QStringLiteral("aufgabe"), QString());
+    parser.addOptions({help, version, lesson, projector, language, exercise});
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -153,14 +180,35 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
         return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unbekannte Sprache „%1“ (de oder en)"))
                               .arg(parser.value(language)));
     }
-    if (!parser.isSet(lesson)) return options;
-    const QString name = parser.value(lesson);
+    if (parser.isSet(exercise)) {
+        options.exercise = true;
+        if (exerciseNumber) {
+            bool isNumber = false;
+            const uint seed = exerciseNumber->toUInt(&isNumber);
+            if (!isNumber || seed < 1 || seed > TScanExercise::kLargestSeed) {
+                return UsageError(
+                    Tr(QT_TRANSLATE_NOOP("velm",
+                                         "die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis "
+                                         "99999, nicht „%1“"))
+                        .arg(*exerciseNumber));
+            }
+            options.exerciseSeed = seed;
+        }
+    }
+    const QString name = parser.isSet(lesson) ? parser.value(lesson)
+                         : options.exercise   ? QStringLiteral("pruefplatte")
+                                              : QString();
+    if (name.isEmpty()) return options;
     const TLessonWindow* found = LessonNamed(name);
     if (!found) {
         return Stop(2, Tr(QT_TRANSLATE_NOOP(
                               "velm", "velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n"))
                                .arg(name) +
                            LessonList());
+    }
+    if (options.exercise && found != LessonNamed(QStringLiteral("pruefplatte"))) {
+        return UsageError(Tr(QT_TRANSLATE_NOOP(
+            "velm", "--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)")));
     }
     options.lesson = found;
     return options;

@@ -1,11 +1,12 @@
-// The program's command line: --help, --version, --lektion NAME, --projektor and
-// --sprache de|en.
+// The program's command line: --help, --version, --lektion NAME, --projektor,
+// --sprache de|en and --aufgabe [SEED].
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "app/LessonWindows.h"
 #include "platform/Language.h"
@@ -19,6 +20,9 @@ struct TStartOptions {
     bool textIsError = false;
     const TLessonWindow* lesson = nullptr;
     bool projector = false;  // every window as large as the screen allows
+    // The plate scan opens in its exercise, on the plate of this seed (0: one at random).
+    bool exercise = false;
+    std::uint32_t exerciseSeed = 0;
 };
 
 // `arguments` without the program's name.

@@ -50,3 +50,7 @@ void TFormInfo::FormCreate(TObject*) {
     PanelInfo.Left = 20;
     PanelInfo.Top = 10;
 }
+
+QString TFormInfo::About() const {
+    return tr("Die empfohlenen Bildschirmeinstellungen und wer das Programm gemacht hat.");
+}

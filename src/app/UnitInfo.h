@@ -18,6 +18,9 @@ class TFormInfo : public TToolForm {
     platform::TLabel Label5{PanelInfo};
 
     void FormCreate(platform::TObject* Sender) override;
+
+  protected:
+    QString About() const override;
 };
 
 extern TFormInfo* FormInfo;

@@ -3,6 +3,8 @@
 #include "app/UnitStart.h"
 
 #include "app/LessonWindows.h"
+#include "app/Version.h"
+#include "platform/Language.h"
 
 using namespace platform;
 
@@ -27,10 +29,12 @@ TFormHaupt::TFormHaupt() {
 
     StatusBar1.Height = 26;
     StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
+    StatusBar1.SetSecondText(tr("F1 = Hilfe"));
 
     BuildMenu();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
 
 // The menu bar: "&Programm beenden", the lessons in the order of their table (an item
@@ -91,6 +95,38 @@ void TFormHaupt::FormPaint(TObject*) {
         Canvas.Pen.Color = TColor(0x10000 - 256 * i);
         Canvas.Ellipse(MitteX - 8 * i, MitteY - i, MitteX + 8 * i, MitteY + i);
     }
+}
+
+void TFormHaupt::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
+    if (Key != Qt::Key_F1 || (Shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+    THelpTexts::Show(*this, Help());
+    Key = 0;
+}
+
+// The lessons as the menu bar has them, each with the name that opens it at once.
+THelp TFormHaupt::Help() const {
+    QString lessons = QStringLiteral("<h4>%1</h4><table cellspacing=\"0\" cellpadding=\"3\">")
+                          .arg(tr("Lektionen").toHtmlEscaped());
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        lessons +=
+            QStringLiteral("<tr><td>%1</td><td><code>velm --lektion %2</code></td></tr>")
+                .arg(Tr(lesson.description).toHtmlEscaped(), QString::fromUtf8(lesson.lesson));
+    }
+    lessons += QStringLiteral("</table>");
+    const QString about =
+        QStringLiteral("<p>%1</p><p>%2</p>")
+            .arg(tr("Version %1. Freie Software unter der GNU General Public License, "
+                    "Version 3 oder später; ohne jede Gewährleistung.")
+                     .arg(QString::fromUtf8(kVersion))
+                     .toHtmlEscaped(),
+                 tr("Alle Optionen beim Start nennt „velm --help“.").toHtmlEscaped());
+    std::vector<THelpKey> keys = THelpTexts::MenuKeys(MainMenu1, tr("beendet das Programm"));
+    keys.push_back(THelpTexts::HelpKey());
+    return {Caption,
+            tr("Das Hauptfenster: jede Lektion öffnet sich über die Menüleiste, mit der Maus "
+               "oder mit Alt und dem unterstrichenen Buchstaben. In jeder Lektion öffnet F1 "
+               "ihre eigene Hilfe."),
+            std::move(keys), lessons + about};
 }
 
 void TFormHaupt::DateiClick(TObject*) {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "frame/Help.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -46,6 +47,10 @@ class TFormHaupt : public platform::TForm {
 
     void FormCreate(platform::TObject* Sender);
     void FormPaint(platform::TObject* Sender);
+    // F1 opens the help: the lessons with their names for --lektion, the version and
+    // the licence.
+    void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift);
+    THelp Help() const;
     void DateiClick(platform::TObject* Sender);
     void ESC1Click(platform::TObject* Sender);
     void bersicht1Click(platform::TObject* Sender);

@@ -14,6 +14,7 @@
 #include "platform/ScreenZoom.h"
 #include "platform/Startup.h"
 #include "platform/SystemErrors.h"
+#include "ultrasonic/UnitUS3.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
     CreateForms();
     if (options.lesson) {
         // Over the main window, once the message loop has shown it.
-        QTimer::singleShot(0, [lesson = options.lesson] { lesson->window()->ShowModal(); });
+        QTimer::singleShot(0, [options] {
+            if (options.exercise) FormUS3->StartExercise(options.exerciseSeed);
+            options.lesson->window()->ShowModal();
+        });
     }
     const int result = platform::Application.Run();
     platform::Application.DestroyForms();

@@ -24,3 +24,9 @@ constexpr platform::TColor kBrown = 0x01607E;       // coupling layer
 constexpr platform::TColor kCyan = 0xBBBB00;        // rear block of the probe
 constexpr platform::TColor kTraceGreen = 0x80FF80;  // trace and spikes
 constexpr platform::TColor kDefectGrey = 0x1B1D1B;  // the defect in the specimen
+
+// The plate scan's record: where only the back wall answered, and the defect echoes'
+// deepest blue (the shallowest defect); deeper defects are lighter.
+constexpr platform::TColor kRecordBackWall = 0xE6D8AD;  // light blue
+constexpr platform::TColor kRecordShallowest = 0x500000;
+constexpr platform::TColor kExerciseMark = platform::clFuchsia;

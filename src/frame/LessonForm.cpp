@@ -37,6 +37,7 @@ TToolForm::TToolForm() {
     MainMenu1.Add(ESC1);
     Menu = &MainMenu1;
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
 
 void TToolForm::Ende1Click(TObject*) {
@@ -45,6 +46,24 @@ void TToolForm::Ende1Click(TObject*) {
 
 void TToolForm::ESC1Click(TObject*) {
     Close();
+}
+
+void TToolForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
+    if (Key == Qt::Key_F1 && (Shift & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ShowHelp();
+        Key = 0;
+    }
+}
+
+THelp TToolForm::Help() const {
+    THelp help{Caption, About(), THelpTexts::MenuKeys(MainMenu1, tr("schließt das Fenster")), {}};
+    for (THelpKey& key : HelpKeys()) help.keys.push_back(std::move(key));
+    help.keys.push_back(THelpTexts::HelpKey());
+    return help;
+}
+
+void TToolForm::ShowHelp() {
+    THelpTexts::Show(*this, Help());
 }
 
 // --- TLessonForm ---
@@ -61,12 +80,14 @@ TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
     PaintBoxHaupt.Color = frame.boxColor;
     if (frame.boxFillsClient) PaintBoxHaupt.Align = alClient;
     SetPictureRole(frame.pictureRole, Tr(frame.pictureName));
+    ShowKeyHint({});
     OnPaint = [this](TObject* s) { FormPaint(s); };
-    OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
 
-void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
+void TLessonForm::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift) {
     const auto mods = Shift & ~Qt::KeypadModifier;
+    TToolForm::FormKeyDown(Sender, Key, Shift);
+    if (Key == 0) return;
     if (Key == Qt::Key_S && mods == Qt::ControlModifier) {
         SavePictureTo();
         Key = 0;
@@ -78,6 +99,24 @@ void TLessonForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     } else if (timeControls_ && timeControls_->KeyDown(Key, Shift)) {
         Key = 0;
     }
+}
+
+void TLessonForm::ShowKeyHint(const QString& hint) {
+    const QString help = tr("F1 = Hilfe");
+    StatusBar1.SetSecondText(hint.isEmpty() ? help : hint + QStringLiteral(", ") + help);
+}
+
+QString TLessonForm::About() const {
+    return Tr(frame_.about);
+}
+
+std::vector<THelpKey> TLessonForm::HelpKeys() const {
+    std::vector<THelpKey> keys = LessonHelpKeys();
+    if (timeControls_) {
+        for (THelpKey& key : timeControls_->HelpKeys()) keys.push_back(std::move(key));
+    }
+    for (THelpKey& key : THelpTexts::PictureKeys()) keys.push_back(std::move(key));
+    return keys;
 }
 
 void TLessonForm::Describe() {

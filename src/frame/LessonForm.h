@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "frame/DesignPainter.h"
+#include "frame/Help.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
@@ -29,9 +30,19 @@ class TToolForm : public platform::TForm {
     void Ende1Click(platform::TObject* Sender);
     void ESC1Click(platform::TObject* Sender);
 
+    // F1 opens the help window.
+    virtual void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift);
+    // What the help window says of this window: what it shows and the keys that work.
+    THelp Help() const;
+    void ShowHelp();
+
   protected:
     TToolForm();
     virtual void FormCreate(platform::TObject* Sender) = 0;
+    // What the window shows, in a sentence or two (the help's first paragraph).
+    virtual QString About() const = 0;
+    // The keys of the window beyond its menu bar and F1.
+    virtual std::vector<THelpKey> HelpKeys() const { return {}; }
 };
 
 // A coordinate of a lesson's frame description: raw pixels, or a design value scaled
@@ -84,6 +95,8 @@ struct TLessonFrame {
     // What the picture is to a screen reader, and its short name (UTF-8).
     platform::TPictureRole pictureRole = platform::TPictureRole::Image;
     const char* pictureName = "";
+    // What the window shows, for its help (UTF-8).
+    const char* about = "";
 };
 
 class TLessonForm : public TToolForm {
@@ -110,7 +123,9 @@ class TLessonForm : public TToolForm {
     // Ctrl+S saves the picture, Ctrl+C copies it to the clipboard; a window with an
     // animation hands the other keys to its time controls, which register themselves
     // here.
-    void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift);
+    void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift) override;
+    // The status bar's second panel: the window's key hint (or state), followed by F1's.
+    void ShowKeyHint(const QString& hint);
     void UseTimeControls(TTimeControls* controls) { timeControls_ = controls; }
     // The window's time controls, or none where it has no animation.
     TTimeControls* TimeControlsOf() const { return timeControls_; }
@@ -134,6 +149,10 @@ class TLessonForm : public TToolForm {
     virtual QString PictureDescription() const = 0;
     // A key of the window's own, before the time controls see it; true when it was one.
     virtual bool LessonKeyDown(int /*Key*/, platform::TShiftState /*Shift*/) { return false; }
+    // The keys LessonKeyDown takes, for the help.
+    virtual std::vector<THelpKey> LessonHelpKeys() const { return {}; }
+    QString About() const override;
+    std::vector<THelpKey> HelpKeys() const override;
 
   private:
     TTimeControls* timeControls_ = nullptr;

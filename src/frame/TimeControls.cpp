@@ -21,7 +21,7 @@ bool IsPlus(int key) {
 TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> timers)
     : form_(form), timers_(timers) {
     form_.UseTimeControls(this);
-    form_.StatusBar1.SetSecondText(StateText());
+    form_.ShowKeyHint(StateText());
 }
 
 bool TTimeControls::KeyDown(int key, TShiftState shift) {
@@ -95,6 +95,26 @@ QString TTimeControls::StateText() const {
     return tr("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
 }
 
+std::vector<THelpKey> TTimeControls::HelpKeys() {
+    // With or without Shift, which some keyboards need for "+"; "=" is "+" without it.
+    const auto withAndWithoutShift = [](std::initializer_list<Qt::Key> keys) {
+        std::vector<QKeyCombination> presses;
+        for (Qt::Key key : keys) {
+            presses.emplace_back(key);
+            presses.emplace_back(Qt::ShiftModifier, key);
+        }
+        return presses;
+    };
+    return {
+        {tr("Leertaste"), tr("hält den Ablauf an und setzt ihn fort"),
+         withAndWithoutShift({Qt::Key_Space})},
+        {tr("→"), tr("führt den angehaltenen Ablauf einen Schritt weiter"),
+         withAndWithoutShift({Qt::Key_Right})},
+        {tr("− und +"), tr("Zeitlupe: halbes und viertel Tempo, und zurück"),
+         withAndWithoutShift({Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal})},
+    };
+}
+
 bool TTimeControls::Running() const {
     return std::any_of(timers_.begin(), timers_.end(),
                        [](const TTimer* t) { return t->Enabled.get(); });
@@ -105,6 +125,6 @@ void TTimeControls::Apply() {
         timer->Paused = paused_;
         timer->Slowdown = slowdown_;
     }
-    form_.StatusBar1.SetSecondText(StateText());
+    form_.ShowKeyHint(StateText());
     form_.Describe();
 }

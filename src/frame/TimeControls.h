@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "frame/Help.h"
 #include "platform/Timers.h"
 
 class TLessonForm;
@@ -50,6 +51,8 @@ class TTimeControls {
     int Slowdown() const { return slowdown_; }
     // What the status bar's second panel shows.
     QString StateText() const;
+    // The keys KeyDown takes, for the help.
+    static std::vector<THelpKey> HelpKeys();
 
   private:
     bool Running() const;

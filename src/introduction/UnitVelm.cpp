@@ -44,7 +44,10 @@ constexpr TLessonFrame kFrame{
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
-    .boxColor = kLightGreen};
+    .boxColor = kLightGreen,
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient "
+                               "und welches Verfahren welche Fehler findet.")};
 
 }  // namespace
 

@@ -36,7 +36,11 @@ constexpr TLessonFrame kFrame{
     .top = ByFaktorY(40),
     .width = ByFaktorX(750),
     .height = ByFaktorY(400),
-    .boxColor = kLightGreen};
+    .boxColor = kLightGreen,
+    .about = QT_TRANSLATE_NOOP(
+        "velm",
+        "Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie "
+        "nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.")};
 
 }  // namespace
 

@@ -101,7 +101,12 @@ constexpr TLessonFrame kFrame{
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Magnetpulververfahren Schritt für Schritt")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Magnetpulververfahren Schritt für Schritt"),
+    .about = QT_TRANSLATE_NOOP(
+        "velm",
+        "Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück "
+        "und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler "
+        "herumlaufen. „Neu Zeichnen“ beginnt von vorn.")};
 
 }  // namespace
 

@@ -42,7 +42,10 @@ constexpr TLessonFrame kFrame{
     .top = ByFaktorY(40),
     .width = ByFaktorX(750),
     .height = ByFaktorY(440),
-    .boxColor = kLightGreen};
+    .boxColor = kLightGreen,
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Eine Textseite: welche Risse das Farbeindringverfahren findet, an "
+                               "welchen Werkstoffen und welche Kapillarwirkung es nutzt.")};
 
 }  // namespace
 

@@ -84,7 +84,11 @@ constexpr TLessonFrame kFrame{
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Farbeindringverfahren Schritt für Schritt")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Farbeindringverfahren Schritt für Schritt"),
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Das Verfahren Schritt für Schritt: die Befehle der Menüleiste "
+                               "tragen nacheinander das Eindringmittel und den Entwickler auf und "
+                               "zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.")};
 
 }  // namespace
 

@@ -24,6 +24,9 @@ class TForm;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TShiftState = int;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 enum TAlign { alNone, alClient, alBottom };
 enum TAlignment { taLeftJustify, taCenter };
@@ -57,6 +60,7 @@ class TGraphicControl : public TControl {
     ~TGraphicControl() override;
     TCanvas Canvas;
     TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseDown;
 
     // Repaints this control's rectangle now: window colour, the form's OnPaint, then
     // the controls over it in z-order.

@@ -185,6 +185,13 @@ class ClientArea : public QWidget {
         const QPoint p = event->position().toPoint();
         form_.MouseMove(p.x(), p.y());
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        const TMouseButton button = event->button() == Qt::RightButton    ? mbRight
+                                    : event->button() == Qt::MiddleButton ? mbMiddle
+                                                                          : mbLeft;
+        form_.MouseDown(button, p.x(), p.y(), event->modifiers().toInt());
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (form_.MenuActive() || !form_.KeyDown(event->key(), event->modifiers().toInt())) {
             QWidget::keyPressEvent(event);
@@ -626,6 +633,16 @@ void TForm::MouseMove(int x, int y) {
         if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
         if (control->OnMouseMove)
             control->OnMouseMove(control, 0, x - control->Left, y - control->Top);
+        return;
+    }
+}
+
+void TForm::MouseDown(TMouseButton button, int x, int y, TShiftState shift) {
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        TGraphicControl* control = *it;
+        if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
+        if (control->OnMouseDown)
+            control->OnMouseDown(control, button, shift, x - control->Left, y - control->Top);
         return;
     }
 }

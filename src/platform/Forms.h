@@ -126,6 +126,8 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     double DevicePixelRatio() const { return Scale; }
     // Delivers a mouse move at a client position as the platform would.
     void MouseMove(int clientX, int clientY);
+    // Delivers a mouse button pressed at a client position as the platform would.
+    void MouseDown(TMouseButton button, int clientX, int clientY, TShiftState shift = 0);
     // Delivers a key to OnKeyDown as the platform would; true when a handler used it.
     bool KeyDown(int key, TShiftState shift = 0);
     // A menu of the window is open or its menu bar has the keyboard.

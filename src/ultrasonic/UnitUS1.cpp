@@ -32,7 +32,11 @@ constexpr TLessonFrame kFrame{
         QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper"),
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien "
+                               "Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, "
+                               "zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.")};
 
 }  // namespace
 

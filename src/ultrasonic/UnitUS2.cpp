@@ -62,7 +62,11 @@ constexpr TLessonFrame kFrame{
         QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am Prüfkörper mit Fehler")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am Prüfkörper mit Fehler"),
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit "
+                               "einem Fehler: ein zweites, früheres Echo zeigt, wie tief der "
+                               "Fehler liegt. „Impuls“ sendet einen Schallimpuls.")};
 
 }  // namespace
 

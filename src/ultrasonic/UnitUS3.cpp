@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ultrasonic/UnitUS3.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <array>
 
@@ -70,7 +71,12 @@ constexpr TLessonFrame kFrame{
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Prüfplatte und Oszillographenschirm")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Prüfplatte und Oszillographenschirm"),
+    .about =
+        QT_TRANSLATE_NOOP("velm",
+                          "Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er "
+                          "der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes "
+                          "Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.")};
 
 // Where a point of the plate lies, by thirds of its width and height.
 QString WhereOnPlate(double x, double y) {
@@ -88,8 +94,29 @@ QString WhereOnPlate(double x, double y) {
 
 // The defect's depth as a share of the plate's thickness: where its echo peaks between
 // the input signal and the back-wall echo.
-double DepthShare(const TDefect& defect) {
+constexpr double DepthShare(const TDefect& defect) {
     return (defect.Echo + 2 - kInputPeak) / (kBackWallPeak - kInputPeak);
+}
+
+// The defect table as the exercise knows it: where the probe finds each, and how deep.
+constexpr auto kExerciseDefects = [] {
+    std::array<TExerciseDefect, kDefects.size()> table{};
+    for (std::size_t i = 0; i < kDefects.size(); ++i) {
+        const auto& box = kDefects[i].Box;
+        table[i] = {{double(box.Left), double(box.Top), double(box.Right), double(box.Bottom)},
+                    DepthShare(kDefects[i])};
+    }
+    return table;
+}();
+
+// A recorded cell's shade: light blue where only the back wall answered; a defect's
+// echo in blue, the darker the shallower the defect.
+TColor RecordColour(const TScanExercise::TCell& cell) {
+    if (cell.reading == TScanExercise::TReading::BackWallOnly) return kRecordBackWall;
+    const double depth = std::clamp(cell.depth, 0.0, 1.0);
+    const auto blue = TColor(0x50 + std::lround(0xA0 * depth));
+    const auto green = TColor(std::lround(0x60 * depth));
+    return (blue << 16) | (green << 8);
 }
 
 // The probe at X, Y (pixels of the window's paint box) finds the defect: it stands in
@@ -122,11 +149,14 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     PaintBoxHaupt.OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
         PaintBoxHauptMouseMove(s, shift, x, y);
     };
+    PaintBoxHaupt.OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        if (button == mbLeft) MarkAt(x, y);
+    };
     Start1.OnClick = [this](TObject* s) { Start1Click(s); };
     // Beenden1 carries "&Stopp": it ends the scan, not the window.
     Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
-    StatusBar1.SetSecondText(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein"));
+    ShowExerciseHint();
 }
 
 void TFormUS3::FormCreate(TObject* Sender) {
@@ -143,6 +173,9 @@ void TFormUS3::FormClose(TObject*, TCloseAction&) {
     Shape1.Visible = false;
     PruefkopfAktiv = false;
     ProbePlaced = false;
+    // The window opens again as the lesson; an exercise is started anew.
+    Exercise.reset();
+    ShowExerciseHint();
 }
 
 void TFormUS3::Start1Click(TObject*) {
@@ -187,7 +220,14 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
     for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
 
     Canvas.Brush.Color = clSilver;
-    for (const TDefect& defect : kDefects) Scene.Polygon(defect.Outline);
+    if (!Exercise) {
+        for (const TDefect& defect : kDefects) Scene.Polygon(defect.Outline);
+        return;
+    }
+    // The exercise's plate: its defects hidden under the record of the scan.
+    DrawRecord();
+    if (Exercise->Resolved()) DrawSolution();
+    DrawMarks();
 }
 
 // One step of the scan: the probe goes to the pointer and the screen shows what lies
@@ -197,6 +237,12 @@ void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
     ProbePlaced = true;
     ProbeX = X;
     ProbeY = Y;
+    // The cell under the pointer lies left of the probe's circle, which the move then
+    // draws over the plate again.
+    if (Exercise && Exercise->Record(X / FaktorX, Y / FaktorY, EchoUnder(X, Y))) {
+        const auto cell = Exercise->CellAt(X / FaktorX, Y / FaktorY);
+        DrawRecordCell(cell->first, cell->second);
+    }
     PlaceProbe(X, Y);
     DrawScreenLabels();
     DrawTrace();
@@ -219,6 +265,30 @@ void TFormUS3::MoveProbeBy(int dx, int dy) {
 
 bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
     const auto mods = Shift & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && Key == Qt::Key_A) {
+        if (Exercise) {
+            EndExercise();
+        } else {
+            StartExercise();
+        }
+        return true;
+    }
+    if (mods == Qt::NoModifier && Exercise) {
+        switch (Key) {
+            case Qt::Key_L:
+                ResolveExercise();
+                return true;
+            case Qt::Key_N:
+                NewExercise();
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (ProbePlaced) MarkAt(ProbeX, ProbeY);
+                return true;
+            default:
+                break;
+        }
+    }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
     const int stepX = mods == Qt::ShiftModifier ? 1 : std::max(1, sx(kKeyStep));
     const int stepY = mods == Qt::ShiftModifier ? 1 : std::max(1, sy(kKeyStep));
@@ -238,6 +308,34 @@ bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
         default:
             return false;
     }
+}
+
+std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
+    std::vector<QKeyCombination> plain, shifted;
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        plain.emplace_back(key);
+        shifted.emplace_back(Qt::ShiftModifier, key);
+    }
+    std::vector<THelpKey> keys = {
+        {tr("Pfeiltasten"), tr("bewegen den Prüfkopf nach „Start“ über die Platte"), plain},
+        {tr("Umschalt+Pfeiltasten"), tr("bewegen ihn um einen Bildpunkt"), shifted},
+    };
+    if (Exercise) {
+        keys.push_back(
+            {tr("Klick"), tr("setzt auf der Platte eine Markierung oder nimmt sie weg"), {}});
+        keys.push_back({tr("Eingabe"),
+                        tr("markiert die Stelle unter dem Prüfkopf"),
+                        {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}});
+        keys.push_back({tr("L"),
+                        tr("löst auf: zeigt die Fehler und zählt die Treffer"),
+                        {QKeyCombination(Qt::Key_L)}});
+        keys.push_back({tr("N"), tr("stellt eine neue Aufgabe"), {QKeyCombination(Qt::Key_N)}});
+    }
+    // Last, as it ends the exercise.
+    keys.push_back({tr("A"),
+                    tr("schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden"),
+                    {QKeyCombination(Qt::Key_A)}});
+    return keys;
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
@@ -284,8 +382,10 @@ void TFormUS3::DrawEchoes(int X, int Y) {
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 3;
     bool defectHit = false;
-    for (const TDefect& defect : kDefects) {
-        const bool hit = Under(defect, *this, X, Y);
+    for (std::size_t i = 0; i < kDefects.size(); ++i) {
+        const TDefect& defect = kDefects[i];
+        // In the exercise only the plate's hidden defects answer.
+        const bool hit = Under(defect, *this, X, Y) && (!Exercise || Exercise->IsPresent(int(i)));
         defectHit = defectHit || hit;
         // Grey over grey switches off an echo that an earlier move lit.
         Canvas.Pen.Color = hit ? clLime : clGray;
@@ -300,6 +400,7 @@ void TFormUS3::DrawEchoes(int X, int Y) {
 // --- what a screen reader is told ---
 
 QString TFormUS3::PictureDescription() const {
+    if (Exercise) return ExerciseDescription();
     if (!PruefkopfAktiv) {
         return tr(
             "Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
@@ -330,4 +431,201 @@ QString TFormUS3::PictureDescription() const {
             .arg(DepthPercent(DepthShare(defect)));
     if (Largest(defect)) text += tr(" Es ist das höchste Fehlerecho: der größte Fehler.");
     return text;
+}
+
+// --- the exercise ---
+
+std::optional<int> TFormUS3::EchoUnder(int X, int Y) const {
+    for (std::size_t i = 0; i < kDefects.size(); ++i) {
+        if (Under(kDefects[i], *this, X, Y) && (!Exercise || Exercise->IsPresent(int(i))))
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+void TFormUS3::StartExercise(std::uint32_t seed) {
+    if (seed == 0) seed = QRandomGenerator::global()->bounded(1u, TScanExercise::kLargestSeed + 1);
+    Exercise.emplace(kPlate, kExerciseDefects, seed);
+    RefreshPlate();
+}
+
+void TFormUS3::EndExercise() {
+    Exercise.reset();
+    RefreshPlate();
+}
+
+void TFormUS3::NewExercise() {
+    StartExercise();
+}
+
+void TFormUS3::ResolveExercise() {
+    if (!Exercise || Exercise->Resolved()) return;
+    Exercise->Resolve();
+    RefreshPlate();
+}
+
+void TFormUS3::MarkAt(int X, int Y) {
+    if (!Exercise || Exercise->Resolved() || !OverPlate(X, Y)) return;
+    Exercise->ToggleMark(X / FaktorX, Y / FaktorY);
+    RefreshPlate();
+}
+
+// The plate drawn again with what the exercise shows now; the oscilloscope screen keeps
+// its trace.
+void TFormUS3::RefreshPlate() {
+    ShowExerciseHint();
+    Describe();
+    if (!Visible()) return;
+    const QRect plate(sx(kPlate.left) - 2, sy(kPlate.top) - 2, sx(kPlate.right - kPlate.left) + 5,
+                      sy(kPlate.bottom - kPlate.top) + 5);
+    Invalidate(plate.translated(PaintBoxProbe.Left, PaintBoxProbe.Top));
+    Update();
+}
+
+// Fills a part of the plate inside its black outline.
+void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    const int left = std::max(sx(area.left), sx(kPlate.left) + 2);
+    const int top = std::max(sy(area.top), sy(kPlate.top) + 2);
+    const int right = std::min(sx(area.right), sx(kPlate.right) - 1);
+    const int bottom = std::min(sy(area.bottom), sy(kPlate.bottom) - 1);
+    if (left >= right || top >= bottom) return;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = colour;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = colour;
+    Canvas.Rectangle(left, top, right, bottom);
+}
+
+// The record row by row, each run of cells of one shade as one rectangle.
+void TFormUS3::DrawRecord() {
+    const TScanExercise& exercise = *Exercise;
+    for (int row = 0; row < exercise.Rows(); ++row) {
+        for (int column = 0; column < exercise.Columns();) {
+            const auto& cell = exercise.Cell(column, row);
+            int end = column + 1;
+            if (cell.reading == TScanExercise::TReading::NotVisited) {
+                column = end;
+                continue;
+            }
+            const TColor colour = RecordColour(cell);
+            while (end < exercise.Columns() &&
+                   exercise.Cell(end, row).reading != TScanExercise::TReading::NotVisited &&
+                   RecordColour(exercise.Cell(end, row)) == colour)
+                ++end;
+            const TDesignRect first = exercise.CellArea(column, row);
+            const TDesignRect last = exercise.CellArea(end - 1, row);
+            FillPlateArea({first.left, first.top, last.right, last.bottom}, colour);
+            column = end;
+        }
+    }
+}
+
+void TFormUS3::DrawRecordCell(int column, int row) {
+    FillPlateArea(Exercise->CellArea(column, row), RecordColour(Exercise->Cell(column, row)));
+    DrawMarks();  // a mark on the cell stays on top
+}
+
+// Rings where the learner suspects a defect; once resolved, green on a defect and red
+// with a cross beside none.
+void TFormUS3::DrawMarks() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    const auto& marks = Exercise->Marks();
+    const std::vector<bool> hits =
+        Exercise->Resolved() ? Exercise->Result().markHits : std::vector<bool>(marks.size());
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 2;
+    Canvas.Brush.Style = bsClear;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const auto [x, y] = marks[i];
+        Canvas.Pen.Color = !Exercise->Resolved() ? kExerciseMark : hits[i] ? clLime : clRed;
+        Scene.Ellipse(x - 5, y - 5, x + 6, y + 6);
+        if (Exercise->Resolved() && !hits[i]) {
+            Scene.Line(x - 3, y - 3, x + 4, y + 4);
+            Scene.Line(x - 3, y + 4, x + 4, y - 3);
+        }
+    }
+    Canvas.Brush.Style = bsSolid;
+}
+
+// The defects the plate hid, as the lesson draws them, each framed green where a mark
+// found it and red where none did.
+void TFormUS3::DrawSolution() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    const auto& marks = Exercise->Marks();
+    for (int d : Exercise->Present()) {
+        const auto& box = kExerciseDefects[std::size_t(d)].box;
+        const bool found = std::any_of(marks.begin(), marks.end(), [&](const TDesignPoint& m) {
+            const double t = TScanExercise::kMarkTolerance;
+            return box.left - t < m.x && m.x < box.right + t && box.top - t < m.y &&
+                   m.y < box.bottom + t;
+        });
+        Canvas.Pen.Mode = pmCopy;
+        Canvas.Pen.Width = sx(1);
+        Canvas.Pen.Color = clBlack;
+        Canvas.Brush.Style = bsSolid;
+        Canvas.Brush.Color = clSilver;
+        Scene.Polygon(kDefects[std::size_t(d)].Outline);
+        Canvas.Pen.Width = 2;
+        Canvas.Pen.Color = found ? clLime : clRed;
+        Canvas.Brush.Style = bsClear;
+        Scene.Rectangle(box);
+    }
+    Canvas.Brush.Style = bsSolid;
+}
+
+QString TFormUS3::ResultText() const {
+    const TScanExercise::TResult result = Exercise->Result();
+    const QString misses =
+        result.misses == 1 ? tr("1 Fehlmarkierung") : tr("%1 Fehlmarkierungen").arg(result.misses);
+    return tr("%1 von %2 Fehlern gefunden, %3").arg(result.found).arg(result.present).arg(misses);
+}
+
+void TFormUS3::ShowExerciseHint() {
+    if (!Exercise) {
+        ShowKeyHint(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe"));
+        return;
+    }
+    const QString exercise = tr("Aufgabe %1").arg(Exercise->Seed());
+    if (Exercise->Resolved()) {
+        ShowKeyHint(exercise + QStringLiteral(": ") + ResultText() + tr(" · N = neue Aufgabe"));
+    } else {
+        ShowKeyHint(exercise + tr(" · Klick/Eingabe = Markierung, L = Auflösen, N = Neu"));
+    }
+}
+
+QString TFormUS3::ExerciseDescription() const {
+    const int marks = int(Exercise->Marks().size());
+    const QString marked = marks == 1 ? tr(" Eine Markierung ist gesetzt.")
+                                      : tr(" %1 Markierungen sind gesetzt.").arg(marks);
+    if (Exercise->Resolved()) {
+        return tr("Aufgabe %1 ist aufgelöst: %2. Die Platte zeigt die Fehler über der "
+                  "Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue "
+                  "Aufgabe.")
+            .arg(Exercise->Seed())
+            .arg(ResultText());
+    }
+    if (!PruefkopfAktiv || !ProbePlaced) {
+        return tr("Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ schaltet den "
+                  "Prüfkopf ein; fahren Sie die Platte mit der Maus oder den Pfeiltasten ab. "
+                  "Der Schirm zeigt, was unter dem Prüfkopf liegt, und die Platte zeichnet "
+                  "auf, was er dort zeigte. Markieren Sie vermutete Fehler mit Klick oder "
+                  "Eingabe; L löst auf.")
+                   .arg(Exercise->Seed()) +
+               marked;
+    }
+    QString text = tr("Der Prüfkopf steht %1 auf der Platte.")
+                       .arg(WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY));
+    if (const auto echo = EchoUnder(ProbeX, ProbeY)) {
+        text += tr(" Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom "
+                   "Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der "
+                   "Plattendicke.")
+                    .arg(DepthPercent(DepthShare(kDefects[std::size_t(*echo)])));
+    } else {
+        text += tr(" Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.");
+    }
+    return text + marked;
 }

@@ -3,7 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "frame/LessonForm.h"
+#include "ultrasonic/ScanExercise.h"
 
 class TFormUS3 : public TLessonForm {
     Q_DECLARE_TR_FUNCTIONS(velm)
@@ -35,12 +39,37 @@ class TFormUS3 : public TLessonForm {
     // The arrow keys move the probe a few design units, with Shift one pixel.
     void MoveProbeBy(int dx, int dy);
 
+    // The exercise (key A): the plate's defects hidden, the scan recorded on the plate,
+    // the learner's marks (a click, or Enter at the probe), resolved by L, a new plate
+    // by N. Without it the window is the lesson as it always was.
+    std::optional<TScanExercise> Exercise;
+    // A seed of 0 chooses one at random.
+    void StartExercise(std::uint32_t seed = 0);
+    void EndExercise();
+    void NewExercise();
+    void ResolveExercise();
+    // Sets a mark at a point of PaintBoxHaupt (pixels), or takes away the one there.
+    void MarkAt(int X, int Y);
+    // The exercise's result, as the status bar says it.
+    QString ResultText() const;
+
   protected:
     QString PictureDescription() const override;
     bool LessonKeyDown(int Key, platform::TShiftState Shift) override;
+    std::vector<THelpKey> LessonHelpKeys() const override;
 
   private:
     bool OverPlate(int X, int Y) const;
+    // The defect of the table whose echo the screen shows with the probe at X, Y.
+    std::optional<int> EchoUnder(int X, int Y) const;
+    void ShowExerciseHint();
+    void RefreshPlate();
+    void FillPlateArea(const TDesignRect& area, platform::TColor colour);
+    void DrawRecord();
+    void DrawRecordCell(int column, int row);
+    void DrawMarks();
+    void DrawSolution();
+    QString ExerciseDescription() const;
     void PlaceProbe(int X, int Y);
     void DrawScreenLabels();
     void DrawTrace();

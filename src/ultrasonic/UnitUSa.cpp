@@ -54,7 +54,11 @@ constexpr TLessonFrame kFrame{
     .top = ByFaktorY(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
-    .boxColor = kLightGreen};
+    .boxColor = kLightGreen,
+    .about =
+        QT_TRANSLATE_NOOP("velm",
+                          "Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste "
+                          "nachweisbare Fehler, Durchschallung und Impuls-Echo-Verfahren.")};
 
 }  // namespace
 

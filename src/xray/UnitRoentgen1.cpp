@@ -77,7 +77,12 @@ constexpr TLessonFrame kFrame{
     .width = ByFaktorX(580),
     .height = ByFaktorY(515),
     .boxColor = kSkyBlue,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Röntgenröhre und Durchstrahlung eines Werkstücks")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Röntgenröhre und Durchstrahlung eines Werkstücks"),
+    .about = QT_TRANSLATE_NOOP(
+        "velm",
+        "Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese "
+        "durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker "
+        "stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.")};
 
 }  // namespace
 

@@ -41,7 +41,10 @@ constexpr TLessonFrame kFrame{
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
-    .boxColor = kLightGreen};
+    .boxColor = kLightGreen,
+    .about = QT_TRANSLATE_NOOP("velm",
+                               "Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie "
+                               "erzeugt und warum ein Fehler den Film stärker schwärzt.")};
 
 }  // namespace
 

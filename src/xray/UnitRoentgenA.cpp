@@ -46,7 +46,11 @@ constexpr TLessonFrame kFrame{
     .statusBarHeight = 19,
     .statusBarInFormFont = true,
     .pictureRole = TPictureRole::Chart,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Diagramm der Wellenlängenbereiche")};
+    .pictureName = QT_TRANSLATE_NOOP("velm", "Diagramm der Wellenlängenbereiche"),
+    .about =
+        QT_TRANSLATE_NOOP("velm",
+                          "Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der "
+                          "Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.")};
 
 }  // namespace
 

@@ -24,6 +24,12 @@ picture_says() {
     grep -qF -- "$2" "$E2E_WORK/picture.txt" ||
         { WHY="'$1' reads: $(tr '\n' '|' <"$E2E_WORK/picture.txt"), not '$2'"; return 1; }
 }
+# page_says CAPTION TEXT: the window's page of text contains TEXT.
+page_says() {
+    atspi page "$1" >"$E2E_WORK/page.txt" 2>"$E2E_WORK/atspi.err" ||
+        { WHY=$(cat "$E2E_WORK/atspi.err"); return 1; }
+    grep -qF -- "$2" "$E2E_WORK/page.txt" || { WHY="'$1' reads no '$2'"; return 1; }
+}
 # picture_german CAPTION: the picture's description is German sentences.
 picture_german() {
     picture_says "$1" "." || return 1
@@ -79,6 +85,17 @@ grep -qx "Werkstofftrennungen im Inneren des Werkstoffs." "$E2E_WORK/page.txt" |
     fail "the page's last line is missing"
 close_window "Einleitung zur zerstörungsfreien Werkstoffprüfung"
 
+# F1 in the main window: the help names the lessons with their names for --lektion and
+# the version; Esc closes the help and leaves the main window open.
+help_title="Hilfe: Zerstörungsfreie Werkstoffprüfung"
+focus "$(wait_window "$MAIN_TITLE")"
+keys F1
+focus "$(wait_window "^$help_title\$")"
+eventually page_says "$help_title" "velm --lektion pruefplatte"
+page_says "$help_title" "Version $("$VELM" --version | cut -d' ' -f2)" || fail "$WHY"
+keys Escape
+wait_gone "^$help_title\$"
+
 # A pulse: the description follows the run to the arrived echo, told once per stage.
 /usr/bin/python3 "$ATSPI_PY" listen "$E2E_WORK/told.txt" 2>"$E2E_WORK/listen.err" &
 E2E_PIDS+=($!)
@@ -95,6 +112,15 @@ told=$(grep -c "Impuls-Echo\|Prüfkopf" "$E2E_WORK/told.txt" || true)
 # Out, back, arrived, and the description of the fresh window: a run of some two hundred
 # ticks is told a handful of times.
 ((told >= 3 && told <= 6)) || fail "a pulse was told $told times: $(cat "$E2E_WORK/told.txt")"
+# F1: the lesson's help names its keys; Esc closes the help, not the lesson.
+keys F1
+focus "$(wait_window "^Hilfe: ")"
+eventually page_says "Hilfe: $caption" "Leertaste"
+page_says "Hilfe: $caption" "Strg+S" || fail "$WHY"
+keys Escape
+wait_gone "^Hilfe: "
+focus "$(wait_window "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$caption")\$")"
+picture_says "$caption" "Das Rückwandecho ist angekommen" || fail "the lesson went with its help: $WHY"
 close_window "$caption"
 
 # A procedure step.

@@ -6,6 +6,8 @@
 #   atspi.py text CAPTION           the text a text page gives, as a screen reader reads it
 #   atspi.py menu CAPTION           the names of the entries of the window's menu bar
 #   atspi.py names CAPTION          the name of every object in the window that has one
+#   atspi.py page CAPTION           the text of the first page of text in the window
+#                                   (a help window's)
 #   atspi.py listen FILE            writes every changed description of a picture to
 #                                   FILE, one per line, after a first line "listening"
 #
@@ -78,6 +80,16 @@ def main():
                     print(item.name)
                 return
         sys.exit(f"the window '{argument}' has no menu bar")
+    elif command == "page":
+        for node in descendants(window(argument)):
+            try:
+                text = node.queryText()
+            except NotImplementedError:
+                continue
+            if text.characterCount > 0:
+                print(text.getText(0, text.characterCount))
+                return
+        sys.exit(f"the window '{argument}' shows no text")
     elif command == "names":
         for node in descendants(window(argument)):
             if node.name:

@@ -320,3 +320,26 @@ start_accessibility_bus() {
     eventually bus_up
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
+
+# find_band: for the lesson window at wx, wy, the row of the screen where its client area
+# begins below the menu bar, with the band's darkest row (green 2), into menu; the
+# screenshot stays in $shot.
+find_band() {
+    local column y=0 c
+    screenshot "$shot"
+    column=$(convert "$shot" -crop "1x61+$((wx + 5))+$wy" +repage txt:- | awk 'NR > 1 { print $3 }')
+    menu=
+    for c in $column; do
+        [ "$c" = "#000200" ] && { menu=$y; break; }
+        y=$((y + 1))
+    done
+    [ -n "$menu" ] || { WHY="no band below the menu bar"; return 1; }
+}
+
+# The plate scan's design units to screen pixels at 1024 x 768 (after find_band): the
+# paint boxes lie at sx(20), sy(10) of the client area, and both factors are 1.28.
+s() { awk -v v="$1" 'BEGIN { printf "%.0f", v * 1.28 }'; }
+at_x() { echo $((wx + $(s 20) + $(s "$1"))); }
+at_y() { echo $((wy + menu + $(s 10) + $(s "$1"))); }
+# move X Y: the pointer to a design point of the plate scan's paint box.
+move() { xdotool mousemove --sync "$(at_x "$1")" "$(at_y "$2")"; }

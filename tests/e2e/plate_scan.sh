@@ -15,30 +15,10 @@ wait_size "$id" 1024 768 "plate scan window"
 read -r wx wy ww wh < <(window_geometry "$id")
 
 shot="$E2E_WORK/shot.png"
-# The client area begins below the menu bar with the band's darkest row, green 2.
-find_band() {
-    local column y=0 c
-    screenshot "$shot"
-    column=$(convert "$shot" -crop "1x61+$((wx + 5))+$wy" +repage txt:- | awk 'NR > 1 { print $3 }')
-    menu=
-    for c in $column; do
-        [ "$c" = "#000200" ] && { menu=$y; break; }
-        y=$((y + 1))
-    done
-    [ -n "$menu" ] || { WHY="no band below the menu bar"; return 1; }
-}
 eventually find_band
 expect_pixel "$shot" $((wx + 5)) $((wy + menu + 1)) 000300 "band's second row"
 
-# Design units to screen pixels: the paint boxes lie at sx(20), sy(10) of the client
-# area, and both factors are 1.28 on this screen.
-s() { awk -v v="$1" 'BEGIN { printf "%.0f", v * 1.28 }'; }
-at_x() { echo $((wx + $(s 20) + $(s "$1"))); }
-at_y() { echo $((wy + menu + $(s 10) + $(s "$1"))); }
 point() { echo "$(at_x "$1") $(at_y "$2")"; }
-
-# move X Y: the pointer to a design point of the plate box.
-move() { xdotool mousemove --sync "$(at_x "$1")" "$(at_y "$2")"; }
 # on_screen "X Y RRGGBB WHAT"...: design points of the screen box to screen pixels.
 on_screen() {
     local entry x y rest
