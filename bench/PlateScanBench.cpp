@@ -34,4 +34,33 @@ void PlateScanMouseMove(benchmark::State& state) {
 }
 BENCHMARK(PlateScanMouseMove)->Unit(benchmark::kMicrosecond);
 
+// The same step in the exercise once the whole plate is recorded: the repaints the probe
+// causes draw the record under it (in runs of one shade), the marks and the scene.
+void PlateScanExerciseFullRecord(benchmark::State& state) {
+    ProgramAt program(1024, 768);
+    TFormUS3& form = *FormUS3;
+    testing_support::Open(form);
+    form.StartExercise(7);
+    form.Start1.Click();
+    const int left = form.PaintBoxHaupt.Left, top = form.PaintBoxHaupt.Top;
+    for (double y = 52; y < 400; y += TScanExercise::kCell) {
+        for (double x = 32; x < 400; x += TScanExercise::kCell)
+            form.MouseMove(left + form.sx(x), top + form.sy(y));
+    }
+    for (int i = 0; i < 10; ++i)
+        form.MouseDown(mbLeft, left + form.sx(40 + 30 * i), top + form.sy(80));
+    form.Update();
+    const QPoint steps[] = {{left + form.sx(210), top + form.sy(207)},
+                            {left + form.sx(250), top + form.sy(250)}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QPoint p = steps[i++ % 2];
+        form.MouseMove(p.x(), p.y());
+        form.Update();
+    }
+    benchmark::DoNotOptimize(form.Pixel(left + form.sx(577), top + form.sy(282)));
+    form.Close();
+}
+BENCHMARK(PlateScanExerciseFullRecord)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package from a clean copy of the source tree (the files git knows,
-# as they are in the working tree; no build folders), checks it with lintian and says
-# how long each stage took. Installs what it needs when run as root; otherwise prints
+# Builds the Debian source and binary packages from a clean copy of the source tree (the
+# files git knows, as they are in the working tree; no build folders; the upstream
+# tarball is that tree without debian/), checks both with lintian and says how long each
+# stage took. Installs what it needs when run as root; otherwise prints
 # the exact apt-get line and stops.
 #
 # Usage: scripts/build-deb.sh [OUTPUT-DIR]     (default: build-deb/)
@@ -40,17 +41,30 @@ copy_tree() {
     else
         tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$src"
     fi
+    # The upstream tarball the source package's debian/ is laid over.
+    tar -C "$work" --exclude="velm-$upstream/debian" --sort=name --owner=0 --group=0 \
+        --numeric-owner -cJf "$work/velm_$upstream.orig.tar.xz" "velm-$upstream"
 }
 
 build() {
     (cd "$src" &&
         dpkg-checkbuilddeps &&
-        DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} dpkg-buildpackage -us -uc -b)
+        DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} dpkg-buildpackage -us -uc)
 }
 
 check() {
-    # Errors and warnings fail; informational and pedantic notes are shown.
+    # Errors and warnings fail; informational and pedantic notes are shown. The .changes
+    # names the source package (.dsc) and the binary one: lintian checks both.
     lintian --fail-on error,warning --display-info --pedantic "$work"/velm_"${version}"_*.changes
+    local docs needed
+    docs=$(dpkg-deb -c "$work"/velm_"${version}"_*.deb)
+    # dh_compress packs the longer ones.
+    for needed in 'README.md\(.gz\)\?' changelog.gz changelog.Debian.gz; do
+        grep -q "/usr/share/doc/velm/$needed\$" <<<"$docs" || {
+            echo "The package's documentation lacks $needed" >&2
+            return 1
+        }
+    done
     # Beyond the libraries it links: the X11 platform plugin, the SVG icon plugins, the fonts.
     local depends needed
     depends=$(dpkg-deb -f "$work"/velm_"${version}"_*.deb Depends)
@@ -65,7 +79,8 @@ check() {
 collect() {
     mkdir -p "$out"
     cp "$work"/velm*_"${version}"_*.deb "$work"/velm_"${version}"_*.changes \
-        "$work"/velm_"${version}"_*.buildinfo "$out"/
+        "$work"/velm_"${version}"_*.buildinfo "$work"/velm_"${version}".dsc \
+        "$work"/velm_"${version}".debian.tar.* "$work"/velm_"$upstream".orig.tar.xz "$out"/
 }
 
 stage "copy source tree" copy_tree

@@ -101,13 +101,16 @@ bool TScanExercise::MarkHits(const TDesignPoint& mark, int defect) const {
     return Inside(defects_[defect].box, mark.x, mark.y, kMarkTolerance);
 }
 
+bool TScanExercise::Found(int defect) const {
+    return std::any_of(marks_.begin(), marks_.end(),
+                       [&](const TDesignPoint& m) { return MarkHits(m, defect); });
+}
+
 TScanExercise::TResult TScanExercise::Result() const {
     TResult result;
     result.present = int(present_.size());
-    for (int d : present_) {
-        if (std::any_of(marks_.begin(), marks_.end(), [&](auto& m) { return MarkHits(m, d); }))
-            ++result.found;
-    }
+    result.found = int(std::count_if(present_.begin(), present_.end(),
+                                     [this](int d) { return Found(d); }));
     for (const TDesignPoint& mark : marks_) {
         const bool hit =
             std::any_of(present_.begin(), present_.end(), [&](int d) { return MarkHits(mark, d); });

@@ -74,6 +74,8 @@ class TScanExercise {
         std::vector<bool> markHits;  // per mark
     };
     TResult Result() const;
+    // A mark lies on the defect (within kMarkTolerance of its box).
+    bool Found(int defect) const;
     void Resolve() { resolved_ = true; }
     bool Resolved() const { return resolved_; }
 

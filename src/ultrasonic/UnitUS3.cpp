@@ -555,14 +555,9 @@ void TFormUS3::DrawMarks() {
 void TFormUS3::DrawSolution() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    const auto& marks = Exercise->Marks();
     for (int d : Exercise->Present()) {
         const auto& box = kExerciseDefects[std::size_t(d)].box;
-        const bool found = std::any_of(marks.begin(), marks.end(), [&](const TDesignPoint& m) {
-            const double t = TScanExercise::kMarkTolerance;
-            return box.left - t < m.x && m.x < box.right + t && box.top - t < m.y &&
-                   m.y < box.bottom + t;
-        });
+        const bool found = Exercise->Found(d);
         Canvas.Pen.Mode = pmCopy;
         Canvas.Pen.Width = sx(1);
         Canvas.Pen.Color = clBlack;
