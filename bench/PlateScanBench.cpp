@@ -13,23 +13,28 @@ namespace {
 
 using testing_support::ProgramAt;
 
-void PlateScanMouseMove(benchmark::State& state) {
-    ProgramAt program(1024, 768);
-    TFormUS3& form = *FormUS3;
-    testing_support::Open(form);
-    form.Start1.Click();
-    // Client positions over defect 5 and over the bare plate, in turn, so that the
-    // probe moves and an echo switches on every step.
+// Mouse steps between two design points, each with its repaint.
+void StepBetween(benchmark::State& state, TFormUS3& form, QPointF a, QPointF b) {
     const int left = form.PaintBoxHaupt.Left, top = form.PaintBoxHaupt.Top;
-    const QPoint steps[] = {{left + form.sx(320), top + form.sy(207)},
-                            {left + form.sx(250), top + form.sy(250)}};
+    const QPoint steps[] = {{left + form.sx(a.x()), top + form.sy(a.y())},
+                            {left + form.sx(b.x()), top + form.sy(b.y())}};
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint p = steps[i++ % 2];
         form.MouseMove(p.x(), p.y());
         form.Update();
     }
-    benchmark::DoNotOptimize(form.Pixel(left + form.sx(527), top + form.sy(272)));
+    benchmark::DoNotOptimize(form.Pixel(steps[0].x(), steps[0].y()));
+}
+
+void PlateScanMouseMove(benchmark::State& state) {
+    ProgramAt program(1024, 768);
+    TFormUS3& form = *FormUS3;
+    testing_support::Open(form);
+    form.Start1.Click();
+    // Over defect 5 and over the bare plate, in turn, so that the probe moves and an
+    // echo switches on every step.
+    StepBetween(state, form, {320, 207}, {250, 250});
     form.Close();
 }
 BENCHMARK(PlateScanMouseMove)->Unit(benchmark::kMicrosecond);
@@ -50,15 +55,8 @@ void PlateScanExerciseFullRecord(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         form.MouseDown(mbLeft, left + form.sx(40 + 30 * i), top + form.sy(80));
     form.Update();
-    const QPoint steps[] = {{left + form.sx(210), top + form.sy(207)},
-                            {left + form.sx(250), top + form.sy(250)}};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QPoint p = steps[i++ % 2];
-        form.MouseMove(p.x(), p.y());
-        form.Update();
-    }
-    benchmark::DoNotOptimize(form.Pixel(left + form.sx(577), top + form.sy(282)));
+    // Over defect 4, which plate 7 hides, and over the bare plate.
+    StepBetween(state, form, {210, 207}, {250, 250});
     form.Close();
 }
 BENCHMARK(PlateScanExerciseFullRecord)->Unit(benchmark::kMicrosecond);
