@@ -1073,7 +1073,9 @@ In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
 → zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
 Zeitlupe ein (½, ¼).
 Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten.
+der Umschalttaste in feinen Schritten; A schaltet die Aufgabe ein und aus,
+in ihr markieren Klick und Eingabe einen Fehler, L löst auf, N stellt eine
+neue.
 </source>
         <translation>
 In every window F1 opens the help: what the window shows and which keys
@@ -1083,7 +1085,8 @@ Ctrl+C copies it to the clipboard, Esc closes the lesson.
 In the animations: Space pauses the run and lets it go on;
 → shows the next step of a paused run; − and + set the slow motion (½, ¼).
 When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps.
+in fine steps; A switches the exercise on and off, in it a click or Enter
+marks a flaw, L resolves, N sets a new one.
 </translation>
     </message>
     <message>

@@ -64,7 +64,9 @@ QString HelpText() {
                "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
                "Zeitlupe ein (½, ¼).\n"
                "Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit\n"
-               "der Umschalttaste in feinen Schritten.\n"));
+               "der Umschalttaste in feinen Schritten; A schaltet die Aufgabe ein und aus,\n"
+               "in ihr markieren Klick und Eingabe einen Fehler, L löst auf, N stellt eine\n"
+               "neue.\n"));
 }
 
 // Qt's own options, which the QApplication takes from the command line: those that take
