@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <functional>
 #include <set>
 
 #include "ProgramWindows.h"
@@ -158,27 +159,28 @@ void ExpectWorkingKeysNamed(TForm& form) {
     }
 }
 
+// Runs a check on every window of the program, each opened as OpenForKeys opens it and
+// closed again.
+void InEveryWindow(const std::function<void(TForm&)>& check) {
+    for (const ProgramWindow& w : testing_support::ProgramWindows()) {
+        SCOPED_TRACE(w.name);
+        OpenForKeys(*w.form);
+        check(*w.form);
+        w.form->Close();
+    }
+}
+
 TEST(HelpTest, EveryKeyTheHelpNamesWorksThere) {
     TemporaryHome home;
     NoModalLoops noLoops;
     ProgramAt program(800, 600);
-    for (const ProgramWindow& w : testing_support::ProgramWindows()) {
-        SCOPED_TRACE(w.name);
-        OpenForKeys(*w.form);
-        ExpectNamedKeysWork(*w.form);
-        w.form->Close();
-    }
+    InEveryWindow(ExpectNamedKeysWork);
 }
 
 TEST(HelpTest, EveryKeyThatWorksIsNamedInTheHelp) {
     TemporaryHome home;
     ProgramAt program(800, 600);
-    for (const ProgramWindow& w : testing_support::ProgramWindows()) {
-        SCOPED_TRACE(w.name);
-        OpenForKeys(*w.form);
-        ExpectWorkingKeysNamed(*w.form);
-        w.form->Close();
-    }
+    InEveryWindow(ExpectWorkingKeysNamed);
 }
 
 // The plate scan in its exercise has keys of its own: Enter, L and N besides A.
@@ -203,18 +205,16 @@ TEST(HelpTest, ThePlateScanExercisesKeysAreNamedAndWork) {
 TEST(HelpTest, F1OpensTheHelpAndEscClosesIt) {
     NoModalLoops noLoops;
     ProgramAt program(1024, 768);
-    for (const ProgramWindow& w : testing_support::ProgramWindows()) {
-        SCOPED_TRACE(w.name);
-        OpenForKeys(*w.form);
-        ASSERT_TRUE(w.form->KeyDown(Qt::Key_F1));
+    InEveryWindow([](TForm& form) {
+        ASSERT_TRUE(form.KeyDown(Qt::Key_F1));
         QDialog* help = OpenTextWindow();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
         EXPECT_TRUE(help->isModal());
-        EXPECT_EQ(help->windowTitle(), "Hilfe: " + w.form->Caption);
-        EXPECT_EQ(help->parentWidget(), w.form->Window());
+        EXPECT_EQ(help->windowTitle(), "Hilfe: " + form.Caption);
+        EXPECT_EQ(help->parentWidget(), form.Window());
         const QString text = help->findChild<QTextBrowser*>()->toPlainText();
-        const THelp expected = HelpOf(w.form);
+        const THelp expected = HelpOf(&form);
         EXPECT_FALSE(expected.about.isEmpty());
         EXPECT_TRUE(text.contains(expected.about)) << text.toStdString();
         for (const THelpKey& key : expected.keys) {
@@ -224,9 +224,8 @@ TEST(HelpTest, F1OpensTheHelpAndEscClosesIt) {
                 << key.keys.toStdString();
         }
         CloseHelpWindow();
-        EXPECT_TRUE(w.form->Visible()) << "Esc closed the window under the help";
-        w.form->Close();
-    }
+        EXPECT_TRUE(form.Visible()) << "Esc closed the window under the help";
+    });
 }
 
 struct NamedKeys {

@@ -381,19 +381,19 @@ void TFormUS3::DrawEchoes(int X, int Y) {
     auto Scene = Design(Canvas);
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 3;
-    bool defectHit = false;
+    // The defects' boxes do not overlap: at most one answers (in the exercise only one
+    // the plate hides).
+    const std::optional<int> shown = EchoUnder(X, Y);
     for (std::size_t i = 0; i < kDefects.size(); ++i) {
         const TDefect& defect = kDefects[i];
-        // In the exercise only the plate's hidden defects answer.
-        const bool hit = Under(defect, *this, X, Y) && (!Exercise || Exercise->IsPresent(int(i)));
-        defectHit = defectHit || hit;
+        const bool hit = shown == int(i);
         // Grey over grey switches off an echo that an earlier move lit.
         Canvas.Pen.Color = hit ? clLime : clGray;
         const TPoint echo[] = {
             {defect.Echo, 297}, {defect.Echo + 2, defect.EchoTop}, {defect.Echo + 4, 297}};
         Scene.Polyline(echo);
     }
-    Canvas.Pen.Color = defectHit ? clGray : clLime;
+    Canvas.Pen.Color = shown ? clGray : clLime;
     Scene.Line(642, 165, 642, 185);
 }
 
