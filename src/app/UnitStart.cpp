@@ -109,7 +109,9 @@ THelp TFormHaupt::Help() const {
                           .arg(tr("Lektionen").toHtmlEscaped());
     for (const TLessonWindow& lesson : LessonWindows()) {
         lessons +=
-            QStringLiteral("<tr><td>%1</td><td><code>velm --lektion %2</code></td></tr>")
+            QStringLiteral(
+                "<tr><td>%1</td><td style=\"white-space:nowrap\"><code>velm --lektion "
+                "%2</code></td></tr>")
                 .arg(Tr(lesson.description).toHtmlEscaped(), QString::fromUtf8(lesson.lesson));
     }
     lessons += QStringLiteral("</table>");
