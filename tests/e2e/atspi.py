@@ -87,7 +87,9 @@ def main():
             except NotImplementedError:
                 continue
             if text.characterCount > 0:
-                print(text.getText(0, text.characterCount))
+                # A line kept whole has no-break spaces, which a screen reader reads as
+                # spaces.
+                print(text.getText(0, text.characterCount).replace("\u00a0", " "))
                 return
         sys.exit(f"the window '{argument}' shows no text")
     elif command == "names":
