@@ -808,10 +808,6 @@ Lessons:
         <translation> are displayed </translation>
     </message>
     <message>
-        <source>Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm. „Start“ schaltet den Prüfkopf ein.</source>
-        <translation>On the left a workpiece with flaws seen from above, a plate with seven small flaws at different depths; on the right an oscilloscope screen. “Start” switches the probe on.</translation>
-    </message>
-    <message>
         <source>Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten über die Platte. Der Schirm zeigt, was unter ihm liegt.</source>
         <translation>The probe is switched on: move it over the plate with the mouse or the arrow keys. The screen shows what lies beneath it.</translation>
     </message>
@@ -950,18 +946,6 @@ Lessons:
     <message>
         <source>Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; daneben ein Diagramm für die Schwärzung des Films über seine Höhe.</source>
         <translation>On the left an X-ray tube in section: the cathode at the bottom, the cooled anode with its inclined face at the top. On the right a workpiece with a shrinkage cavity, behind it a film; beside it a chart of the film&apos;s density over its height.</translation>
-    </message>
-    <message>
-        <source> Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.</source>
-        <translation> The tube is switched off; “Start” switches it on.</translation>
-    </message>
-    <message>
-        <source> Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.</source>
-        <translation> The tube is running: electrons fly from the cathode to the anode.</translation>
-    </message>
-    <message>
-        <source> Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.</source>
-        <translation> The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
     </message>
     <message>
         <source> Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
@@ -1342,14 +1326,6 @@ marks a flaw, L resolves, N sets a new one.
         <translation> %1 marks are set.</translation>
     </message>
     <message>
-        <source>Aufgabe %1 ist aufgelöst: %2. Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue Aufgabe.</source>
-        <translation>Exercise %1 is resolved: %2. The plate shows the flaws over the record, those found framed in green, those missed in red; N sets a new exercise.</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ schaltet den Prüfkopf ein; fahren Sie die Platte mit der Maus oder den Pfeiltasten ab. Der Schirm zeigt, was unter dem Prüfkopf liegt, und die Platte zeichnet auf, was er dort zeigte. Markieren Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.</source>
-        <translation>Exercise %1: the plate hides its flaws. “Start” switches the probe on; scan the plate with the mouse or the arrow keys. The screen shows what lies under the probe, and the plate records what it showed there. Mark suspected flaws with a click or Enter; L resolves.</translation>
-    </message>
-    <message>
         <source>Der Prüfkopf steht %1 auf der Platte.</source>
         <translation>The probe is %1 of the plate.</translation>
     </message>
@@ -1360,6 +1336,138 @@ marks a flaw, L resolves, N sets a new one.
     <message>
         <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
         <translation> The screen shows only the input signal and the full back-wall echo.</translation>
+    </message>
+    <message>
+        <source>Ein Schritt</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Weiter, </source>
+        <translation>Going on, </translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Going on</translation>
+    </message>
+    <message>
+        <source>Normales Tempo</source>
+        <translation>Normal speed</translation>
+    </message>
+    <message>
+        <source>Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.</source>
+        <translation>The tube is switched off; “Start” switches it on.</translation>
+    </message>
+    <message>
+        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.</source>
+        <translation>The tube is running: electrons fly from the cathode to the anode.</translation>
+    </message>
+    <message>
+        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.</source>
+        <translation>The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
+    </message>
+    <message>
+        <source>Linker Rand der Platte</source>
+        <translation>Left edge of the plate</translation>
+    </message>
+    <message>
+        <source>Rechter Rand der Platte</source>
+        <translation>Right edge of the plate</translation>
+    </message>
+    <message>
+        <source>Oberer Rand der Platte</source>
+        <translation>Top edge of the plate</translation>
+    </message>
+    <message>
+        <source>Unterer Rand der Platte</source>
+        <translation>Bottom edge of the plate</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <translation>Tone on</translation>
+    </message>
+    <message>
+        <source>Ton aus</source>
+        <translation>Tone off</translation>
+    </message>
+    <message>
+        <source>Bild ab, Bild auf</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>bewegen ihn um eine Zeile einer lückenlosen Abtastung</source>
+        <translation>move it by one row of a gapless scan</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>setzt ihn an den Anfang der ersten Zeile (oben links)</source>
+        <translation>puts it at the start of the first row (top left)</translation>
+    </message>
+    <message>
+        <source>fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an</source>
+        <translation>sweeps the row, up to the edge or the next flaw echo; any key stops it</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>schaltet den Ton ein und aus, der über einem Fehler erklingt</source>
+        <translation>switches on and off the tone that sounds over a flaw</translation>
+    </message>
+    <message>
+        <source>Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.</source>
+        <translation>On the left a specimen with flaws seen from above, a plate with seven small flaws at different depths; on the right an oscilloscope screen.</translation>
+    </message>
+    <message>
+        <source>„Start“ schaltet den Prüfkopf ein.</source>
+        <translation>“Start” switches the probe on.</translation>
+    </message>
+    <message>
+        <source>Markierung gesetzt</source>
+        <translation>Mark set</translation>
+    </message>
+    <message>
+        <source>Markierung weggenommen</source>
+        <translation>Mark taken away</translation>
+    </message>
+    <message>
+        <source>kein Fehlerecho</source>
+        <translation>no flaw echo</translation>
+    </message>
+    <message>
+        <source>Fehlerecho bei etwa %1 % der Dicke</source>
+        <translation>flaw echo at about %1 % of the thickness</translation>
+    </message>
+    <message>
+        <source>%1, in etwa %2 % der Dicke</source>
+        <translation>%1, at about %2 % of the thickness</translation>
+    </message>
+    <message>
+        <source>Übersehen: %1.</source>
+        <translation>Missed: %1.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist aufgelöst: %2.</source>
+        <translation>Exercise %1 solved: %2.</translation>
+    </message>
+    <message>
+        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue Aufgabe.</source>
+        <translation> The plate shows the flaws over the record, those found framed in green, those missed in red; N sets a new exercise.</translation>
+    </message>
+    <message>
+        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Markieren Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.</source>
+        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. Mark suspected flaws with a click or Enter; L shows the solution.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ oder eine Taste des Prüfkopfs schaltet ihn ein.</source>
+        <translation>Exercise %1: the plate hides its flaws. “Start” or a key of the probe switches it on.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet.</source>
+        <translation>Exercise %1: the probe is switched on.</translation>
     </message>
 </context>
 </TS>

@@ -120,11 +120,16 @@ std::vector<THelpKey> TLessonForm::HelpKeys() const {
 }
 
 void TLessonForm::Describe() {
-    QString description = PictureDescription();
+    const QString now = PictureDescription();
+    QString description = now;
     if (timeControls_ && timeControls_->Paused()) {
         description += tr(" Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
     }
-    SetPictureDescription(description);
+    SetPictureScene(PictureScene());
+    // A pause alone is told by the time controls, in a word.
+    const QString notice = now == describedNow_ ? QString() : ChangeNotice(now);
+    SetPictureDescription(description, notice);
+    describedNow_ = now;
 }
 
 // The lesson's picture, without the status bar beneath it.

@@ -147,6 +147,12 @@ class TLessonForm : public TToolForm {
     // What the picture shows now, said as a teacher would say it to a pupil who cannot
     // see it (German sentences).
     virtual QString PictureDescription() const = 0;
+    // What the picture always shows, said before what it shows now when the window
+    // opens (none by default).
+    virtual QString PictureScene() const { return {}; }
+    // What a screen reader says when what the picture shows has changed to `now`: by
+    // default all of it; a window whose changes are small says only what changed.
+    virtual QString ChangeNotice(const QString& now) { return now; }
     // A key of the window's own, before the time controls see it; true when it was one.
     virtual bool LessonKeyDown(int /*Key*/, platform::TShiftState /*Shift*/) { return false; }
     // The keys LessonKeyDown takes, for the help.
@@ -156,6 +162,7 @@ class TLessonForm : public TToolForm {
 
   private:
     TTimeControls* timeControls_ = nullptr;
+    QString describedNow_;  // what the picture was last described to show, pause aside
     void ScaleAndPlace();
     void PlacePaintBox();
     const TLessonFrame& frame_;

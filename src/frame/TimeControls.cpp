@@ -27,10 +27,16 @@ TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> t
 bool TTimeControls::KeyDown(int key, TShiftState shift) {
     const auto mods = shift & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods != Qt::NoModifier) return false;
+    const bool wasPaused = paused_;
+    const int wasSlowdown = slowdown_;
     if (key == Qt::Key_Space) {
         TogglePause();
     } else if (key == Qt::Key_Right) {
+        if (!paused_) return true;
         Step();
+        // A step that changes the stage is told by the picture's description.
+        if (paused_) form_.Announce(tr("Ein Schritt"));
+        return true;
     } else if (key == Qt::Key_Minus) {
         Slower();
     } else if (IsPlus(key)) {
@@ -38,7 +44,15 @@ bool TTimeControls::KeyDown(int key, TShiftState shift) {
     } else {
         return false;
     }
+    if (paused_ != wasPaused || slowdown_ != wasSlowdown) form_.Announce(SpokenState(wasPaused));
     return true;
+}
+
+// What a screen reader says of a change of pause or pace.
+QString TTimeControls::SpokenState(bool wasPaused) const {
+    const QString state = StateText();
+    if (paused_ || slowdown_ > 1) return wasPaused && !paused_ ? tr("Weiter, ") + state : state;
+    return wasPaused ? tr("Weiter") : tr("Normales Tempo");
 }
 
 void TTimeControls::TogglePause() {

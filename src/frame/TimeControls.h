@@ -57,6 +57,7 @@ class TTimeControls {
   private:
     bool Running() const;
     void Apply();
+    QString SpokenState(bool wasPaused) const;
     TLessonForm& form_;
     std::vector<platform::TTimer*> timers_;
     bool paused_ = false;

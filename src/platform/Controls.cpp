@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 
@@ -234,7 +235,7 @@ void TLabel::Resize() {
 
 // Status texts are plain text: a folder named "<b>fett</b>" is shown as it is named.
 QLabel* TStatusBar::NewPanel(QWidget* parent) const {
-    auto* panel = new QLabel(parent);
+    auto* panel = parent == label_ ? new QLabel(parent) : new StatusPanel(parent);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setIndent(3);
@@ -247,6 +248,7 @@ QLabel* TStatusBar::NewPanel(QWidget* parent) const {
 TStatusBar::TStatusBar(TForm& owner) {
     label_ = NewPanel(owner.ChildHost());
     label_->setFont(QApplication::font("QStatusBar"));
+    announcer_ = new Announcer(label_);
     Align = alBottom;
     Height = 19;
     Attach(label_);
@@ -294,6 +296,11 @@ void TStatusBar::ShowMessage(const QString& text, int ms) {
     message_->show();
     message_->raise();
     messageTimer_->start(ms);
+    announcer_->Say(text);
+}
+
+void TStatusBar::Announce(const QString& text) {
+    announcer_->Say(text);
 }
 
 QString TStatusBar::Message() const {

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace platform {
 
+class Announcer;
+
 class TForm;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -182,10 +184,14 @@ class TStatusBar : public TWinControl {
     int SecondPanelLeft = 150;
     // A message across the whole bar, in front of the panels, for `ms` milliseconds;
     // then the panels show again. A message too long for the bar is shortened in its
-    // middle, where a path is least needed; the whole of it is the bar's tool tip.
+    // middle, where a path is least needed; the whole of it is the bar's tool tip. A
+    // screen reader speaks it.
     void ShowMessage(const QString& text, int ms);
     // The message shown now, or nothing.
     QString Message() const;
+    // Says a short notice through a screen reader (nothing on the screen).
+    void Announce(const QString& text);
+    const Announcer& Notices() const { return *announcer_; }
 
   protected:
     void BoundsChanged(const QRect& old) override;
@@ -196,6 +202,7 @@ class TStatusBar : public TWinControl {
     QLabel* label_ = nullptr;
     QLabel* second_ = nullptr;
     QLabel* message_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* messageTimer_ = nullptr;
     QString text_;
     QString secondText_;

@@ -31,6 +31,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/Menus.h"
@@ -224,7 +225,7 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     QString text(QAccessible::Text t) const override {
         const TPictureAccess& access = form_.PictureAccess();
         if (t == QAccessible::Name) return access.name;
-        if (t == QAccessible::Description) return access.description;
+        if (t == QAccessible::Description) return access.Spoken();
         if (t == QAccessible::Value && access.role == TPictureRole::Text) return access.text;
         return QAccessibleWidget::text(t);
     }
@@ -275,12 +276,18 @@ void TForm::SetPictureRole(TPictureRole role, const QString& name) {
     access_.name = name;
 }
 
-void TForm::SetPictureDescription(const QString& description) {
+void TForm::SetPictureDescription(const QString& description, const QString& notice) {
     if (description == access_.description) return;
     access_.description = description;
-    if (!client_) return;
+    if (!client_ || !Visible()) return;
+    access_.changedSinceOpening = true;
     QAccessibleEvent event(client_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    Announce(notice);
+}
+
+void TForm::Announce(const QString& text) {
+    if (!statusBars_.empty()) statusBars_.front()->Announce(text);
 }
 
 void TForm::SetPictureText(const QString& text) {
@@ -340,6 +347,7 @@ void TForm::ApplyWindowFlags() {
     if (Menu && !menuBuilt_) {
         menuBuilt_ = true;
         QMenuBar* bar = static_cast<FormWindow*>(window_.data())->MakeMenuBar();
+        new MenuFocus(bar, client_);
         Menu->Build(window_, bar);
         bar->show();
     }
@@ -357,6 +365,7 @@ void TForm::ApplyGeometry() {
 }
 
 void TForm::ShowWindow() {
+    access_.changedSinceOpening = false;
     ApplyWindowFlags();
     ApplyGeometry();
     window_->show();
@@ -688,7 +697,7 @@ void TApplication::Initialize() {
     // The client areas of the forms are pictures to assistive technology.
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         auto* area = dynamic_cast<ClientArea*>(object);
-        return area ? new PictureAccessible(area, area->Form()) : nullptr;
+        return area ? new PictureAccessible(area, area->Form()) : AccessibleFor(object);
     });
     QApplication::setQuitOnLastWindowClosed(false);
 }

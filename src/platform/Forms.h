@@ -33,8 +33,15 @@ enum class TPictureRole { Image, Chart, Text };
 struct TPictureAccess {
     TPictureRole role = TPictureRole::Image;
     QString name;         // short: what the picture is
+    QString scene;        // what it always shows (may be empty)
     QString description;  // what it shows now
     QString text;         // a page of text: its lines in reading order
+    // A window that opens is described whole, the scene before what it shows now; once
+    // what it shows has changed, a screen reader that looks at it again hears only that.
+    bool changedSinceOpening = false;
+    QString Spoken() const {
+        return scene.isEmpty() || changedSinceOpening ? description : scene + u' ' + description;
+    }
 };
 // Key is a Qt key code and Shift the Qt keyboard modifiers; a handler that uses the
 // key sets Key to 0.
@@ -108,12 +115,20 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     // Shows the window modally without running a loop (the loop is the caller's):
     // used by ShowModal and by tests that drive a window step by step.
     void BeginModal();
-    // What assistive technology is told of the picture. A changed description is
-    // announced to it (an accessibility event); the same one again is not.
+    // What assistive technology is told of the picture. A changed description of an
+    // open window is announced to it: a screen reader speaks it once; the same one
+    // again is not.
     void SetPictureRole(TPictureRole role, const QString& name);
-    void SetPictureDescription(const QString& description);
+    void SetPictureScene(const QString& scene) { access_.scene = scene; }
+    void SetPictureDescription(const QString& description) {
+        SetPictureDescription(description, description);
+    }
+    // The same, with what a screen reader says of the change (nothing when empty).
+    void SetPictureDescription(const QString& description, const QString& notice);
     void SetPictureText(const QString& text);
     const TPictureAccess& PictureAccess() const { return access_; }
+    // Says a short notice through a screen reader, in the window's status bar.
+    void Announce(const QString& text);
 
     // The window's widgets, for tests and tools.
     QWidget* Window() const;

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "platform/Accessibility.h"
+
 namespace platform {
 
 TMenuItem::TMenuItem(QString caption) : Caption(std::move(caption)) {
@@ -23,7 +25,9 @@ void TMenuItem::Add(TMenuItem& child) {
 }
 
 void TMenuItem::Click() {
-    if (Enabled && OnClick) OnClick(this);
+    if (!Enabled || !OnClick) return;
+    const MenuCommand command(window_);
+    OnClick(this);
 }
 
 void TMenuItem::Sync() {
@@ -40,6 +44,7 @@ void TMenuItem::AddAction() {
 }
 
 void TMenuItem::Build(QWidget* window, QMenuBar* bar, QMenu* parent) {
+    window_ = window;
     if (!items_.empty()) {
         menu_ = bar ? bar->addMenu(Caption) : parent->addMenu(Caption);
         action_ = menu_->menuAction();
@@ -177,6 +182,7 @@ class MenuKeys : public QObject {
         }
         if (event->key() == Qt::Key_Escape) {
             Unhighlight();
+            if (MenuFocus* focus = MenuFocus::Of(bar)) focus->Closed();
             return true;
         }
         if (!letter.isNull() && mods == Qt::NoModifier) {

@@ -4,7 +4,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -47,6 +49,7 @@ class TMenuItem : public TObject {
     QAction* action_ = nullptr;
     QAction* shortcut_ = nullptr;
     QMenu* menu_ = nullptr;
+    QPointer<QWidget> window_;
 };
 
 class TMainMenu : public TObject {

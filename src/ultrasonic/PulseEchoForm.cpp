@@ -3,6 +3,7 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 #include "frame/Colours.h"
+#include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
 
 using namespace platform;
@@ -125,7 +126,11 @@ QString TPulseEchoForm::PictureDescription() const {
     } else {
         run = ArrivedDescription();
     }
-    return QString::fromUtf8(layout_.scene) + u' ' + run;
+    return run;
+}
+
+QString TPulseEchoForm::PictureScene() const {
+    return Tr(layout_.scene);
 }
 
 QString TPulseEchoForm::ArrivedDescription() const {

@@ -62,6 +62,7 @@ class TPulseEchoForm : public TLessonForm {
     // The scene, then where the run stands: no pulse yet, the pulse on its way out,
     // the echo on its way home, or the echoes arrived with their readings.
     QString PictureDescription() const override;
+    QString PictureScene() const override;
     // What the screen shows once the run is over.
     virtual QString ArrivedDescription() const;
     // The defect echo's part of a running run; the defect-free specimen has none.

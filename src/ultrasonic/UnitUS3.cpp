@@ -3,6 +3,7 @@
 #include "ultrasonic/UnitUS3.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -56,6 +57,11 @@ constexpr TDesignRect kPlate{30, 50, 400, 400};
 
 // A step of the arrow keys in design units; with Shift a step is one pixel.
 constexpr double kKeyStep = 5;
+// The rows of a systematic scan (Page Down, Page Up), closer than the smallest defect is
+// high, so that a sweep of every row passes over every defect.
+constexpr double kRowPitch = 10;
+// A sweep moves the probe by one key step this often, in milliseconds.
+constexpr int kSweepIntervalMs = 60;
 
 // The baseline with the input signal at 449 and the full back-wall echo at 642.
 constexpr double kInputPeak = 449, kBackWallPeak = 642;
@@ -152,6 +158,8 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     PaintBoxHaupt.OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
         if (button == mbLeft) MarkAt(x, y);
     };
+    TimerSweep.Interval = kSweepIntervalMs;
+    TimerSweep.OnTimer = [this](TObject* s) { TimerSweepTimer(s); };
     Start1.OnClick = [this](TObject* s) { Start1Click(s); };
     // Beenden1 carries "&Stopp": it ends the scan, not the window.
     Beenden1.OnClick = [this](TObject* s) { Beenden1Click(s); };
@@ -170,11 +178,13 @@ void TFormUS3::FormCreate(TObject* Sender) {
 }
 
 void TFormUS3::FormClose(TObject*, TCloseAction&) {
+    StopSweep();
     Shape1.Visible = false;
     PruefkopfAktiv = false;
     ProbePlaced = false;
     // The window opens again as the lesson; an exercise is started anew.
     Exercise.reset();
+    GateAlarm = false;
     ShowExerciseHint();
 }
 
@@ -185,6 +195,7 @@ void TFormUS3::Start1Click(TObject*) {
 }
 
 void TFormUS3::Beenden1Click(TObject*) {
+    StopSweep();
     Shape1.Visible = false;
     PruefkopfAktiv = false;
     ProbePlaced = false;
@@ -247,20 +258,97 @@ void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
     DrawScreenLabels();
     DrawTrace();
     DrawEchoes(X, Y);
+    if (GateAlarm && EchoUnder(X, Y)) Tone.Play();
     Describe();
 }
 
 // The keys take the mouse's way: the probe goes where a pointer at that spot would
 // put it. The first key of a scan puts it in the middle of the plate.
 void TFormUS3::MoveProbeBy(int dx, int dy) {
-    if (!PruefkopfAktiv) return;
-    int X = sx((kPlate.left + kPlate.right) / 2), Y = sy((kPlate.top + kPlate.bottom) / 2);
-    if (ProbePlaced) {
-        // Inside the plate's edges, as OverPlate takes them.
-        X = std::clamp(ProbeX + dx, sx(kPlate.left) + 1, sx(kPlate.right) - 1);
-        Y = std::clamp(ProbeY + dy, sy(kPlate.top) + 1, sy(kPlate.bottom) - 1);
+    if (!ProbeReady()) return;
+    if (!ProbePlaced) {
+        PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, sx((kPlate.left + kPlate.right) / 2),
+                               sy((kPlate.top + kPlate.bottom) / 2));
+        return;
     }
-    PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, X, Y);
+    MoveProbeTo(ProbeX + dx, ProbeY + dy);
+}
+
+void TFormUS3::MoveProbeByRows(int rows) {
+    if (!ProbeReady()) return;
+    if (!ProbePlaced) {
+        MoveProbeHome();
+        return;
+    }
+    MoveProbeTo(ProbeX, ProbeY + rows * std::max(1, sy(kRowPitch)));
+}
+
+void TFormUS3::MoveProbeHome() {
+    if (!ProbeReady()) return;
+    sweepDirection_ = 1;
+    MoveProbeTo(sx(kPlate.left) + 1, sy(kPlate.top + kRowPitch / 2));
+}
+
+// Inside the plate's edges, as OverPlate takes them.
+void TFormUS3::MoveProbeTo(int X, int Y) {
+    const int left = sx(kPlate.left) + 1, right = sx(kPlate.right) - 1;
+    const int top = sy(kPlate.top) + 1, bottom = sy(kPlate.bottom) - 1;
+    edge_ = X < left    ? tr("Linker Rand der Platte")
+            : X > right ? tr("Rechter Rand der Platte")
+            : Y < top   ? tr("Oberer Rand der Platte")
+            : Y > bottom ? tr("Unterer Rand der Platte")
+                         : QString();
+    const QString edge = edge_;
+    const bool moves = std::clamp(X, left, right) != ProbeX || std::clamp(Y, top, bottom) != ProbeY;
+    PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, std::clamp(X, left, right),
+                           std::clamp(Y, top, bottom));
+    // A move that the edge stops altogether changes nothing else to tell.
+    if (!moves && !edge.isEmpty()) Announce(edge);
+}
+
+// The exercise's first key switches the probe on and says what to do next.
+bool TFormUS3::ProbeReady() {
+    if (PruefkopfAktiv) return true;
+    if (Exercise && !Exercise->Resolved()) Start1Click(&Start1);
+    return false;
+}
+
+void TFormUS3::SweepRow() {
+    if (!ProbeReady()) return;
+    if (!ProbePlaced) MoveProbeHome();
+    const bool atLeft = ProbeX <= sx(kPlate.left) + 1, atRight = ProbeX >= sx(kPlate.right) - 1;
+    if ((sweepDirection_ > 0 && atRight) || (sweepDirection_ < 0 && atLeft)) {
+        sweepDirection_ = -sweepDirection_;
+    }
+    TimerSweep.Enabled = true;
+}
+
+void TFormUS3::StopSweep() {
+    TimerSweep.Enabled = false;
+}
+
+// One step of a sweep; the edge, or an echo that comes onto the screen, ends it.
+void TFormUS3::TimerSweepTimer(TObject*) {
+    const bool echoBefore = EchoUnder(ProbeX, ProbeY).has_value();
+    MoveProbeTo(ProbeX + sweepDirection_ * std::max(1, sx(kKeyStep)), ProbeY);
+    const bool atEdge = ProbeX <= sx(kPlate.left) + 1 || ProbeX >= sx(kPlate.right) - 1;
+    if (atEdge) {
+        StopSweep();
+        sweepDirection_ = -sweepDirection_;
+    } else if (!echoBefore && EchoUnder(ProbeX, ProbeY)) {
+        StopSweep();
+    }
+}
+
+void TFormUS3::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift) {
+    const bool modifier = Key == Qt::Key_Shift || Key == Qt::Key_Control || Key == Qt::Key_Alt ||
+                          Key == Qt::Key_Meta || Key == Qt::Key_AltGr;
+    if (Sweeping() && !modifier) {
+        StopSweep();  // any key stops a sweep, and does nothing else
+        Key = 0;
+        return;
+    }
+    TLessonForm::FormKeyDown(Sender, Key, Shift);
 }
 
 bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
@@ -272,6 +360,28 @@ bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
             StartExercise();
         }
         return true;
+    }
+    if (mods == Qt::NoModifier) {
+        switch (Key) {
+            case Qt::Key_T:
+                GateAlarm = !GateAlarm;
+                Announce(GateAlarm ? tr("Ton an") : tr("Ton aus"));
+                return true;
+            case Qt::Key_PageDown:
+                MoveProbeByRows(1);
+                return true;
+            case Qt::Key_PageUp:
+                MoveProbeByRows(-1);
+                return true;
+            case Qt::Key_Home:
+                MoveProbeHome();
+                return true;
+            case Qt::Key_Space:
+                SweepRow();
+                return true;
+            default:
+                break;
+        }
     }
     if (mods == Qt::NoModifier && Exercise) {
         switch (Key) {
@@ -319,6 +429,18 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
     std::vector<THelpKey> keys = {
         {tr("Pfeiltasten"), tr("bewegen den Prüfkopf nach „Start“ über die Platte"), plain},
         {tr("Umschalt+Pfeiltasten"), tr("bewegen ihn um einen Bildpunkt"), shifted},
+        {tr("Bild ab, Bild auf"),
+         tr("bewegen ihn um eine Zeile einer lückenlosen Abtastung"),
+         {QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_PageUp)}},
+        {tr("Pos1"),
+         tr("setzt ihn an den Anfang der ersten Zeile (oben links)"),
+         {QKeyCombination(Qt::Key_Home)}},
+        {tr("Leertaste"),
+         tr("fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an"),
+         {QKeyCombination(Qt::Key_Space)}},
+        {tr("T"),
+         tr("schaltet den Ton ein und aus, der über einem Fehler erklingt"),
+         {QKeyCombination(Qt::Key_T)}},
     };
     if (Exercise) {
         keys.push_back(
@@ -399,14 +521,15 @@ void TFormUS3::DrawEchoes(int X, int Y) {
 
 // --- what a screen reader is told ---
 
+QString TFormUS3::PictureScene() const {
+    if (Exercise) return {};
+    return tr("Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
+              "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.");
+}
+
 QString TFormUS3::PictureDescription() const {
     if (Exercise) return ExerciseDescription();
-    if (!PruefkopfAktiv) {
-        return tr(
-            "Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
-            "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm. „Start“ "
-            "schaltet den Prüfkopf ein.");
-    }
+    if (!PruefkopfAktiv) return tr("„Start“ schaltet den Prüfkopf ein.");
     if (!ProbePlaced) {
         return tr(
             "Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten "
@@ -445,12 +568,20 @@ std::optional<int> TFormUS3::EchoUnder(int X, int Y) const {
 
 void TFormUS3::StartExercise(std::uint32_t seed) {
     if (seed == 0) seed = QRandomGenerator::global()->bounded(1u, TScanExercise::kLargestSeed + 1);
+    StopSweep();
     Exercise.emplace(kPlate, kExerciseDefects, seed);
+    GateAlarm = true;
+    // A new plate begins unscanned: the next key puts the probe on it anew, and the
+    // screen reader says the exercise's number and what to do.
+    ProbePlaced = false;
     RefreshPlate();
 }
 
 void TFormUS3::EndExercise() {
+    StopSweep();
     Exercise.reset();
+    GateAlarm = false;
+    ProbePlaced = false;
     RefreshPlate();
 }
 
@@ -466,8 +597,9 @@ void TFormUS3::ResolveExercise() {
 
 void TFormUS3::MarkAt(int X, int Y) {
     if (!Exercise || Exercise->Resolved() || !OverPlate(X, Y)) return;
-    Exercise->ToggleMark(X / FaktorX, Y / FaktorY);
+    const bool set = Exercise->ToggleMark(X / FaktorX, Y / FaktorY);
     RefreshPlate();
+    Announce(set ? tr("Markierung gesetzt") : tr("Markierung weggenommen"));
 }
 
 // The plate drawn again with what the exercise shows now; the oscilloscope screen keeps
@@ -592,24 +724,71 @@ void TFormUS3::ShowExerciseHint() {
     }
 }
 
+QString TFormUS3::ReadingText() const {
+    const auto echo = EchoUnder(ProbeX, ProbeY);
+    if (!echo) return tr("kein Fehlerecho");
+    return tr("Fehlerecho bei etwa %1 % der Dicke")
+        .arg(DepthPercent(DepthShare(kDefects[std::size_t(*echo)])));
+}
+
+QString TFormUS3::ChangeNotice(const QString& now) {
+    const bool scanning = PruefkopfAktiv && ProbePlaced && !(Exercise && Exercise->Resolved());
+    if (!scanning) {
+        toldRegion_.clear();
+        toldReading_.clear();
+        edge_.clear();
+        return now;
+    }
+    QStringList changes;
+    const QString region = WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY);
+    if (region != toldRegion_) changes << region;
+    const QString reading = ReadingText();
+    if (reading != toldReading_) changes << reading;
+    if (!edge_.isEmpty()) changes << edge_;
+    toldRegion_ = region;
+    toldReading_ = reading;
+    edge_.clear();
+    return changes.join(QStringLiteral(", "));
+}
+
+// The defects no mark found: where each lies and how deep.
+QString TFormUS3::MissedText() const {
+    QStringList missed;
+    for (int d : Exercise->Present()) {
+        if (Exercise->Found(d)) continue;
+        const auto& box = kDefects[std::size_t(d)].Box;
+        missed << tr("%1, in etwa %2 % der Dicke")
+                      .arg(WhereOnPlate((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0))
+                      .arg(DepthPercent(DepthShare(kDefects[std::size_t(d)])));
+    }
+    if (missed.isEmpty()) return {};
+    return u' ' + tr("Übersehen: %1.").arg(missed.join(QStringLiteral("; ")));
+}
+
 QString TFormUS3::ExerciseDescription() const {
     const int marks = int(Exercise->Marks().size());
     const QString marked = marks == 1 ? tr(" Eine Markierung ist gesetzt.")
                                       : tr(" %1 Markierungen sind gesetzt.").arg(marks);
     if (Exercise->Resolved()) {
-        return tr("Aufgabe %1 ist aufgelöst: %2. Die Platte zeigt die Fehler über der "
-                  "Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue "
-                  "Aufgabe.")
-            .arg(Exercise->Seed())
-            .arg(ResultText());
+        return tr("Aufgabe %1 ist aufgelöst: %2.").arg(Exercise->Seed()).arg(ResultText()) +
+               MissedText() +
+               tr(" Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, "
+                  "übersehene rot; N stellt eine neue Aufgabe.");
     }
-    if (!PruefkopfAktiv || !ProbePlaced) {
-        return tr("Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ schaltet den "
-                  "Prüfkopf ein; fahren Sie die Platte mit der Maus oder den Pfeiltasten ab. "
-                  "Der Schirm zeigt, was unter dem Prüfkopf liegt, und die Platte zeichnet "
-                  "auf, was er dort zeigte. Markieren Sie vermutete Fehler mit Klick oder "
-                  "Eingabe; L löst auf.")
+    const QString howTo =
+        tr(" Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf "
+           "oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. "
+           "Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler "
+           "(T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Markieren "
+           "Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.");
+    if (!PruefkopfAktiv) {
+        return tr("Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ oder eine Taste des "
+                  "Prüfkopfs schaltet ihn ein.")
                    .arg(Exercise->Seed()) +
+               howTo + marked;
+    }
+    if (!ProbePlaced) {
+        return tr("Aufgabe %1: Der Prüfkopf ist eingeschaltet.").arg(Exercise->Seed()) + howTo +
                marked;
     }
     QString text = tr("Der Prüfkopf steht %1 auf der Platte.")

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "frame/LessonForm.h"
+#include "platform/Timers.h"
+#include "platform/Tone.h"
 #include "ultrasonic/ScanExercise.h"
 
 class TFormUS3 : public TLessonForm {
@@ -35,9 +37,26 @@ class TFormUS3 : public TLessonForm {
                                 int Y);
     void Start1Click(platform::TObject* Sender);
     void Beenden1Click(platform::TObject* Sender);
+    void FormKeyDown(platform::TObject* Sender, int& Key, platform::TShiftState Shift) override;
 
     // The arrow keys move the probe a few design units, with Shift one pixel.
     void MoveProbeBy(int dx, int dy);
+    // Page Down and Page Up move it by one row of a systematic scan, Home puts it at the
+    // start of the first row (the plate's top left corner).
+    void MoveProbeByRows(int rows);
+    void MoveProbeHome();
+
+    // Space sweeps the probe along its row by itself, away from the edge it last
+    // reached, until the plate's edge, a flaw's echo newly on the screen or any key.
+    platform::TTimer TimerSweep;
+    void SweepRow();
+    void StopSweep();
+    bool Sweeping() const { return TimerSweep.Enabled; }
+
+    // The gate alarm: a short tone while the screen shows a flaw's echo, as a flaw
+    // detector gives it. On in the exercise, off in the lesson; T switches it.
+    bool GateAlarm = false;
+    platform::TTone Tone;
 
     // The exercise (key A): the plate's defects hidden, the scan recorded on the plate,
     // the learner's marks (a click, or Enter at the probe), resolved by L, a new plate
@@ -54,12 +73,29 @@ class TFormUS3 : public TLessonForm {
     QString ResultText() const;
 
   protected:
+    QString PictureScene() const override;
     QString PictureDescription() const override;
+    // A move of the probe says only what changed: a new third of the plate, what the
+    // screen shows, the plate's edge.
+    QString ChangeNotice(const QString& now) override;
     bool LessonKeyDown(int Key, platform::TShiftState Shift) override;
     std::vector<THelpKey> LessonHelpKeys() const override;
 
   private:
     bool OverPlate(int X, int Y) const;
+    // Moves the probe to a point of PaintBoxHaupt kept inside the plate; the edge it
+    // runs against, if any, is told.
+    void MoveProbeTo(int X, int Y);
+    void TimerSweepTimer(platform::TObject* Sender);
+    // In the exercise the first key that moves the probe switches it on.
+    bool ProbeReady();
+    // What the screen shows under the probe, as a screen reader says it.
+    QString ReadingText() const;
+    QString MissedText() const;
+    QString toldRegion_;     // the third of the plate last said
+    QString toldReading_;    // what the screen showed when last said
+    QString edge_;           // the edge the last move ran against
+    int sweepDirection_ = 1;  // +1 to the right, -1 to the left
     // The defect of the table whose echo the screen shows with the probe at X, Y.
     std::optional<int> EchoUnder(int X, int Y) const;
     void ShowExerciseHint();

@@ -352,20 +352,22 @@ void TFormRoentgen1::DrawBlackeningCurve() {
 
 // --- what a screen reader is told ---
 
+QString TFormRoentgen1::PictureScene() const {
+    return tr("Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
+              "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
+              "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
+}
+
 QString TFormRoentgen1::PictureDescription() const {
-    QString text =
-        tr("Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
-           "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
-           "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
+    QString text;
     const bool running = TimerKathode1.Enabled || TimerKathode2.Enabled;
     if (!running) {
-        text += tr(" Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.");
+        text = tr("Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.");
     } else if (!TimerRoentgen1.Enabled) {
-        text += tr(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
+        text = tr("Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
     } else {
-        text +=
-            tr(" Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, "
-               "entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
+        text = tr("Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie "
+                  "auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
     }
     if (filmBlackened_) {
         text +=

@@ -48,6 +48,7 @@ class TFormRoentgen1 : public TLessonForm {
 
   protected:
     QString PictureDescription() const override;
+    QString PictureScene() const override;
 
   private:
     // The blackening curve is on the film: set 1 has passed the workpiece since the
