@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "WindowStates.h"
+#include "introduction/UnitVelm.h"
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS3.h"
 #include "xray/UnitRoentgenA.h"
@@ -198,7 +199,7 @@ TEST(AccessibilityTest, RolesNamesAndTextPages) {
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->text(QAccessible::Name).isEmpty());
         const auto* page = dynamic_cast<TTextPageForm*>(form);
-        const QAccessible::Role expected = page                    ? QAccessible::StaticText
+        const QAccessible::Role expected = page                    ? QAccessible::EditableText
                                            : form == FormRoentgenA ? QAccessible::Chart
                                                                    : QAccessible::Graphic;
         EXPECT_EQ(picture->role(), expected);
@@ -212,4 +213,59 @@ TEST(AccessibilityTest, RolesNamesAndTextPages) {
             EXPECT_EQ(lines[qsizetype(i)], QString::fromUtf8(page->Page().lines[i].text).trimmed());
         }
     }
+}
+
+// A text page reads line by line, word by word and character by character: the keys move
+// the caret a screen reader reads at, each line has its place on the screen, and a point
+// on a line gives back its character.
+TEST(AccessibilityTest, TextPagesReadWithACaret) {
+    ProgramAt program(1024, 768);
+    TTextPageForm& form = *dynamic_cast<TTextPageForm*>(FormVelm);
+    Open(form);
+    QAccessibleTextInterface* text = PictureOf(form)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(PictureOf(form)->state().readOnly);
+    const QStringList lines = form.PageText().split(u'\n');
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    EXPECT_EQ(lineAtCaret(), lines[0]);
+    struct Step {
+        int key;
+        TShiftState shift;
+        int line;  // the caret's line afterwards
+    };
+    const Step steps[] = {{Qt::Key_Down, 0, 1},
+                          {Qt::Key_Down, 0, 2},
+                          {Qt::Key_Up, 0, 1},
+                          {Qt::Key_End, Qt::ControlModifier, int(lines.size()) - 1},
+                          {Qt::Key_Down, 0, int(lines.size()) - 1},
+                          {Qt::Key_Home, Qt::ControlModifier, 0},
+                          {Qt::Key_Up, 0, 0}};
+    for (const Step& step : steps) {
+        EXPECT_TRUE(form.KeyDown(step.key, step.shift));
+        EXPECT_EQ(lineAtCaret(), lines[step.line]) << step.key;
+    }
+    // Word and character steps along the first line.
+    ASSERT_TRUE(form.KeyDown(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(text->cursorPosition(), int(lines[0].indexOf(u' ')) + 1);
+    ASSERT_TRUE(form.KeyDown(Qt::Key_Left));
+    EXPECT_EQ(text->cursorPosition(), int(lines[0].indexOf(u' ')));
+    ASSERT_TRUE(form.KeyDown(Qt::Key_End));
+    EXPECT_EQ(text->cursorPosition(), int(lines[0].size()));
+
+    // Characters stand where the page draws them: left to right on a line, the lines top
+    // to bottom, all on the window; a point on a character gives it back.
+    const QRect window = form.Window()->geometry().adjusted(-1, -1, 1, 1);
+    const QRect first = text->characterRect(0), second = text->characterRect(1);
+    const QRect below = text->characterRect(int(lines[0].size()) + 1);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_LT(first.left(), second.left());
+    EXPECT_LT(first.top(), below.top());
+    for (const QRect& r : {first, second, below}) EXPECT_TRUE(window.contains(r)) << r.x();
+    EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+    EXPECT_EQ(text->offsetAtPoint(below.center()), int(lines[0].size()) + 1);
+    form.Close();
 }

@@ -1469,5 +1469,17 @@ marks a flaw, L resolves, N sets a new one.
         <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet.</source>
         <translation>Exercise %1: the probe is switched on.</translation>
     </message>
+    <message>
+        <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
+        <translation>The lessons open from the menu bar, with Alt and the underlined letter; F1 opens the help.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Pos1, Ende</source>
+        <translation>Arrow keys, Home, End</translation>
+    </message>
+    <message>
+        <source>lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit Strg) und Zeichen für Zeichen</source>
+        <translation>read the page with a screen reader line by line, word by word (with Ctrl) and character by character</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,13 @@ TFormHaupt::TFormHaupt() {
     StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
     StatusBar1.SetSecondText(tr("F1 = Hilfe"));
 
+    // A screen reader hears the title screen's texts, and how to go on from it.
+    SetPictureRole(TPictureRole::Image, Caption);
+    SetPictureDescription(Label1.Caption() + QStringLiteral(". ") +
+                          Label2.Caption().simplified() + QStringLiteral(". ") +
+                          tr("Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem "
+                             "unterstrichenen Buchstaben; F1 öffnet die Hilfe."));
+
     BuildMenu();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };

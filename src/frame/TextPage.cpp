@@ -37,6 +37,100 @@ QString TTextPageForm::PictureDescription() const {
         .arg(Tr(page_.lines.front().text).trimmed());
 }
 
+void TTextPageForm::FormCreate(TObject* Sender) {
+    TLessonForm::FormCreate(Sender);
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Font.Height = PageFontHeight();
+    const int room = sx(kFrameRight - page_.x);
+    std::vector<QRect> lines;
+    for (const TTextLine& line : page_.lines) {
+        const QString drawn = Tr(line.text);
+        const QString read = drawn.trimmed();
+        const int indent = Canvas.TextWidth(drawn) - Canvas.TextWidth(drawn.mid(drawn.indexOf(read)));
+        const int width = std::min(Canvas.TextWidth(drawn), room) - indent;
+        lines.emplace_back(PaintBoxHaupt.Left + sx(page_.x) + indent, PaintBoxHaupt.Top + sy(line.y),
+                           std::max(1, width), PageFontHeight());
+    }
+    SetPictureLines(std::move(lines));
+}
+
+bool TTextPageForm::LessonKeyDown(int Key, TShiftState Shift) {
+    const auto mods = Shift & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const QString text = PageText();
+    const int caret = PictureAccess().caret;
+    // Where the line that holds a place of the text begins (Qt counts a negative place
+    // from the end).
+    const auto startOfLine = [&](int at) {
+        return at <= 0 ? 0 : int(text.lastIndexOf(u'\n', at - 1)) + 1;
+    };
+    const int lineStart = startOfLine(caret);
+    const int nextBreak = int(text.indexOf(u'\n', caret));
+    const int lineEnd = nextBreak < 0 ? int(text.size()) : nextBreak;
+    const int column = caret - lineStart;
+    // The same column of a neighbouring line, or its end where it is shorter.
+    const auto columnOf = [&](int start) {
+        const int breakAt = int(text.indexOf(u'\n', start));
+        const int end = breakAt < 0 ? int(text.size()) : breakAt;
+        return std::min(start + column, end);
+    };
+    int to = caret;
+    switch (Key) {
+        case Qt::Key_Down:
+            if (ctrl) return false;
+            if (nextBreak >= 0) to = columnOf(nextBreak + 1);
+            break;
+        case Qt::Key_Up:
+            if (ctrl) return false;
+            if (lineStart > 0) to = columnOf(startOfLine(lineStart - 1));
+            break;
+        case Qt::Key_Right:
+            if (ctrl) {
+                to = caret;
+                while (to < text.size() && !text[to].isSpace()) ++to;
+                while (to < text.size() && text[to].isSpace()) ++to;
+            } else {
+                to = std::min(caret + 1, int(text.size()));
+            }
+            break;
+        case Qt::Key_Left:
+            if (ctrl) {
+                to = caret;
+                while (to > 0 && text[to - 1].isSpace()) --to;
+                while (to > 0 && !text[to - 1].isSpace()) --to;
+            } else {
+                to = std::max(caret - 1, 0);
+            }
+            break;
+        case Qt::Key_Home:
+            to = ctrl ? 0 : lineStart;
+            break;
+        case Qt::Key_End:
+            to = ctrl ? int(text.size()) : lineEnd;
+            break;
+        default:
+            return false;
+    }
+    SetPictureCaret(to);
+    return true;
+}
+
+std::vector<THelpKey> TTextPageForm::LessonHelpKeys() const {
+    std::vector<QKeyCombination> keys;
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                        Qt::Key_End}) {
+        keys.emplace_back(key);
+    }
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+        keys.emplace_back(Qt::ControlModifier, key);
+    }
+    return {{tr("Pfeiltasten, Pos1, Ende"),
+             tr("lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit "
+                "Strg) und Zeichen für Zeichen"),
+             keys}};
+}
+
 int TTextPageForm::PageFontHeight() const {
     return page_.fontScale == TFontScale::FaktorX ? sx(kFontHeight) : sy(kFontHeight);
 }

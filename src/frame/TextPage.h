@@ -31,9 +31,16 @@ class TTextPageForm : public TLessonForm {
     // What a screen reader reads of the page.
     QString PageText() const;
 
+    // Lays the page out for the screen, and tells a screen reader where each line stands.
+    void FormCreate(platform::TObject* Sender) override;
+
   protected:
     TTextPageForm(const TLessonFrame& frame, const TTextPage& page);
     QString PictureDescription() const override;
+    // The arrow keys, Home and End (with Ctrl: word by word, to the page's ends) move
+    // the place where a screen reader reads the page.
+    bool LessonKeyDown(int Key, platform::TShiftState Shift) override;
+    std::vector<THelpKey> LessonHelpKeys() const override;
 
   private:
     const TTextPage& page_;

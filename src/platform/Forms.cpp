@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -143,7 +144,7 @@ class FormWindow : public QWidget {
 // uncovered window shows that image again without a repaint.
 class ClientArea : public QWidget {
   public:
-    const TForm& Form() const { return form_; }
+    TForm& Form() const { return form_; }
     ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -208,7 +209,7 @@ class ClientArea : public QWidget {
 // page of text also gives its lines as text.
 class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    PictureAccessible(QWidget* area, const TForm& form)
+    PictureAccessible(QWidget* area, TForm& form)
         : QAccessibleWidget(area, QAccessible::Graphic), form_(form) {}
 
     QAccessible::Role role() const override {
@@ -216,11 +217,21 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
             case TPictureRole::Chart:
                 return QAccessible::Chart;
             case TPictureRole::Text:
-                return QAccessible::StaticText;
+                // Text that a screen reader reads with a caret: a read-only text field.
+                return QAccessible::EditableText;
             case TPictureRole::Image:
                 break;
         }
         return QAccessible::Graphic;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (form_.PictureAccess().role == TPictureRole::Text) {
+            state.readOnly = true;
+            state.multiLine = true;
+            state.selectableText = true;
+        }
+        return state;
     }
     QString text(QAccessible::Text t) const override {
         const TPictureAccess& access = form_.PictureAccess();
@@ -235,7 +246,8 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The text of a page: read only, no selection, the cursor at its start.
+    // The text of a page: read only, no selection; the caret is where the reader reads,
+    // and each character has the place on the screen where the page draws it.
     QString text(int start, int end) const override { return Page().mid(start, end - start); }
     int characterCount() const override { return int(Page().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -243,19 +255,109 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int cursorPosition() const override { return form_.PictureAccess().caret; }
+    void setCursorPosition(int position) override { form_.SetPictureCaret(position); }
+    QRect characterRect(int offset) const override {
+        const auto [line, column] = LineAndColumn(offset);
+        if (line < 0) return {};
+        const QRect r = form_.PictureAccess().lines[std::size_t(line)];
+        const QString text = LineText(line);
+        const QFontMetricsF metrics(LineFont(r));
+        const double scale = ScaleOf(metrics, text, r);
+        const double left = r.left() + scale * metrics.horizontalAdvance(text.left(column));
+        const double width = scale * metrics.horizontalAdvance(text.mid(column, 1));
+        const QRect local(int(left), r.top(), std::max(1, int(std::lround(width))), r.height());
+        return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint p = widget()->mapFromGlobal(point);
+        const auto& lines = form_.PictureAccess().lines;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const QRect& r = lines[line];
+            if (p.y() < r.top() || p.y() > r.bottom()) continue;
+            const QString text = LineText(int(line));
+            const QFontMetricsF metrics(LineFont(r));
+            const double scale = ScaleOf(metrics, text, r);
+            for (int column = 0; column < text.size(); ++column) {
+                if (r.left() + scale * metrics.horizontalAdvance(text.left(column + 1)) > p.x())
+                    return LineStart(int(line)) + column;
+            }
+            return LineStart(int(line)) + int(text.size());
+        }
+        return -1;
+    }
+    // Lines end after their line break; the rest as Qt finds words and characters.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        const QString& page = Page();
+        offset = std::clamp(offset, 0, int(page.size()));
+        *start = offset == 0 ? 0 : int(page.lastIndexOf(u'\n', offset - 1)) + 1;
+        const int lineBreak = int(page.indexOf(u'\n', offset));
+        *end = lineBreak < 0 ? int(page.size()) : lineBreak + 1;
+        return page.mid(*start, *end - *start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        int lineStart = 0, lineEnd = 0;
+        textAtOffset(offset, boundary, &lineStart, &lineEnd);
+        if (lineStart == 0) {
+            *start = *end = 0;
+            return {};
+        }
+        return textAtOffset(lineStart - 1, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        int lineStart = 0, lineEnd = 0;
+        textAtOffset(offset, boundary, &lineStart, &lineEnd);
+        if (lineEnd >= Page().size()) {
+            *start = *end = int(Page().size());
+            return {};
+        }
+        return textAtOffset(lineEnd, boundary, start, end);
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run of the same (no) attributes over the whole page: a reader that reads a
+    // line run by run gets it whole.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
   private:
     const QString& Page() const { return form_.PictureAccess().text; }
-    const TForm& form_;
+    QString LineText(int line) const { return Page().section(u'\n', line, line); }
+    int LineStart(int line) const {
+        int start = 0;
+        for (int i = 0; i < line; ++i) start = int(Page().indexOf(u'\n', start)) + 1;
+        return start;
+    }
+    // The line and column of a character of the page, or line -1 where the page has no
+    // place for it.
+    std::pair<int, int> LineAndColumn(int offset) const {
+        if (offset < 0 || offset > Page().size()) return {-1, 0};
+        const int line = int(Page().left(offset).count(u'\n'));
+        if (std::size_t(line) >= form_.PictureAccess().lines.size()) return {-1, 0};
+        return {line, offset - LineStart(line)};
+    }
+    QFont LineFont(const QRect& line) const {
+        QFont font = widget()->font();
+        font.setPixelSize(std::max(1, line.height()));
+        return font;
+    }
+    // A line drawn narrower or wider than the font's own advance (condensed to its room).
+    static double ScaleOf(const QFontMetricsF& metrics, const QString& text, const QRect& line) {
+        const double natural = metrics.horizontalAdvance(text);
+        return natural > 0 ? line.width() / natural : 1.0;
+    }
+    TForm& form_;
 };
 
 // --- TForm ---
@@ -292,6 +394,13 @@ void TForm::Announce(const QString& text) {
 
 void TForm::SetPictureText(const QString& text) {
     access_.text = text;
+}
+
+void TForm::SetPictureCaret(int offset) {
+    access_.caret = std::clamp(offset, 0, int(access_.text.size()));
+    if (!client_) return;
+    QAccessibleTextCursorEvent event(client_, access_.caret);
+    QAccessible::updateAccessibility(&event);
 }
 
 QWidget* TForm::Window() const {

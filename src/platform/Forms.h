@@ -35,7 +35,9 @@ struct TPictureAccess {
     QString name;         // short: what the picture is
     QString scene;        // what it always shows (may be empty)
     QString description;  // what it shows now
-    QString text;         // a page of text: its lines in reading order
+    QString text;         // a page of text: its lines in reading order, one per line
+    std::vector<QRect> lines;  // where each line of the page stands in the client area
+    int caret = 0;             // where a screen reader reads the page
     // A window that opens is described whole, the scene before what it shows now; once
     // what it shows has changed, a screen reader that looks at it again hears only that.
     bool changedSinceOpening = false;
@@ -126,6 +128,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     // The same, with what a screen reader says of the change (nothing when empty).
     void SetPictureDescription(const QString& description, const QString& notice);
     void SetPictureText(const QString& text);
+    void SetPictureLines(std::vector<QRect> lines) { access_.lines = std::move(lines); }
+    // Moves the place where a screen reader reads a page of text, and tells it.
+    void SetPictureCaret(int offset);
     const TPictureAccess& PictureAccess() const { return access_; }
     // Says a short notice through a screen reader, in the window's status bar.
     void Announce(const QString& text);

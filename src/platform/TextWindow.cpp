@@ -38,6 +38,8 @@ void ShowTextWindow(TForm& owner, const QString& title, const QString& html,
 
     auto* page = new QTextBrowser(dialog);
     page->setOpenLinks(false);
+    // A caret that the arrow keys move, so that a screen reader reads line by line.
+    page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     page->setHtml(html);
     page->setAccessibleName(title);
     auto* buttons = new QDialogButtonBox(dialog);

@@ -298,12 +298,11 @@ void TFormUS3::MoveProbeTo(int X, int Y) {
             : Y < top   ? tr("Oberer Rand der Platte")
             : Y > bottom ? tr("Unterer Rand der Platte")
                          : QString();
-    const QString edge = edge_;
-    const bool moves = std::clamp(X, left, right) != ProbeX || std::clamp(Y, top, bottom) != ProbeY;
     PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, std::clamp(X, left, right),
                            std::clamp(Y, top, bottom));
-    // A move that the edge stops altogether changes nothing else to tell.
-    if (!moves && !edge.isEmpty()) Announce(edge);
+    // The edge is told with what else the move changed, or alone.
+    if (!edge_.isEmpty()) Announce(edge_);
+    edge_.clear();
 }
 
 // The exercise's first key switches the probe on and says what to do next.

@@ -343,3 +343,67 @@ at_x() { echo $((wx + $(s 20) + $(s "$1"))); }
 at_y() { echo $((wy + menu + $(s 10) + $(s "$1"))); }
 # move X Y: the pointer to a design point of the plate scan's paint box.
 move() { xdotool mousemove --sync "$(at_x "$1")" "$(at_y "$2")"; }
+
+# --- a real screen reader ---
+# start_screen_reader: Orca speaking through speech-dispatcher into $SPOKEN instead of a
+# sound card, in a private home, beside a window manager (focus follows activation as on a
+# desktop) and the accessibility bus. The test runs under dbus-run-session (a session bus
+# of its own); Orca starts speech-dispatcher itself with this configuration.
+start_screen_reader() {
+    local home=$E2E_WORK/home
+    mkdir -p "$home/config/speech-dispatcher/modules" "$home/runtime" "$home/data" \
+        "$home/cache" "$home/orca" "$home/speech-logs"
+    chmod 700 "$home/runtime"
+    export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime \
+        XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+    SPOKEN=$E2E_WORK/spoken.txt
+    : >"$SPOKEN"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$home/speech-logs"
+AudioOutputMethod "libao"
+AddModule "logger" "sd_generic" "logger.conf"
+DefaultModule logger
+DefaultLanguage "de"
+Include "/etc/speech-dispatcher/clients/*.conf"
+CONF
+    # Each utterance becomes one entry of the log: a line of its own, ended by a
+    # line "--" (an utterance can span lines).
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/logger.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n--\\\\n' \'\$DATA\' >> $SPOKEN"
+AddVoice "de" "male1" "de"
+AddVoice "en" "male1" "en"
+DefaultVoice "de"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+CONF
+    cat >"$home/orca/user-settings.conf" <<CONF
+{"general": {"enableSpeech": true, "speechServerFactory": "speechdispatcherfactory"},
+ "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"]}}}
+CONF
+    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    eventually bus_up
+    orca -u "$home/orca" ${ORCA_DEBUG:+--debug-file="$ORCA_DEBUG"} >"$E2E_WORK/orca.log" 2>&1 &
+    E2E_PIDS+=($!)
+    eventually heard "Screen reader on"
+}
+
+# listen_from_now: what a test hears from here on (`heard` reads only that).
+listen_from_now() { HEARD_FROM=$(wc -l <"$SPOKEN"); }
+HEARD_FROM=0
+
+# heard TEXT: the screen reader has said TEXT (a fixed string) since listen_from_now.
+heard() {
+    tail -n "+$((HEARD_FROM + 1))" "$SPOKEN" | grep -qF -- "$1" ||
+        { WHY="the screen reader did not say '$1'; it said: $(tail -n "+$((HEARD_FROM + 1))" "$SPOKEN" | grep -v '^--$' | tail -n 12 | tr '\n' '|')"; return 1; }
+}
+
+# times_heard TEXT: how many utterances since listen_from_now contain TEXT.
+times_heard() { tail -n "+$((HEARD_FROM + 1))" "$SPOKEN" | grep -cF -- "$1" || true; }
+
+# hear TEXT: waits until the screen reader has said TEXT.
+hear() { eventually heard "$1"; }
