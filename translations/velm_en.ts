@@ -1466,10 +1466,6 @@ marks a flaw, L resolves, N sets a new one.
         <translation>Exercise %1: the plate hides its flaws. “Start” or a key of the probe switches it on.</translation>
     </message>
     <message>
-        <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet.</source>
-        <translation>Exercise %1: the probe is switched on.</translation>
-    </message>
-    <message>
         <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
         <translation>The lessons open from the menu bar, with Alt and the underlined letter; F1 opens the help.</translation>
     </message>
@@ -1480,6 +1476,14 @@ marks a flaw, L resolves, N sets a new one.
     <message>
         <source>lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit Strg) und Zeichen für Zeichen</source>
         <translation>read the page with a screen reader line by line, word by word (with Ctrl) and character by character</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2</source>
+        <translation>Row %1 of %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.</source>
+        <translation>Exercise %1: the probe is switched on. Home puts it at the top left, the space bar sweeps a row, Page Down goes to the next row.</translation>
     </message>
 </context>
 </TS>

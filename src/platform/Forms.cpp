@@ -389,7 +389,8 @@ void TForm::SetPictureDescription(const QString& description, const QString& not
 }
 
 void TForm::Announce(const QString& text) {
-    if (!statusBars_.empty()) statusBars_.front()->Announce(text);
+    if (closing_ || !Visible() || statusBars_.empty()) return;
+    statusBars_.front()->Announce(text);
 }
 
 void TForm::SetPictureText(const QString& text) {
@@ -563,7 +564,10 @@ int TForm::ShowModal() {
 
 void TForm::RunOnClose() {
     TCloseAction action = caHide;
+    // What closing resets is not news to a screen reader.
+    closing_ = true;
     if (OnClose) OnClose(this, action);
+    closing_ = false;
 }
 
 void TForm::EndModal() {

@@ -197,6 +197,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     int damageCount_ = 0;
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;
+    bool closing_ = false;
     bool flagsApplied_ = false;
     bool menuBuilt_ = false;
 };

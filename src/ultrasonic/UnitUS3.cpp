@@ -281,6 +281,10 @@ void TFormUS3::MoveProbeByRows(int rows) {
         return;
     }
     MoveProbeTo(ProbeX, ProbeY + rows * std::max(1, sy(kRowPitch)));
+    // Which row of a systematic scan the probe is on.
+    const double y = ProbeY / FaktorY - kPlate.top;
+    const int rowCount = int((kPlate.bottom - kPlate.top) / kRowPitch);
+    Announce(tr("Zeile %1 von %2").arg(std::clamp(int(y / kRowPitch) + 1, 1, rowCount)).arg(rowCount));
 }
 
 void TFormUS3::MoveProbeHome() {
@@ -766,8 +770,9 @@ QString TFormUS3::MissedText() const {
 
 QString TFormUS3::ExerciseDescription() const {
     const int marks = int(Exercise->Marks().size());
-    const QString marked = marks == 1 ? tr(" Eine Markierung ist gesetzt.")
-                                      : tr(" %1 Markierungen sind gesetzt.").arg(marks);
+    const QString marked = marks == 0   ? QString()
+                           : marks == 1 ? tr(" Eine Markierung ist gesetzt.")
+                                        : tr(" %1 Markierungen sind gesetzt.").arg(marks);
     if (Exercise->Resolved()) {
         return tr("Aufgabe %1 ist aufgelöst: %2.").arg(Exercise->Seed()).arg(ResultText()) +
                MissedText() +
@@ -787,7 +792,9 @@ QString TFormUS3::ExerciseDescription() const {
                howTo + marked;
     }
     if (!ProbePlaced) {
-        return tr("Aufgabe %1: Der Prüfkopf ist eingeschaltet.").arg(Exercise->Seed()) + howTo +
+        return tr("Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, "
+                  "die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.")
+                   .arg(Exercise->Seed()) +
                marked;
     }
     QString text = tr("Der Prüfkopf steht %1 auf der Platte.")

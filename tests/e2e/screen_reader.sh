@@ -97,7 +97,7 @@ keys a
 hear "Die Platte verbirgt ihre Fehler"
 listen_from_now
 keys Home
-hear "Pos1 setzt den Prüfkopf oben links an"
+hear "Der Prüfkopf ist eingeschaltet"
 listen_from_now
 keys Home
 hear "links oben"
@@ -131,7 +131,9 @@ main_title="^Non-Destructive Materials Testing$"
 listen_from_now
 launch_velm --sprache en
 hear "The lessons open from the menu bar"
+listen_from_now
 open_window u 2 "^Ultrasonic testing: pulse-echo"
+hear "No pulse is under way yet"
 listen_from_now
 keys alt+p
 hear "back-wall echo has arrived"
