@@ -21,11 +21,13 @@ ensure_packages() {
     fi
 }
 
-# What the program needs to build and run (libqt6svg6 draws the window icon).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                fonts-liberation2 libqt6svg6)
+# What the program needs to build and run (libqt6svg6 draws the window icon; Qt
+# Multimedia sounds the plate scan's gate alarm).
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+                qt6-translations-l10n fonts-liberation2 libqt6svg6)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream tesseract-ocr tesseract-ocr-deu
-               dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 man-db groff-base)
+               dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 man-db groff-base
+               orca speech-dispatcher python3-speechd dbus-x11 openbox)
 # scripts/build-deb.sh: the Debian package tools and what debian/control asks to build.
 DEB_PACKAGES=(dpkg-dev debhelper lintian libgtest-dev)

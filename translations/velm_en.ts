@@ -1048,32 +1048,6 @@ Lessons:
         <translation>Ultrasonic testing: specimen with a flaw</translation>
     </message>
     <message>
-        <source>
-In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
-Tasten dort wirken.
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
-Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
-In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
-→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
-Zeitlupe ein (½, ¼).
-Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten; A schaltet die Aufgabe ein und aus,
-in ihr markieren Klick und Eingabe einen Fehler, L löst auf, N stellt eine
-neue.
-</source>
-        <translation>
-In every window F1 opens the help: what the window shows and which keys
-work there.
-Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
-Ctrl+C copies it to the clipboard, Esc closes the lesson.
-In the animations: Space pauses the run and lets it go on;
-→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
-When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps; A switches the exercise on and off, in it a click or Enter
-marks a flaw, L resolves, N sets a new one.
-</translation>
-    </message>
-    <message>
         <source>Die empfohlenen Bildschirmeinstellungen und wer das Programm gemacht hat.</source>
         <translation>The recommended screen settings and who made the program.</translation>
     </message>
@@ -1484,6 +1458,36 @@ marks a flaw, L resolves, N sets a new one.
     <message>
         <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.</source>
         <translation>Exercise %1: the probe is switched on. Home puts it at the top left, the space bar sweeps a row, Page Down goes to the next row.</translation>
+    </message>
+    <message>
+        <source>
+In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
+Tasten dort wirken.
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
+Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
+In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
+→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
+Zeitlupe ein (½, ¼).
+Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
+der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
+tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
+A schaltet die Aufgabe ein und aus, in ihr markieren Klick und Eingabe
+einen Fehler, L löst auf, N stellt eine neue.
+Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
+</source>
+        <translation>
+In every window F1 opens the help: what the window shows and which keys
+work there.
+Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
+Ctrl+C copies it to the clipboard, Esc closes the lesson.
+In the animations: Space pauses the run and lets it go on;
+→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
+When scanning the test plate: the arrow keys move the probe, with Shift
+in fine steps; Home, Page Down and Space scan the plate row by row, T
+switches the tone over flaws; A switches the exercise on and off, in it
+a click or Enter marks a flaw, L resolves, N sets a new one.
+With a screen reader (Orca) every change of a picture is spoken.
+</translation>
     </message>
 </context>
 </TS>

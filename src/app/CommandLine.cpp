@@ -64,9 +64,11 @@ QString HelpText() {
                "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
                "Zeitlupe ein (½, ¼).\n"
                "Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit\n"
-               "der Umschalttaste in feinen Schritten; A schaltet die Aufgabe ein und aus,\n"
-               "in ihr markieren Klick und Eingabe einen Fehler, L löst auf, N stellt eine\n"
-               "neue.\n"));
+               "der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste\n"
+               "tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;\n"
+               "A schaltet die Aufgabe ein und aus, in ihr markieren Klick und Eingabe\n"
+               "einen Fehler, L löst auf, N stellt eine neue.\n"
+               "Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.\n"));
 }
 
 // Qt's own options, which the QApplication takes from the command line: those that take

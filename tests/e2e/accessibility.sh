@@ -64,7 +64,7 @@ while IFS=$'\t' read -r form _ letter item caption; do
         eventually picture_german "$caption"
         mapfile -t read_back <"$E2E_WORK/picture.txt"
         case "${read_back[0]}" in
-            image | chart | label | static) ;;
+            image | chart | text) ;;
             *) fail "$form: the picture's role is '${read_back[0]}'" ;;
         esac
         [ -n "${read_back[1]}" ] || fail "$form: the picture has no name"

@@ -19,7 +19,7 @@ import sys
 
 import pyatspi
 
-PICTURE_ROLES = {pyatspi.ROLE_IMAGE, pyatspi.ROLE_CHART, pyatspi.ROLE_STATIC,
+PICTURE_ROLES = {pyatspi.ROLE_IMAGE, pyatspi.ROLE_CHART, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT,
                  pyatspi.ROLE_LABEL}
 
 
