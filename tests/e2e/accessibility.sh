@@ -108,7 +108,7 @@ keys alt+i
 eventually picture_says "$caption" "Das Rückwandecho ist angekommen"
 told_arrival() { grep -q "angekommen" "$E2E_WORK/told.txt" || { WHY="the arrival was not told"; return 1; }; }
 eventually told_arrival
-told=$(grep -c "Impuls-Echo\|Prüfkopf" "$E2E_WORK/told.txt" || true)
+told=$(grep -vc "^listening$" "$E2E_WORK/told.txt" || true)
 # Out, back, arrived, and the description of the fresh window: a run of some two hundred
 # ticks is told a handful of times.
 ((told >= 3 && told <= 6)) || fail "a pulse was told $told times: $(cat "$E2E_WORK/told.txt")"
