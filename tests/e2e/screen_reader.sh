@@ -85,6 +85,21 @@ hear "Eine Textseite mit"
 listen_from_now
 keys Down
 hear "Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden"
+# The help too: Down, line by line, reaches its list of keys.
+listen_from_now
+keys F1
+wait_window "^Hilfe: Einleitung" >/dev/null
+hear "Hilfe: Einleitung zur zerstörungsfreien Werkstoffprüfung"
+said_more() { (($(wc -l <"$SPOKEN") > $1)) || { WHY="Down in the help said nothing"; return 1; }; }
+for line in $(seq 30); do
+    heard "Strg+S" && break
+    said=$(wc -l <"$SPOKEN")
+    keys Down
+    eventually said_more "$said"
+done
+hear "Strg+S"
+keys Escape
+wait_gone "^Hilfe: Einleitung"
 close_window "^Einleitung zur zerstörungsfreien Werkstoffprüfung"
 
 # The exercise by ear on plate 7: the first key says what to do; Home, then rows swept
