@@ -33,7 +33,8 @@ struct Notices {
 
 // The picture's description as a screen reader reads it.
 QString PictureOfDescription(TForm& form) {
-    return QAccessible::queryAccessibleInterface(form.ClientWidget())->text(QAccessible::Description);
+    return QAccessible::queryAccessibleInterface(form.ClientWidget())
+        ->text(QAccessible::Description);
 }
 
 // Timers fire only when a test ticks them.
@@ -77,8 +78,8 @@ TEST(ScreenReaderTest, APulseIsToldStageByStage) {
     EXPECT_TRUE(opening.startsWith(QStringLiteral("Links ein fehlerfreies Werkstück")));
     const auto tickUntil = [&](const char* stage) {
         return [&form, stage] {
-            for (int i = 0; i < 1000 && !form.PictureAccess().description.contains(
-                                            QString::fromUtf8(stage));
+            for (int i = 0;
+                 i < 1000 && !form.PictureAccess().description.contains(QString::fromUtf8(stage));
                  ++i)
                 form.TimerImpuls.Tick();
         };
@@ -107,12 +108,12 @@ TEST(ScreenReaderTest, StepsAndSavesAreTold) {
     QTemporaryDir folder;
     TFormFarbe2& form = *FormFarbe2;
     Open(form);
-    Play(form, {
-                   {"penetrant", [&] { form.Eindringmittel1.Click(); }, "rotes Eindringmittel"},
-                   {"save", [&] { form.SavePictureTo(folder.path().toLocal8Bit()); },
-                    "Bild gespeichert"},
-                   {"closing", [&] { form.Close(); }, nullptr},
-               });
+    Play(form,
+         {
+             {"penetrant", [&] { form.Eindringmittel1.Click(); }, "rotes Eindringmittel"},
+             {"save", [&] { form.SavePictureTo(folder.path().toLocal8Bit()); }, "Bild gespeichert"},
+             {"closing", [&] { form.Close(); }, nullptr},
+         });
 }
 
 // The exercise by keys and ear: what to do, where the probe stands, the plate's edge,

@@ -40,8 +40,7 @@ TFormInfo::TFormInfo() {
     // A screen reader hears the texts on the panel, as sentences.
     SetPictureRole(TPictureRole::Image, Caption);
     SetPictureDescription(Tr(kLines[0].text) + u' ' + Tr(kLines[1].text) + QStringLiteral(". ") +
-                          Tr(kLines[2].text) + QStringLiteral(", ") + Tr(kLines[3].text) +
-                          u'.');
+                          Tr(kLines[2].text) + QStringLiteral(", ") + Tr(kLines[3].text) + u'.');
 }
 
 // A fixed size, centred on the screen but 5 pixels to the right and 6 pixels up.

@@ -33,8 +33,8 @@ TFormHaupt::TFormHaupt() {
 
     // A screen reader hears the title screen's texts, and how to go on from it.
     SetPictureRole(TPictureRole::Image, Caption);
-    SetPictureDescription(Label1.Caption() + QStringLiteral(". ") +
-                          Label2.Caption().simplified() + QStringLiteral(". ") +
+    SetPictureDescription(Label1.Caption() + QStringLiteral(". ") + Label2.Caption().simplified() +
+                          QStringLiteral(". ") +
                           tr("Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem "
                              "unterstrichenen Buchstaben; F1 öffnet die Hilfe."));
 

@@ -46,10 +46,11 @@ void TTextPageForm::FormCreate(TObject* Sender) {
     for (const TTextLine& line : page_.lines) {
         const QString drawn = Tr(line.text);
         const QString read = drawn.trimmed();
-        const int indent = Canvas.TextWidth(drawn) - Canvas.TextWidth(drawn.mid(drawn.indexOf(read)));
+        const int indent =
+            Canvas.TextWidth(drawn) - Canvas.TextWidth(drawn.mid(drawn.indexOf(read)));
         const int width = std::min(Canvas.TextWidth(drawn), room) - indent;
-        lines.emplace_back(PaintBoxHaupt.Left + sx(page_.x) + indent, PaintBoxHaupt.Top + sy(line.y),
-                           std::max(1, width), PageFontHeight());
+        lines.emplace_back(PaintBoxHaupt.Left + sx(page_.x) + indent,
+                           PaintBoxHaupt.Top + sy(line.y), std::max(1, width), PageFontHeight());
     }
     SetPictureLines(std::move(lines));
 }
@@ -118,8 +119,8 @@ bool TTextPageForm::LessonKeyDown(int Key, TShiftState Shift) {
 
 std::vector<THelpKey> TTextPageForm::LessonHelpKeys() const {
     std::vector<QKeyCombination> keys;
-    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
-                        Qt::Key_End}) {
+    for (Qt::Key key :
+         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
         keys.emplace_back(key);
     }
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {

@@ -1,5 +1,6 @@
-// What assistive technology finds beyond the pictures: the status bar as a status bar,
-// and the spoken notices of a window (a stage reached, a pause, a result).
+// What assistive technology finds of a window: its picture (an image, a chart or a page
+// of text with a caret), the status bar as a status bar, the spoken notices of a window (a
+// stage reached, a pause, a result), and the focus back on the picture after a menu command.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -82,6 +83,11 @@ class MenuCommand {
   private:
     QPointer<MenuFocus> focus_;
 };
+
+class TForm;
+
+// What a screen reader finds of a window's picture (its client area `area`).
+QAccessibleInterface* NewPictureAccessible(QWidget* area, TForm& form);
 
 // The accessible object of a status bar's panel or of an announcer, or none.
 QAccessibleInterface* AccessibleFor(QObject* object);

@@ -3,13 +3,11 @@
 #include "platform/Forms.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -201,162 +199,6 @@ class ClientArea : public QWidget {
     }
 
   private:
-    TForm& form_;
-};
-
-// What a screen reader finds of a window's picture: the client area as an image, a
-// chart or a page of text, with the name and the description of what it shows now; a
-// page of text also gives its lines as text.
-class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
-    PictureAccessible(QWidget* area, TForm& form)
-        : QAccessibleWidget(area, QAccessible::Graphic), form_(form) {}
-
-    QAccessible::Role role() const override {
-        switch (form_.PictureAccess().role) {
-            case TPictureRole::Chart:
-                return QAccessible::Chart;
-            case TPictureRole::Text:
-                // Text that a screen reader reads with a caret: a read-only text field.
-                return QAccessible::EditableText;
-            case TPictureRole::Image:
-                break;
-        }
-        return QAccessible::Graphic;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (form_.PictureAccess().role == TPictureRole::Text) {
-            state.readOnly = true;
-            state.multiLine = true;
-            state.selectableText = true;
-        }
-        return state;
-    }
-    QString text(QAccessible::Text t) const override {
-        const TPictureAccess& access = form_.PictureAccess();
-        if (t == QAccessible::Name) return access.name;
-        if (t == QAccessible::Description) return access.Spoken();
-        if (t == QAccessible::Value && access.role == TPictureRole::Text) return access.text;
-        return QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface && form_.PictureAccess().role == TPictureRole::Text)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    // The text of a page: read only, no selection; the caret is where the reader reads,
-    // and each character has the place on the screen where the page draws it.
-    QString text(int start, int end) const override { return Page().mid(start, end - start); }
-    int characterCount() const override { return int(Page().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return form_.PictureAccess().caret; }
-    void setCursorPosition(int position) override { form_.SetPictureCaret(position); }
-    QRect characterRect(int offset) const override {
-        const auto [line, column] = LineAndColumn(offset);
-        if (line < 0) return {};
-        const QRect r = form_.PictureAccess().lines[std::size_t(line)];
-        const QString text = LineText(line);
-        const QFontMetricsF metrics(LineFont(r));
-        const double scale = ScaleOf(metrics, text, r);
-        const double left = r.left() + scale * metrics.horizontalAdvance(text.left(column));
-        const double width = scale * metrics.horizontalAdvance(text.mid(column, 1));
-        const QRect local(int(left), r.top(), std::max(1, int(std::lround(width))), r.height());
-        return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const QPoint p = widget()->mapFromGlobal(point);
-        const auto& lines = form_.PictureAccess().lines;
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const QRect& r = lines[line];
-            if (p.y() < r.top() || p.y() > r.bottom()) continue;
-            const QString text = LineText(int(line));
-            const QFontMetricsF metrics(LineFont(r));
-            const double scale = ScaleOf(metrics, text, r);
-            for (int column = 0; column < text.size(); ++column) {
-                if (r.left() + scale * metrics.horizontalAdvance(text.left(column + 1)) > p.x())
-                    return LineStart(int(line)) + column;
-            }
-            return LineStart(int(line)) + int(text.size());
-        }
-        return -1;
-    }
-    // Lines end after their line break; the rest as Qt finds words and characters.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                         int* end) const override {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
-        const QString& page = Page();
-        offset = std::clamp(offset, 0, int(page.size()));
-        *start = offset == 0 ? 0 : int(page.lastIndexOf(u'\n', offset - 1)) + 1;
-        const int lineBreak = int(page.indexOf(u'\n', offset));
-        *end = lineBreak < 0 ? int(page.size()) : lineBreak + 1;
-        return page.mid(*start, *end - *start);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                             int* end) const override {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
-        int lineStart = 0, lineEnd = 0;
-        textAtOffset(offset, boundary, &lineStart, &lineEnd);
-        if (lineStart == 0) {
-            *start = *end = 0;
-            return {};
-        }
-        return textAtOffset(lineStart - 1, boundary, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                            int* end) const override {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
-        int lineStart = 0, lineEnd = 0;
-        textAtOffset(offset, boundary, &lineStart, &lineEnd);
-        if (lineEnd >= Page().size()) {
-            *start = *end = int(Page().size());
-            return {};
-        }
-        return textAtOffset(lineEnd, boundary, start, end);
-    }
-    void scrollToSubstring(int, int) override {}
-    // One run of the same (no) attributes over the whole page: a reader that reads a
-    // line run by run gets it whole.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-  private:
-    const QString& Page() const { return form_.PictureAccess().text; }
-    QString LineText(int line) const { return Page().section(u'\n', line, line); }
-    int LineStart(int line) const {
-        int start = 0;
-        for (int i = 0; i < line; ++i) start = int(Page().indexOf(u'\n', start)) + 1;
-        return start;
-    }
-    // The line and column of a character of the page, or line -1 where the page has no
-    // place for it.
-    std::pair<int, int> LineAndColumn(int offset) const {
-        if (offset < 0 || offset > Page().size()) return {-1, 0};
-        const int line = int(Page().left(offset).count(u'\n'));
-        if (std::size_t(line) >= form_.PictureAccess().lines.size()) return {-1, 0};
-        return {line, offset - LineStart(line)};
-    }
-    QFont LineFont(const QRect& line) const {
-        QFont font = widget()->font();
-        font.setPixelSize(std::max(1, line.height()));
-        return font;
-    }
-    // A line drawn narrower or wider than the font's own advance (condensed to its room).
-    static double ScaleOf(const QFontMetricsF& metrics, const QString& text, const QRect& line) {
-        const double natural = metrics.horizontalAdvance(text);
-        return natural > 0 ? line.width() / natural : 1.0;
-    }
     TForm& form_;
 };
 
@@ -810,7 +652,7 @@ void TApplication::Initialize() {
     // The client areas of the forms are pictures to assistive technology.
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         auto* area = dynamic_cast<ClientArea*>(object);
-        return area ? new PictureAccessible(area, area->Form()) : AccessibleFor(object);
+        return area ? NewPictureAccessible(area, area->Form()) : AccessibleFor(object);
     });
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -32,10 +32,10 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 enum class TPictureRole { Image, Chart, Text };
 struct TPictureAccess {
     TPictureRole role = TPictureRole::Image;
-    QString name;         // short: what the picture is
-    QString scene;        // what it always shows (may be empty)
-    QString description;  // what it shows now
-    QString text;         // a page of text: its lines in reading order, one per line
+    QString name;              // short: what the picture is
+    QString scene;             // what it always shows (may be empty)
+    QString description;       // what it shows now
+    QString text;              // a page of text: its lines in reading order, one per line
     std::vector<QRect> lines;  // where each line of the page stands in the client area
     int caret = 0;             // where a screen reader reads the page
     // A window that opens is described whole, the scene before what it shows now; once

@@ -284,7 +284,8 @@ void TFormUS3::MoveProbeByRows(int rows) {
     // Which row of a systematic scan the probe is on.
     const double y = ProbeY / FaktorY - kPlate.top;
     const int rowCount = int((kPlate.bottom - kPlate.top) / kRowPitch);
-    Announce(tr("Zeile %1 von %2").arg(std::clamp(int(y / kRowPitch) + 1, 1, rowCount)).arg(rowCount));
+    Announce(
+        tr("Zeile %1 von %2").arg(std::clamp(int(y / kRowPitch) + 1, 1, rowCount)).arg(rowCount));
 }
 
 void TFormUS3::MoveProbeHome() {
@@ -297,9 +298,9 @@ void TFormUS3::MoveProbeHome() {
 void TFormUS3::MoveProbeTo(int X, int Y) {
     const int left = sx(kPlate.left) + 1, right = sx(kPlate.right) - 1;
     const int top = sy(kPlate.top) + 1, bottom = sy(kPlate.bottom) - 1;
-    edge_ = X < left    ? tr("Linker Rand der Platte")
-            : X > right ? tr("Rechter Rand der Platte")
-            : Y < top   ? tr("Oberer Rand der Platte")
+    edge_ = X < left     ? tr("Linker Rand der Platte")
+            : X > right  ? tr("Rechter Rand der Platte")
+            : Y < top    ? tr("Oberer Rand der Platte")
             : Y > bottom ? tr("Unterer Rand der Platte")
                          : QString();
     PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, std::clamp(X, left, right),
@@ -526,8 +527,9 @@ void TFormUS3::DrawEchoes(int X, int Y) {
 
 QString TFormUS3::PictureScene() const {
     if (Exercise) return {};
-    return tr("Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
-              "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.");
+    return tr(
+        "Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen "
+        "Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.");
 }
 
 QString TFormUS3::PictureDescription() const {

@@ -92,9 +92,9 @@ class TFormUS3 : public TLessonForm {
     // What the screen shows under the probe, as a screen reader says it.
     QString ReadingText() const;
     QString MissedText() const;
-    QString toldRegion_;     // the third of the plate last said
-    QString toldReading_;    // what the screen showed when last said
-    QString edge_;           // the edge the last move ran against
+    QString toldRegion_;      // the third of the plate last said
+    QString toldReading_;     // what the screen showed when last said
+    QString edge_;            // the edge the last move ran against
     int sweepDirection_ = 1;  // +1 to the right, -1 to the left
     // The defect of the table whose echo the screen shows with the probe at X, Y.
     std::optional<int> EchoUnder(int X, int Y) const;

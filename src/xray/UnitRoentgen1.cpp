@@ -353,9 +353,10 @@ void TFormRoentgen1::DrawBlackeningCurve() {
 // --- what a screen reader is told ---
 
 QString TFormRoentgen1::PictureScene() const {
-    return tr("Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
-              "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
-              "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
+    return tr(
+        "Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit "
+        "ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; "
+        "daneben ein Diagramm für die Schwärzung des Films über seine Höhe.");
 }
 
 QString TFormRoentgen1::PictureDescription() const {
@@ -366,8 +367,9 @@ QString TFormRoentgen1::PictureDescription() const {
     } else if (!TimerRoentgen1.Enabled) {
         text = tr("Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.");
     } else {
-        text = tr("Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie "
-                  "auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
+        text =
+            tr("Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie "
+               "auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
     }
     if (filmBlackened_) {
         text +=
