@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <functional>
 #include <set>
@@ -237,4 +240,33 @@ TEST(ScreenReaderTest, TheBeepIsAShortSoftSine) {
     EXPECT_GT(loudest, 10000);
     // Two zero crossings a period.
     EXPECT_NEAR(crossings, 2.0 * TTone::kFrequency * TTone::kLengthMs / 1000, 3);
+}
+
+// A menu bar that has taken the keyboard without showing an item (as Alt pressed and let
+// go quickly around a greyed item can leave it) hands every key on to the picture; a
+// command from a highlighted item leaves the keyboard with the picture.
+TEST(ScreenReaderTest, TheMenuBarKeepsNoKeyFromThePicture) {
+    ProgramAt program(800, 600);
+    SimulatedTime time;
+    TFormUS1& form = *FormUS1;
+    Open(form);
+    auto* bar = form.Window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    form.NeuerImpuls1.Click();
+    bar->setFocus();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(bar, &space);
+    EXPECT_TRUE(form.TimeControls.Paused());
+    EXPECT_EQ(form.Window()->focusWidget(), form.ClientWidget());
+
+    // "&Impuls" highlighted, then run: the notice waits for the picture, which gets the
+    // keyboard back once the menu has closed.
+    bar->setActiveAction(form.NeuerImpuls1.Action());
+    bar->setActiveAction(nullptr);
+    const int before = form.StatusBar1.Notices().Count();
+    form.NeuerImpuls1.Click();
+    EXPECT_EQ(form.StatusBar1.Notices().Count(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Window()->focusWidget(), form.ClientWidget());
+    form.Close();
 }
