@@ -2,10 +2,10 @@
 # What a blind pupil hears: the real program with Orca, whose speech goes into a file.
 # A pulse's stages each said once, without the scene again; a procedure step taken by
 # its access key; the focus back on the picture after a menu command (Space then
-# pauses, also after the greyed "&Impuls" was pressed again); Down on a text page reads
-# the next line; the plate-scan exercise done by ear (what to do, a row swept until an
-# echo is heard, a mark, the solution with the missed flaws' places); English without a
-# German word.
+# pauses, also after the greyed "&Impuls" was pressed again); a text page read line by
+# line with Down and with Orca's flat review, the help too; the plate-scan exercise
+# done by ear (what to do, a row swept until an echo is heard, a mark, the solution with
+# the missed flaws' places); English without a German word.
 # SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 if [ -z "${VELM_E2E_SESSION_BUS:-}" ]; then
@@ -85,6 +85,13 @@ hear "Eine Textseite mit"
 listen_from_now
 keys Down
 hear "Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden"
+# Orca's flat review (keypad): the next line, then the word under the review cursor.
+listen_from_now
+keys KP_Page_Up
+hear "Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während"
+listen_from_now
+keys KP_Begin
+hear "Industrie"
 # The help too: Down, line by line, reaches its list of keys.
 listen_from_now
 keys F1
