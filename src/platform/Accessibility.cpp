@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -245,7 +246,7 @@ bool MenuFocus::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() != QEvent::KeyPress || !bar_ || !picture_) return false;
-    if (bar_->activeAction() || QApplication::activePopupWidget()) return false;
+    if (ShowsItem() || QApplication::activePopupWidget()) return false;
     // The bar has the keyboard but shows nothing: the key is the picture's.
     auto* key = static_cast<QKeyEvent*>(event);
     QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
@@ -275,9 +276,15 @@ void MenuFocus::EndCommand() {
     QTimer::singleShot(0, this, [this] { Closed(); });
 }
 
+// A greyed item that is the bar's current one is not shown as current.
+bool MenuFocus::ShowsItem() const {
+    const QAction* current = bar_->activeAction();
+    return current && current->isEnabled();
+}
+
 void MenuFocus::Closed() {
     if (!inMenu_ || !bar_ || !picture_) return;
-    if (bar_->activeAction() || QApplication::activePopupWidget()) return;
+    if (ShowsItem() || QApplication::activePopupWidget()) return;
     FocusPicture();
 }
 

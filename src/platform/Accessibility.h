@@ -64,6 +64,7 @@ class MenuFocus : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool ShowsItem() const;
     void FocusPicture();
     Announcer* Notices() const;
     QPointer<QMenuBar> bar_;

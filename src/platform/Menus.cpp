@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 
 #include "platform/Accessibility.h"
 
@@ -143,9 +144,19 @@ class MenuKeys : public QObject {
         }
         if (!IsAltLetter(event)) return false;
         QMenuBar* bar = ActiveMenuBar();
-        if (!bar || Candidates(bar, LetterOf(event)).empty()) return false;
+        if (!bar || !HasLetter(bar, LetterOf(event))) return false;
         event->accept();
         return true;
+    }
+
+    // A visible item of the bar, greyed or not, has the letter. Qt's own mnemonic of a
+    // greyed item would give the bar the keyboard with that item current but not shown,
+    // and keep every key from the window: the letter does nothing instead.
+    static bool HasLetter(QMenuBar* bar, QChar letter) {
+        const auto actions = bar->actions();
+        return std::any_of(actions.begin(), actions.end(), [letter](const QAction* action) {
+            return action->isVisible() && AccessLetter(action->text()) == letter;
+        });
     }
 
     bool KeyPress(QKeyEvent* event) {
@@ -153,8 +164,9 @@ class MenuKeys : public QObject {
         if (!IsAltLetter(event)) return false;
         QMenuBar* bar = ActiveMenuBar();
         if (!bar) return false;
+        const bool tookAltAlone = LeaveAltMode(bar);
         const auto found = Candidates(bar, LetterOf(event));
-        if (found.empty()) return false;
+        if (found.empty()) return tookAltAlone || HasLetter(bar, LetterOf(event));
         if (found.size() == 1) {
             Run(bar, found.front());
         } else {
@@ -208,6 +220,18 @@ class MenuKeys : public QObject {
         }
         Unhighlight();
         return false;
+    }
+
+    // An Alt+letter that reaches a menu bar in the keyboard mode that Alt alone starts
+    // was pressed together with that Alt: the letter came after Alt's release (a
+    // screen reader that holds key events back can deliver them so). The bar leaves the
+    // mode, which it would otherwise keep with its first item highlighted, so that
+    // Space would choose it ("&Ende"). True when it was in the mode.
+    static bool LeaveAltMode(QMenuBar* bar) {
+        if (!bar->hasFocus() || !bar->activeAction()) return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        return true;
     }
 
     void Unhighlight() {

@@ -55,6 +55,16 @@ listen_from_now
 keys alt+i space
 hear "Pause"
 keys space
+# Alt alone highlights the first item ("&Ende"); an Alt+I on the greyed item ends that
+# mode, so that Space pauses and does not choose "&Ende" (a screen reader that holds key
+# events back can deliver the I after Alt's release).
+listen_from_now
+keys alt
+hear "Ende"
+listen_from_now
+keys alt+i space
+hear "Pause"
+keys space
 close_window "^Ultraschallprüfung: Impuls-Echo-Verfahren 1"
 
 # A command from a highlighted menu item gives the picture the focus back: Space pauses,
