@@ -387,6 +387,8 @@ CONF
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
     E2E_PIDS+=($!)
     eventually bus_up
+    # ORCA_DEBUG=FILE keeps Orca's debug log, which says why something was not spoken;
+    # it slows Orca down, so only for looking into a failure.
     orca -u "$home/orca" ${ORCA_DEBUG:+--debug-file="$ORCA_DEBUG"} >"$E2E_WORK/orca.log" 2>&1 &
     E2E_PIDS+=($!)
     eventually heard "Screen reader on"
