@@ -183,7 +183,7 @@ TEST(HelpTest, EveryKeyThatWorksIsNamedInTheHelp) {
     InEveryWindow(ExpectWorkingKeysNamed);
 }
 
-// The plate scan in its exercise has keys of its own: Enter, L and N besides A.
+// The plate scan in its exercise has keys of its own: the gate's, Enter, L and N besides A.
 TEST(HelpTest, ThePlateScanExercisesKeysAreNamedAndWork) {
     TemporaryHome home;
     NoModalLoops noLoops;
@@ -194,7 +194,7 @@ TEST(HelpTest, ThePlateScanExercisesKeysAreNamedAndWork) {
     FormUS3->StartExercise(7);
     std::set<QString> names;
     for (const THelpKey& key : FormUS3->Help().keys) names.insert(key.keys);
-    for (const char* name : {"A", "Klick", "Eingabe", "L", "N"})
+    for (const char* name : {"A", "Klick, Tippen", "Strg+Pfeil links, rechts", "Eingabe", "L", "N"})
         EXPECT_TRUE(names.count(name)) << name;
     ExpectNamedKeysWork(*FormUS3);
     FormUS3->Close();

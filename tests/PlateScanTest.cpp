@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
+#include <QTest>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "TestSupport.h"
 #include "frame/Colours.h"
@@ -25,13 +28,16 @@ struct Box {
     int echo, echoTop;             // the echo's foot and the height of its tip
 };
 
-// The defects' hit boxes and echoes as the screen shows them.
-constexpr Box kBoxes[] = {
-    {120, 120, 140, 135, 555, 280}, {320, 120, 340, 135, 605, 280}, {100, 200, 120, 215, 505, 280},
-    {200, 200, 220, 215, 575, 280}, {300, 200, 340, 215, 525, 270}, {150, 300, 170, 315, 475, 280},
-    {270, 300, 290, 315, 495, 280},
-};
-constexpr int kDefect5 = 4;
+// The lesson's flaws as the model holds them: hit boxes and echoes.
+std::vector<Box> LessonBoxes() {
+    std::vector<Box> boxes;
+    for (const TFlaw& f : LessonPlate().flaws)
+        boxes.push_back({int(f.box.left), int(f.box.top), int(f.box.right), int(f.box.bottom),
+                         int(f.echoPeak) - 2, int(f.echoTop)});
+    return boxes;
+}
+const std::vector<Box> kBoxes = LessonBoxes();
+const int kDefect5 = LessonPlate().Largest();
 
 // The plate scan window opened at one screen size, with the drawing calls of the
 // scene's canvas recorded.
@@ -60,6 +66,7 @@ class Scan {
     // A click of the left button at a position of the paint boxes.
     void Click(int x, int y) {
         form.MouseDown(mbLeft, form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
+        form.MouseUp(mbLeft, form.PaintBoxHaupt.Left + x, form.PaintBoxHaupt.Top + y);
         form.Update();
     }
     // A key as the window gets it, and the repaint it causes.
@@ -446,161 +453,265 @@ TEST(PlateScanTest, KeysGoOnFromTheMouseAndStayOnThePlate) {
 
 // --- the exercise ---
 
-// Where the probe finds a defect: the middle of its box.
-std::pair<int, int> Middle(const Scan& scan, const Box& box) {
-    return {scan.sx((box.left + box.right) / 2.0), scan.sy((box.top + box.bottom) / 2.0)};
+// The middle of a flaw of the exercise's plate, in pixels of the paint boxes.
+std::pair<int, int> FlawMiddle(const Scan& scan, int flaw) {
+    const TDesignRect& box = scan.form.Plate().flaws[std::size_t(flaw)].box;
+    return {scan.sx((box.left + box.right) / 2), scan.sy((box.top + box.bottom) / 2)};
+}
+// A place on the plate over no flaw, in its top left corner.
+constexpr int kBareX = 34, kBareY = 54;
+// The pixel that an exercise flaw's echo lights half way up.
+std::pair<int, int> EchoFlank(const Scan& scan, const TFlaw& flaw) {
+    return {scan.sx(flaw.echoPeak - 1), scan.sy((flaw.echoTop + TScanScreen::echoBase) / 2)};
 }
 
-// A shade's brightness, to compare the record's shades.
-int Brightness(TColor c) {
-    return int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF);
-}
-
-// The plate of a seed shows none of its defects; over each defect of the table the
-// screen lights its echo (and cuts the back-wall echo) exactly where the plate hides it.
-TEST(PlateScanTest, TheExercisesScreenShowsTheHiddenDefectsOnly) {
-    const struct {
-        std::uint32_t seed;
-        std::vector<int> hidden;
-    } seeds[] = {{7, {1, 3, 5}}, {42, {0, 1, 5, 6}}, {99999, {0, 3, 4, 5, 6}}};
+// An exercise plate hides its flaws until the solution; the first move over it starts
+// the scan, and over each flaw the screen lights that flaw's echo where its depth puts
+// it and cuts the back-wall echo; off the flaw the echo is gone again.
+TEST(PlateScanTest, AnExerciseShowsItsOwnFlawsOnTheScreenOnly) {
     for (const auto [w, h] : {ScreenSize{800, 600}, ScreenSize{1024, 768}}) {
-        for (const auto& seed : seeds) {
-            SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed.seed);
+        for (std::uint32_t number : {7u, 4711u, 99999u}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " exercise " << number);
             Scan scan(w, h);
-            scan.form.StartExercise(seed.seed);
-            EXPECT_EQ(scan.form.Exercise->Present(), seed.hidden);
-            EXPECT_EQ(scan.At(scan.sx(320), scan.sy(206)), clGray) << "defect 5 hidden";
-            scan.Menu(scan.form.Start1);
-            for (int d = 0; d < int(std::size(kBoxes)); ++d) {
-                SCOPED_TRACE(testing::Message() << "defect " << d + 1);
-                const bool hidden = std::count(seed.hidden.begin(), seed.hidden.end(), d) > 0;
-                scan.calls.clear();
-                const auto [x, y] = Middle(scan, kBoxes[d]);
+            scan.form.StartExercise(number);
+            const auto& flaws = scan.form.Plate().flaws;
+            for (int f = 0; f < int(flaws.size()); ++f) {
+                const auto [x, y] = FlawMiddle(scan, f);
+                EXPECT_EQ(scan.At(x, y), clGray) << "flaw " << f + 1 << " hidden";
+            }
+            EXPECT_EQ(scan.form.StatusBar1.SecondText(),
+                      QStringLiteral("Aufgabe %1 · Maus oder Pfeiltasten auf die Platte beginnen "
+                                     "das Abfahren, F1 = Hilfe")
+                          .arg(number));
+            for (int f = 0; f < int(flaws.size()); ++f) {
+                SCOPED_TRACE(testing::Message() << "flaw " << f + 1);
+                const auto [x, y] = FlawMiddle(scan, f);
                 scan.Move(x, y);
-                EXPECT_EQ(scan.EchoColor(kBoxes[d]), hidden ? clLime : clGray);
-                EXPECT_EQ(scan.BackWallTipColor(), hidden ? clGray : clLime);
+                EXPECT_TRUE(scan.form.PruefkopfAktiv) << "the first move starts the scan";
+                const auto [ex, ey] = EchoFlank(scan, flaws[std::size_t(f)]);
+                EXPECT_EQ(scan.At(ex, ey), clLime);
+                EXPECT_EQ(scan.BackWallTipColor(), clGray);
+                scan.calls.clear();
+                scan.Move(scan.sx(kBareX), scan.sy(kBareY));
+                EXPECT_NE(scan.At(ex, ey), clLime);
+                EXPECT_EQ(scan.BackWallTipColor(), clLime);
             }
         }
     }
 }
 
-// Only the cells the probe visited are shaded: light where only the back wall answered,
-// blue over a defect, the darker the shallower; a cell keeps what it recorded first.
+// Only the cells the probe visited are shaded: dark blue where only the back wall
+// answered, a flaw's cells by its depth; a cell keeps what it recorded first.
 TEST(PlateScanTest, TheRecordShadesWhatTheScreenShowedWhereTheProbeWent) {
-    for (const auto [w, h] : {ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1024, 768}}) {
+    for (const auto [w, h] :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         Scan scan(w, h);
-        scan.form.StartExercise(7);  // defects 2, 4 and 6
-        scan.Menu(scan.form.Start1);
-        const auto at = [&](double x, double y) { return scan.At(scan.sx(x), scan.sy(y)); };
-        // Over defect 6 (the shallowest), 4 and 2 (the deepest), and beside them; then
-        // away, so that the probe's circle covers none of them.
-        scan.Move(scan.sx(160), scan.sy(307));
-        scan.Move(scan.sx(210), scan.sy(207));
-        scan.Move(scan.sx(330), scan.sy(127));
-        scan.Move(scan.sx(62), scan.sy(82));
+        scan.form.StartExercise(4711);
+        const TPlate& plate = scan.form.Plate();
+        for (int f : {0, 1}) {
+            const auto [x, y] = FlawMiddle(scan, f);
+            scan.Move(x, y);
+        }
+        scan.Move(scan.sx(kBareX), scan.sy(kBareY));
+        scan.Move(scan.sx(390), scan.sy(390));  // the probe's circle away from the rest
+        for (int f : {0, 1}) {
+            const auto [x, y] = FlawMiddle(scan, f);
+            EXPECT_EQ(scan.At(x, y), EchoShade(plate.DepthShare(f))) << "flaw " << f + 1;
+        }
+        EXPECT_EQ(scan.At(scan.sx(kBareX), scan.sy(kBareY)), kRecordBackWall);
+        EXPECT_EQ(scan.At(scan.sx(215), scan.sy(395)), clGray) << "never visited";
+        // Back to the first flaw's cell from beside it: it keeps the echo.
+        const auto [x, y] = FlawMiddle(scan, 0);
+        scan.Move(x, y);
         scan.Move(scan.sx(390), scan.sy(390));
-        const TColor shallow = at(160, 307), middle = at(210, 207), deep = at(330, 127);
-        EXPECT_EQ(at(62, 82), kRecordBackWall);
-        EXPECT_LT(Brightness(shallow), Brightness(middle));
-        EXPECT_LT(Brightness(middle), Brightness(deep));
-        EXPECT_LT(Brightness(deep), Brightness(kRecordBackWall));
-        for (const auto& [x, y] : {std::pair{130, 127}, std::pair{300, 350}, std::pair{110, 207}})
-            EXPECT_EQ(at(x, y), clGray) << "never visited: " << x << "," << y;
-
-        // Out and back: the cell at the defect's left edge recorded the echo first; the
-        // same cell reached beside the defect keeps it.
-        scan.Move(scan.sx(212), scan.sy(202));
-        scan.Move(scan.sx(300), scan.sy(300));
-        scan.Move(scan.sx(62), scan.sy(82));
-        scan.Move(scan.sx(390), scan.sy(390));
-        const TColor edge = at(212, 202);
-        EXPECT_NE(edge, kRecordBackWall);
-        scan.Move(scan.sx(214), scan.sy(199));
-        scan.Move(scan.sx(390), scan.sy(390));
-        EXPECT_EQ(at(212, 202), edge);
-        EXPECT_EQ(scan.form.Exercise->Cell(int((212 - 30) / 5), int((202 - 50) / 5)).reading,
-                  TScanExercise::TReading::DefectEcho);
+        EXPECT_EQ(scan.At(x, y), EchoShade(plate.DepthShare(0)));
     }
 }
 
-// A scan with marks, resolved: the status bar's result line, the defects shown, each
-// mark green on a defect and red beside one; a click on a mark takes it away.
-TEST(PlateScanTest, AScriptedScanWithMarksGivesItsResult) {
+// The gate moves with Ctrl and the arrows (finely with Shift) and with a press or a
+// drag on the screen, stays on the screen, and reads the echo in it.
+TEST(PlateScanTest, TheGateMovesAndMeasures) {
+    Scan scan(1024, 768);
+    scan.form.StartExercise(4711);
+    const TPlate& plate = scan.form.Plate();
+    const TFlaw& flaw = plate.flaws[0];
+    const double start = scan.form.Gate.Middle();
+    scan.Key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(scan.form.Gate.Middle(), start + 4);
+    scan.Key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(scan.form.Gate.Middle(), start + 3);
+    EXPECT_FALSE(scan.form.ProbePlaced) << "Ctrl and an arrow leave the probe";
+
+    // A press on the screen at the flaw's echo, then over the flaw.
+    scan.Click(scan.sx(flaw.echoPeak), scan.sy(200));
+    EXPECT_NEAR(scan.form.Gate.Middle(), flaw.echoPeak, 1);
+    const auto [x, y] = FlawMiddle(scan, 0);
+    scan.Move(x, y);
+    ASSERT_TRUE(scan.form.GateReading());
+    EXPECT_NEAR(scan.form.GateReading()->depth, plate.Depth(0), 1e-9);
+    EXPECT_TRUE(scan.form.PictureAccess().description.contains(
+        QStringLiteral("Tiefe %1 mm")
+            .arg(QLocale(QLocale::German).toString(plate.Depth(0), 'f', 1))))
+        << scan.form.PictureAccess().description.toStdString();
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty()) << "a press on the screen marks nothing";
+
+    // Dragged onto the back-wall echo it reads the thickness; dragged on beyond the
+    // screen it stops at the screen's end, with no echo in it.
+    const auto at = [&](double x) {
+        return std::pair{scan.form.PaintBoxHaupt.Left + scan.sx(x),
+                         scan.form.PaintBoxHaupt.Top + scan.sy(200)};
+    };
+    scan.form.MouseDown(mbLeft, at(500).first, at(500).second);
+    scan.form.MouseMove(at(TScanScreen::backWallX).first, at(500).second);
+    ASSERT_TRUE(scan.form.GateReading());
+    EXPECT_NEAR(scan.form.GateReading()->depth, plate.timeBase.thickness, 1e-9);
+    scan.form.MouseMove(at(790).first, at(500).second);
+    scan.form.MouseUp(mbLeft, at(790).first, at(500).second);
+    EXPECT_LE(scan.form.Gate.right, TScanScreen::face.right);
+    EXPECT_FALSE(scan.form.GateReading());
+    EXPECT_EQ(scan.form.ProbeX, x) << "the drag moved the gate, not the probe";
+}
+
+// Marks carry what the gate read when they were set; the solution grades each flaw by
+// place and depth, counts false marks, frames found and missed flaws differently and
+// shows a panel over the screen.
+TEST(PlateScanTest, TheSolutionGradesPlaceAndDepth) {
+    // Exercise 4711: aluminium, 30 mm, six flaws.
+    enum TGateAt { OwnEcho, BackWall, Nothing };
     const struct {
         const char* name;
-        std::uint32_t seed;
-        std::vector<std::pair<int, int>> clicks;  // design units
+        std::vector<std::pair<int, TGateAt>> flawMarks;  // flaw, where the gate stands
+        std::vector<std::pair<int, int>> bareMarks;      // design units
         const char* result;
     } cases[] = {
-        {"two of three, one miss",
-         7,
-         {{330, 127}, {210, 207}, {62, 82}},
-         "Aufgabe 7: 2 von 3 Fehlern gefunden, 1 Fehlmarkierung · N = neue Aufgabe, F1 = Hilfe"},
-        {"all four",
-         42,
-         {{130, 127}, {330, 127}, {160, 307}, {280, 307}},
-         "Aufgabe 42: 4 von 4 Fehlern gefunden, 0 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
-        {"a mark taken away",
-         7,
-         {{330, 127}, {62, 82}, {63, 83}},
-         "Aufgabe 7: 1 von 3 Fehlern gefunden, 0 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
-        {"two misses",
-         1,
-         {{62, 82}, {380, 380}},
-         "Aufgabe 1: 0 von 5 Fehlern gefunden, 2 Fehlmarkierungen · N = neue Aufgabe, F1 = Hilfe"},
+        {"two found with their depths",
+         {{0, OwnEcho}, {3, OwnEcho}},
+         {},
+         "2 von 6 Fehlern gefunden, 2 mit richtiger Tiefe, 0 Fehlmarkierungen"},
+        {"the gate on the back wall",
+         {{0, BackWall}},
+         {},
+         "1 von 6 Fehlern gefunden, 0 mit richtiger Tiefe, 0 Fehlmarkierungen"},
+        {"no echo in the gate",
+         {{2, Nothing}},
+         {{kBareX, kBareY}},
+         "1 von 6 Fehlern gefunden, 0 mit richtiger Tiefe, 1 Fehlmarkierung"},
+        {"a false mark taken away",
+         {{5, OwnEcho}},
+         {{kBareX, kBareY}, {kBareX + 2, kBareY + 2}, {397, 397}},
+         "1 von 6 Fehlern gefunden, 1 mit richtiger Tiefe, 1 Fehlmarkierung"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Scan scan(800, 600);
-        scan.Key(Qt::Key_A);
-        scan.form.StartExercise(c.seed);
-        EXPECT_EQ(scan.form.StatusBar1.SecondText(),
-                  QStringLiteral("Aufgabe %1 · Klick/Eingabe = Markierung, L = Auflösen, N = Neu, "
-                                 "F1 = Hilfe")
-                      .arg(c.seed));
-        scan.Menu(scan.form.Start1);
-        for (const auto& [x, y] : c.clicks) scan.Click(x, y);
+        scan.form.StartExercise(4711);
+        const TPlate& plate = scan.form.Plate();
+        ASSERT_EQ(plate.flaws.size(), 6u);
+        for (const auto& [flaw, gate] : c.flawMarks) {
+            const double at = gate == OwnEcho    ? plate.flaws[std::size_t(flaw)].echoPeak
+                              : gate == BackWall ? TScanScreen::backWallX
+                                                 : TScanScreen::zeroX + 4;
+            scan.form.MoveGateTo(at);
+            const auto [x, y] = FlawMiddle(scan, flaw);
+            scan.Click(x, y);
+        }
+        for (const auto& [x, y] : c.bareMarks) scan.Click(scan.sx(x), scan.sy(y));
         scan.Key(Qt::Key_L);
-        EXPECT_EQ(scan.form.StatusBar1.SecondText(), QString::fromUtf8(c.result));
-        EXPECT_TRUE(scan.form.Exercise->Resolved());
-        // Each hidden defect framed: its box's left edge green or red.
-        for (int d : scan.form.Exercise->Present()) {
-            const TColor frame =
-                scan.At(scan.sx(kBoxes[d].left), scan.sy((kBoxes[d].top + kBoxes[d].bottom) / 2));
-            EXPECT_TRUE(frame == clLime || frame == clRed) << "defect " << d + 1 << ": " << frame;
+        EXPECT_EQ(scan.form.StatusBar1.SecondText(),
+                  QStringLiteral("Aufgabe 4711: %1 · N = neue Aufgabe, F1 = Hilfe")
+                      .arg(QString::fromUtf8(c.result)));
+        EXPECT_FALSE(scan.form.Shape1.Visible) << "the probe is hidden";
+        EXPECT_EQ(scan.At(scan.sx(553), scan.sy(195)), clWhite) << "the panel covers the screen";
+
+        // A found flaw's frame is green and solid along its top edge; a missed one's
+        // orange, dashed.
+        for (int f = 0; f < int(plate.flaws.size()); ++f) {
+            const TDesignRect& box = plate.flaws[std::size_t(f)].box;
+            const bool found = scan.form.Exercise->Found(f);
+            const TColor colour = found ? kFrameFound : kFrameMissed;
+            int coloured = 0, columns = 0;
+            for (int x = scan.sx(box.left) + 3; x < scan.sx(box.right) - 2; ++x, ++columns) {
+                bool any = false;
+                for (int dy = -3; dy <= 2; ++dy)
+                    any = any || scan.At(x, scan.sy(box.top) + dy) == colour;
+                coloured += any;
+            }
+            if (found) {
+                EXPECT_EQ(coloured, columns) << "flaw " << f + 1 << " solid";
+            } else {
+                EXPECT_TRUE(coloured > 0 && coloured < columns) << "flaw " << f + 1 << " dashed";
+            }
         }
         const auto hits = scan.form.Exercise->Result().markHits;
         const auto& marks = scan.form.Exercise->Marks();
         for (std::size_t m = 0; m < marks.size(); ++m) {
-            // The ring's right edge, on the mark's line.
-            EXPECT_EQ(scan.At(scan.sx(marks[m].x + 5), scan.sy(marks[m].y)),
-                      hits[m] ? clLime : clRed);
+            EXPECT_EQ(scan.At(scan.sx(marks[m].at.x + 5), scan.sy(marks[m].at.y)),
+                      hits[m] ? kMarkOnFlaw : kMarkFalse);
         }
-        // Once resolved a click sets no mark; N sets a new plate, clean.
-        scan.Click(200, 380);
+        // Once solved a click sets no mark; N sets a new plate, clean.
+        scan.Click(scan.sx(200), scan.sy(380));
         EXPECT_EQ(scan.form.Exercise->Marks().size(), marks.size());
         scan.Key(Qt::Key_N);
         EXPECT_FALSE(scan.form.Exercise->Resolved());
         EXPECT_TRUE(scan.form.Exercise->Marks().empty());
-        EXPECT_EQ(scan.At(scan.sx(62), scan.sy(82)), clGray) << "the new plate's record is empty";
+        EXPECT_EQ(scan.At(scan.sx(kBareX), scan.sy(kBareY)), clGray)
+            << "the new plate is unscanned";
     }
+}
+
+// On a touch screen a finger dragged over the plate moves the probe and marks nothing;
+// a tap sets a mark, a tap on it takes it away. Qt's touch events go to the window's
+// own widget, as a touch screen's would.
+TEST(PlateScanTest, TouchDragsTheProbeAndTapsMark) {
+    Scan scan(1024, 768);
+    scan.form.StartExercise(4711);
+    QWidget* widget = scan.form.ClientWidget();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const auto at = [&](double x, double y) {
+        return QPoint(scan.form.PaintBoxHaupt.Left + scan.sx(x),
+                      scan.form.PaintBoxHaupt.Top + scan.sy(y));
+    };
+    QTest::touchEvent(widget, screen).press(0, at(100, 100));
+    for (int x = 110; x <= 300; x += 10)
+        QTest::touchEvent(widget, screen).move(0, at(x, 100 + x / 4));
+    QTest::touchEvent(widget, screen).release(0, at(300, 175));
+    scan.form.Update();
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty()) << "a drag marks nothing";
+    EXPECT_TRUE(scan.form.ProbePlaced);
+    EXPECT_NEAR(scan.form.ProbeX, scan.sx(300), 1) << "the probe followed the finger";
+
+    QTest::touchEvent(widget, screen).press(0, at(200, 300));
+    QTest::touchEvent(widget, screen).move(0, at(200, 300) + QPoint(3, 2));
+    QTest::touchEvent(widget, screen).release(0, at(200, 300) + QPoint(3, 2));
+    ASSERT_EQ(scan.form.Exercise->Marks().size(), 1u) << "a tap marks";
+    EXPECT_NEAR(scan.form.Exercise->Marks()[0].at.x, 200, 1);
+
+    QTest::touchEvent(widget, screen).press(0, at(201, 301));
+    QTest::touchEvent(widget, screen).release(0, at(201, 301));
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty()) << "a tap on the mark takes it away";
+
+    // The mouse alike: pressed, dragged and released, it marks nothing.
+    scan.form.MouseDown(mbLeft, at(100, 300).x(), at(100, 300).y());
+    scan.form.MouseMove(at(140, 300).x(), at(140, 300).y());
+    scan.form.MouseUp(mbLeft, at(140, 300).x(), at(140, 300).y());
+    EXPECT_TRUE(scan.form.Exercise->Marks().empty());
 }
 
 // Enter marks the spot under the probe moved by the keys; again takes the mark away.
 TEST(PlateScanTest, EnterMarksWhereTheProbeStands) {
     Scan scan(800, 600);
     scan.form.StartExercise(7);
-    scan.Menu(scan.form.Start1);
     scan.Key(Qt::Key_Return);
     EXPECT_TRUE(scan.form.Exercise->Marks().empty()) << "no probe on the plate yet";
-    scan.Key(Qt::Key_Right);  // the probe to the middle of the plate
+    scan.Key(Qt::Key_Right);  // the first arrow starts the scan, the probe in the middle
+    EXPECT_TRUE(scan.form.PruefkopfAktiv);
     scan.Key(Qt::Key_Return);
     ASSERT_EQ(scan.form.Exercise->Marks().size(), 1u);
-    EXPECT_EQ(scan.form.Exercise->Marks()[0].x, 215);
-    EXPECT_EQ(scan.form.Exercise->Marks()[0].y, 225);
+    EXPECT_EQ(scan.form.Exercise->Marks()[0].at.x, 215);
+    EXPECT_EQ(scan.form.Exercise->Marks()[0].at.y, 225);
     for (int i = 0; i < 6; ++i) scan.Key(Qt::Key_Down);
-    EXPECT_EQ(scan.At(220, 225), kExerciseMark) << "the ring's right edge";
+    EXPECT_EQ(scan.At(220, 225), kMarkSet) << "the ring's right edge";
     for (int i = 0; i < 6; ++i) scan.Key(Qt::Key_Up);
     scan.Key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(scan.form.Exercise->Marks().empty());
@@ -622,11 +733,12 @@ TEST(PlateScanTest, TheExerciseSwitchedOffLeavesTheLessonAsItWas) {
         }
         Scan scan(w, h);
         scan.Key(Qt::Key_A);
-        scan.Menu(scan.form.Start1);
         scan.Move(scan.sx(100), scan.sy(100));
         scan.Click(scan.sx(100), scan.sy(100));
+        scan.Key(Qt::Key_Right, Qt::ControlModifier);
         scan.Key(Qt::Key_A);
         EXPECT_FALSE(scan.form.Exercise);
+        scan.Menu(scan.form.Start1);
         scan.Move(scan.sx(150), scan.sy(150));
         scan.Move(scan.sx(320), scan.sy(207));
         EXPECT_EQ(scan.Picture(), plain);
@@ -636,33 +748,38 @@ TEST(PlateScanTest, TheExerciseSwitchedOffLeavesTheLessonAsItWas) {
 }
 
 // The exercise speaks the program's language and tells a screen reader what the screen
-// shows, without naming where the hidden defects are.
+// and the gate show, without naming where the hidden flaws are.
 TEST(PlateScanTest, TheExerciseIsDescribedAndTranslated) {
     {
         Scan scan(800, 600);
-        scan.form.StartExercise(7);
+        scan.form.StartExercise(4711);
         EXPECT_TRUE(scan.form.PictureAccess().description.startsWith(
-            "Aufgabe 7: Die Platte verbirgt ihre Fehler."));
-        scan.Menu(scan.form.Start1);
-        scan.Move(scan.sx(210), scan.sy(207));
+            "Aufgabe 4711: Die Platte verbirgt ihre Fehler. Aluminium, 30 mm dick, "
+            "Schallgeschwindigkeit 6320 m/s."))
+            << scan.form.PictureAccess().description.toStdString();
+        const auto [x, y] = FlawMiddle(scan, 1);
+        scan.Move(x, y);
         const QString over = scan.form.PictureAccess().description;
         EXPECT_TRUE(over.contains("ein Fehlerecho bei etwa")) << over.toStdString();
+        EXPECT_TRUE(over.contains("Blende: kein Echo")) << over.toStdString();
         EXPECT_FALSE(over.contains("über dem Fehler")) << over.toStdString();
-        scan.Click(scan.sx(210), scan.sy(207));
+        scan.Click(x, y);
         EXPECT_TRUE(scan.form.PictureAccess().description.endsWith("Eine Markierung ist gesetzt."));
         scan.Key(Qt::Key_L);
         EXPECT_TRUE(scan.form.PictureAccess().description.startsWith(
-            "Aufgabe 7 ist aufgelöst: 1 von 3 Fehlern gefunden, 0 Fehlmarkierungen."));
+            "Aufgabe 4711 ist gelöst: 1 von 6 Fehlern gefunden, 0 mit richtiger Tiefe, 0 "
+            "Fehlmarkierungen. Übersehen: "))
+            << scan.form.PictureAccess().description.toStdString();
     }
     UseLanguage(TLanguage::English);
     {
         Scan scan(800, 600);
-        scan.form.StartExercise(7);
-        scan.Menu(scan.form.Start1);
-        scan.Click(scan.sx(62), scan.sy(82));
+        scan.form.StartExercise(4711);
+        scan.Click(scan.sx(kBareX), scan.sy(kBareY));
         scan.Key(Qt::Key_L);
         EXPECT_EQ(scan.form.StatusBar1.SecondText(),
-                  "Exercise 7: 0 of 3 flaws found, 1 false mark · N = new exercise, F1 = help");
+                  "Exercise 4711: 0 of 6 flaws found, 0 with the right depth, 1 false mark · N = "
+                  "new exercise, F1 = help");
     }
     UseLanguage(TLanguage::German);
 }

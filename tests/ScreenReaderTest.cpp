@@ -129,8 +129,7 @@ TEST(ScreenReaderTest, TheExerciseIsToldByKeys) {
     const auto key = [&form](int k) { return [&form, k] { form.KeyDown(k); }; };
     Play(form, {
                    {"A", [&] { form.StartExercise(7); }, "Aufgabe 7: Die Platte verbirgt"},
-                   {"first key", key(Qt::Key_Home), "Der Prüfkopf ist eingeschaltet"},
-                   {"Home", key(Qt::Key_Home), "links oben, kein Fehlerecho"},
+                   {"Home, the first key", key(Qt::Key_Home), "links oben, kein Fehlerecho"},
                    {"Left at the edge", key(Qt::Key_Left), "Linker Rand der Platte"},
                    {"Up at the edge", key(Qt::Key_Up), "Oberer Rand der Platte"},
                    {"Page Down", key(Qt::Key_PageDown), "Zeile 2 von 35"},
@@ -158,7 +157,6 @@ TEST(ScreenReaderTest, TheWholePlateIsCoveredByKeys) {
             ++presses;
             form.KeyDown(k);
         };
-        press(Qt::Key_Home);  // switches the probe on
         press(Qt::Key_Home);
         const int rows = 35;
         for (int row = 0; row < rows; ++row) {
@@ -174,8 +172,8 @@ TEST(ScreenReaderTest, TheWholePlateIsCoveredByKeys) {
             press(Qt::Key_PageDown);
         }
         const TScanExercise::TResult result = form.Exercise->Result();
-        EXPECT_EQ(result.found, result.present);
-        EXPECT_EQ(result.misses, 0);
+        EXPECT_EQ(result.found, int(result.flaws.size()));
+        EXPECT_EQ(result.falseMarks, 0);
         EXPECT_LE(presses, 600);
         form.Close();
     }
@@ -198,13 +196,15 @@ TEST(ScreenReaderTest, TheGateAlarmSoundsOverAFlaw) {
         int x, y;
         bool sounds;
     };
-    // Plate 7 hides the defect at 200..220, 200..215; none lies at 250, 250.
+    // A flaw of exercise 7's plate, and a place of no flaw in the plate's corner.
+    const TDesignRect flaw = ExercisePlate(7).flaws[0].box;
+    const int fx = int(flaw.left + flaw.right) / 2, fy = int(flaw.top + flaw.bottom) / 2;
     const Row rows[] = {
         {"lesson, over a defect", [] {}, 210, 207, false},
-        {"exercise, over a hidden defect", [&] { form.StartExercise(7); }, 210, 207, true},
-        {"exercise, off the defects", [] {}, 250, 250, false},
-        {"T switched it off", [&] { form.KeyDown(Qt::Key_T); }, 210, 207, false},
-        {"T switched it on", [&] { form.KeyDown(Qt::Key_T); }, 211, 208, true},
+        {"exercise, over a hidden flaw", [&] { form.StartExercise(7); }, fx, fy, true},
+        {"exercise, off the flaws", [] {}, 34, 54, false},
+        {"T switched it off", [&] { form.KeyDown(Qt::Key_T); }, fx, fy, false},
+        {"T switched it on", [&] { form.KeyDown(Qt::Key_T); }, fx + 1, fy, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

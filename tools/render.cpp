@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
             const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
             if (xy.size() != 2 || !okX || !okY) return Fail(QStringLiteral("--click takes X,Y"));
             form.MouseDown(mbLeft, x, y);
+            form.MouseUp(mbLeft, x, y);
         } else {
             continue;
         }

@@ -1232,14 +1232,6 @@ Lessons:
         <translation>switches the exercise on and off: the flaws hidden, to be found</translation>
     </message>
     <message>
-        <source>Klick</source>
-        <translation>Click</translation>
-    </message>
-    <message>
-        <source>setzt auf der Platte eine Markierung oder nimmt sie weg</source>
-        <translation>sets a mark on the plate or takes it away</translation>
-    </message>
-    <message>
         <source>Eingabe</source>
         <translation>Enter</translation>
     </message>
@@ -1250,10 +1242,6 @@ Lessons:
     <message>
         <source>L</source>
         <translation>L</translation>
-    </message>
-    <message>
-        <source>löst auf: zeigt die Fehler und zählt die Treffer</source>
-        <translation>resolves: shows the flaws and counts the hits</translation>
     </message>
     <message>
         <source>N</source>
@@ -1272,10 +1260,6 @@ Lessons:
         <translation>%1 false marks</translation>
     </message>
     <message>
-        <source>%1 von %2 Fehlern gefunden, %3</source>
-        <translation>%1 of %2 flaws found, %3</translation>
-    </message>
-    <message>
         <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
         <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
     </message>
@@ -1286,10 +1270,6 @@ Lessons:
     <message>
         <source> · N = neue Aufgabe</source>
         <translation> · N = new exercise</translation>
-    </message>
-    <message>
-        <source> · Klick/Eingabe = Markierung, L = Auflösen, N = Neu</source>
-        <translation> · click/Enter = mark, L = resolve, N = new</translation>
     </message>
     <message>
         <source> Eine Markierung ist gesetzt.</source>
@@ -1400,10 +1380,6 @@ Lessons:
         <translation>“Start” switches the probe on.</translation>
     </message>
     <message>
-        <source>Markierung gesetzt</source>
-        <translation>Mark set</translation>
-    </message>
-    <message>
         <source>Markierung weggenommen</source>
         <translation>Mark taken away</translation>
     </message>
@@ -1416,28 +1392,8 @@ Lessons:
         <translation>flaw echo at about %1 % of the thickness</translation>
     </message>
     <message>
-        <source>%1, in etwa %2 % der Dicke</source>
-        <translation>%1, at about %2 % of the thickness</translation>
-    </message>
-    <message>
         <source>Übersehen: %1.</source>
         <translation>Missed: %1.</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1 ist aufgelöst: %2.</source>
-        <translation>Exercise %1 solved: %2.</translation>
-    </message>
-    <message>
-        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, übersehene rot; N stellt eine neue Aufgabe.</source>
-        <translation> The plate shows the flaws over the record, those found framed in green, those missed in red; N sets a new exercise.</translation>
-    </message>
-    <message>
-        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Markieren Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.</source>
-        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. Mark suspected flaws with a click or Enter; L shows the solution.</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ oder eine Taste des Prüfkopfs schaltet ihn ein.</source>
-        <translation>Exercise %1: the plate hides its flaws. “Start” or a key of the probe switches it on.</translation>
     </message>
     <message>
         <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
@@ -1488,6 +1444,178 @@ switches the tone over flaws; A switches the exercise on and off, in it
 a click or Enter marks a flaw, L resolves, N sets a new one.
 With a screen reader (Orca) every change of a picture is spoken.
 </translation>
+    </message>
+    <message>
+        <source>Stahl</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>aluminium</translation>
+    </message>
+    <message>
+        <source>Klick, Tippen</source>
+        <translation>Click, tap</translation>
+    </message>
+    <message>
+        <source>auf die Platte setzt eine Markierung mit der Tiefe, die die Blende liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf</source>
+        <translation>on the plate sets a mark with the depth the gate reads, or takes it away; dragging only moves the probe</translation>
+    </message>
+    <message>
+        <source>Strg+Pfeil links, rechts</source>
+        <translation>Ctrl+Left, Right</translation>
+    </message>
+    <message>
+        <source>verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso Klicken oder Ziehen auf dem Schirm</source>
+        <translation>move the gate on the screen, with Shift finely; so does clicking or dragging on the screen</translation>
+    </message>
+    <message>
+        <source>zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung</source>
+        <translation>shows the solution: the flaws, their depths and the grading</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Blende: kein Echo</source>
+        <translation>Gate: no echo</translation>
+    </message>
+    <message>
+        <source>Tiefe %1 mm · Laufzeit %2 µs</source>
+        <translation>Depth %1 mm · time of flight %2 µs</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 · %2, %3 mm dick</source>
+        <translation>Exercise %1 · %2, %3 mm thick</translation>
+    </message>
+    <message>
+        <source>Schallgeschwindigkeit %1 m/s (Longitudinalwelle)</source>
+        <translation>Sound velocity %1 m/s (longitudinal wave)</translation>
+    </message>
+    <message>
+        <source>nicht abgefahren</source>
+        <translation>not scanned</translation>
+    </message>
+    <message>
+        <source>nur Rückwandecho</source>
+        <translation>back-wall echo only</translation>
+    </message>
+    <message>
+        <source>Fehlerecho: gelb = flach, türkis = tief</source>
+        <translation>Flaw echo: yellow = shallow, cyan = deep</translation>
+    </message>
+    <message>
+        <source>Blende: Klick auf den Schirm, Strg+←/→</source>
+        <translation>Gate: click on the screen, Ctrl+←/→</translation>
+    </message>
+    <message>
+        <source>Markieren: Klick auf die Platte, Eingabe</source>
+        <translation>Mark: click on the plate, Enter</translation>
+    </message>
+    <message>
+        <source>L = Lösung, N = neue Aufgabe</source>
+        <translation>L = solution, N = new exercise</translation>
+    </message>
+    <message>
+        <source>Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt</source>
+        <translation>Mouse or arrow keys onto the plate: the probe follows</translation>
+    </message>
+    <message>
+        <source>Markierung gesetzt, Tiefe %1 mm</source>
+        <translation>Mark set, depth %1 mm</translation>
+    </message>
+    <message>
+        <source>Markierung gesetzt, ohne Tiefe: die Blende zeigt kein Echo</source>
+        <translation>Mark set, without depth: the gate shows no echo</translation>
+    </message>
+    <message>
+        <source>Lösung der Aufgabe %1</source>
+        <translation>Solution of exercise %1</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>gemessen</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>übersehen</source>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Tiefe falsch</source>
+        <translation>depth wrong</translation>
+    </message>
+    <message>
+        <source>ohne Tiefe</source>
+        <translation>no depth</translation>
+    </message>
+    <message>
+        <source>Tiefen in mm, richtig bis ± 1 mm</source>
+        <translation>Depths in mm, right within ± 1 mm</translation>
+    </message>
+    <message>
+        <source>Fehlmarkierungen: %1</source>
+        <translation>False marks: %1</translation>
+    </message>
+    <message>
+        <source>Gefunden %1 von %2, Tiefe richtig %3</source>
+        <translation>Found %1 of %2, depth right %3</translation>
+    </message>
+    <message>
+        <source>N = neue Aufgabe</source>
+        <translation>N = new exercise</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4</source>
+        <translation>%1 of %2 flaws found, %3 with the right depth, %4</translation>
+    </message>
+    <message>
+        <source> · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
+        <translation> · Mouse or arrow keys on the plate start the scan</translation>
+    </message>
+    <message>
+        <source> · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
+        <translation> · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
+    </message>
+    <message>
+        <source>%1, %2 mm tief</source>
+        <translation>%1, %2 mm deep</translation>
+    </message>
+    <message>
+        <source>%1, %2 mm dick, Schallgeschwindigkeit %3 m/s.</source>
+        <translation>%1, %2 mm thick, sound velocity %3 m/s.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist gelöst: %2.</source>
+        <translation>Exercise %1 is solved: %2.</translation>
+    </message>
+    <message>
+        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.</source>
+        <translation> The plate shows the flaws over the record, found ones in a green frame with a tick, missed ones dashed in orange; on the right each flaw has its depth and the measured one. N sets a new exercise.</translation>
+    </message>
+    <message>
+        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die Blende sein Echo misst; L zeigt die Lösung.</source>
+        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. The gate on the screen measures the echo in it: Ctrl with the left and right arrows moves it. Mark a flaw with a click or Enter while the gate measures its echo; L shows the solution.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler.</source>
+        <translation>Exercise %1: the plate hides its flaws.</translation>
     </message>
 </context>
 </TS>

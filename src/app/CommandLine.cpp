@@ -189,7 +189,7 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
         if (exerciseNumber) {
             bool isNumber = false;
             const uint seed = exerciseNumber->toUInt(&isNumber);
-            if (!isNumber || seed < 1 || seed > TScanExercise::kLargestSeed) {
+            if (!isNumber || seed < 1 || seed > kLargestExercise) {
                 return UsageError(
                     Tr(QT_TRANSLATE_NOOP("velm",
                                          "die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis "

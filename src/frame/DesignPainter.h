@@ -14,6 +14,9 @@
 struct TDesignRect {
     double left, top, right, bottom;
 };
+struct TDesignPoint {
+    double x, y;
+};
 struct TDesignLine {
     double x1, y1, x2, y2;
 };

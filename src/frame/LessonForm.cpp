@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "frame/PictureFile.h"
 #include "frame/TimeControls.h"
@@ -217,4 +218,20 @@ void TLessonForm::FormPaint(TObject*) {
         Canvas.MoveTo(0, i);
         Canvas.LineTo(Screen.Width, i);
     }
+}
+
+namespace {
+
+double DesignOf(int pixel, double factor) {
+    const auto nearest = std::lround(pixel / factor);
+    for (auto v : {nearest - 1, nearest, nearest + 1}) {
+        if (platform::Round(factor * double(v)) == pixel) return double(v);
+    }
+    return pixel / factor;
+}
+
+}  // namespace
+
+TDesignPoint TLessonForm::DesignPoint(int X, int Y) const {
+    return {DesignOf(X, FaktorX), DesignOf(Y, FaktorY)};
 }

@@ -107,6 +107,10 @@ class TLessonForm : public TToolForm {
     double FaktorY = 0;
     int sx(double v) const { return platform::Round(FaktorX * v); }
     int sy(double v) const { return platform::Round(FaktorY * v); }
+    // The place in design units that a pixel of the picture shows: the whole design unit
+    // drawn on it where there is one, so that comparing it with whole design units says
+    // what comparing the pixel with their drawn places says.
+    TDesignPoint DesignPoint(int X, int Y) const;
 
     platform::TStatusBar StatusBar1{*this};
     platform::TPaintBox PaintBoxHaupt{*this};

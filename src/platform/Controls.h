@@ -63,6 +63,7 @@ class TGraphicControl : public TControl {
     TCanvas Canvas;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
 
     // Repaints this control's rectangle now: window colour, the form's OnPaint, then
     // the controls over it in z-order.

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -185,12 +186,20 @@ class ClientArea : public QWidget {
         const QPoint p = event->position().toPoint();
         form_.MouseMove(p.x(), p.y());
     }
+    // A touch screen's taps and drags arrive here too: Qt turns the touches that no
+    // widget takes into these mouse events.
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
-        const TMouseButton button = event->button() == Qt::RightButton    ? mbRight
-                                    : event->button() == Qt::MiddleButton ? mbMiddle
-                                                                          : mbLeft;
-        form_.MouseDown(button, p.x(), p.y(), event->modifiers().toInt());
+        form_.MouseDown(ButtonOf(event), p.x(), p.y(), event->modifiers().toInt());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        form_.MouseUp(ButtonOf(event), p.x(), p.y(), event->modifiers().toInt());
+    }
+    static TMouseButton ButtonOf(const QMouseEvent* event) {
+        return event->button() == Qt::RightButton    ? mbRight
+               : event->button() == Qt::MiddleButton ? mbMiddle
+                                                     : mbLeft;
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (form_.MenuActive() || !form_.KeyDown(event->key(), event->modifiers().toInt())) {
@@ -592,6 +601,13 @@ void TForm::PaintCycle(const QRegion& invalid) {
 }
 
 void TForm::MouseMove(int x, int y) {
+    // While a button is down the control that took the press has the mouse, as a
+    // dragged pointer or finger leaves it.
+    if (pressed_) {
+        if (pressed_->OnMouseMove)
+            pressed_->OnMouseMove(pressed_, 0, x - pressed_->Left, y - pressed_->Top);
+        return;
+    }
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         TGraphicControl* control = *it;
         if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
@@ -605,10 +621,17 @@ void TForm::MouseDown(TMouseButton button, int x, int y, TShiftState shift) {
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         TGraphicControl* control = *it;
         if (!control->Visible || !control->BoundsRect().contains(x, y)) continue;
+        pressed_ = control;
         if (control->OnMouseDown)
             control->OnMouseDown(control, button, shift, x - control->Left, y - control->Top);
         return;
     }
+}
+
+void TForm::MouseUp(TMouseButton button, int x, int y, TShiftState shift) {
+    TGraphicControl* control = std::exchange(pressed_, nullptr);
+    if (control && control->OnMouseUp)
+        control->OnMouseUp(control, button, shift, x - control->Left, y - control->Top);
 }
 
 bool TForm::KeyDown(int key, TShiftState shift) {
@@ -628,6 +651,7 @@ void TForm::AddGraphic(TGraphicControl* control) {
 }
 
 void TForm::RemoveGraphic(TGraphicControl* control) {
+    if (pressed_ == control) pressed_ = nullptr;
     graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), control), graphics_.end());
 }
 

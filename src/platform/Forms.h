@@ -148,6 +148,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     void MouseMove(int clientX, int clientY);
     // Delivers a mouse button pressed at a client position as the platform would.
     void MouseDown(TMouseButton button, int clientX, int clientY, TShiftState shift = 0);
+    // Delivers the button's release: to the control that took the press, wherever the
+    // pointer went since, as the platform would.
+    void MouseUp(TMouseButton button, int clientX, int clientY, TShiftState shift = 0);
     // Delivers a key to OnKeyDown as the platform would; true when a handler used it.
     bool KeyDown(int key, TShiftState shift = 0);
     // A menu of the window is open or its menu bar has the keyboard.
@@ -191,6 +194,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     QPointer<QWidget> previousActive_;
     ClientArea* client_ = nullptr;
     std::vector<TGraphicControl*> graphics_;
+    TGraphicControl* pressed_ = nullptr;  // took the last press, until its release
     std::vector<TStatusBar*> statusBars_;
     QRegion invalid_;
     std::array<QRect, 64> damage_;

@@ -4,118 +4,102 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
-// SplitMix64: a small generator whose numbers are the same everywhere, unlike the
-// standard library's distributions.
-class TSeedNumbers {
-  public:
-    explicit TSeedNumbers(std::uint32_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return int(Next() % std::uint64_t(n)); }
-
-  private:
-    std::uint64_t state_;
-};
-
-bool Inside(const TDesignRect& r, double x, double y, double margin = 0) {
-    return r.left - margin < x && x < r.right + margin && r.top - margin < y &&
-           y < r.bottom + margin;
+bool Inside(const TDesignRect& r, TDesignPoint p, double margin = 0) {
+    return r.left - margin < p.x && p.x < r.right + margin && r.top - margin < p.y &&
+           p.y < r.bottom + margin;
 }
 
 }  // namespace
 
-std::vector<int> DefectsOfSeed(std::uint32_t seed, int count) {
-    TSeedNumbers numbers(seed);
-    const int most = std::min(TScanExercise::kMost, count);
-    const int fewest = std::min(TScanExercise::kFewest, most);
-    const int hidden = fewest + numbers.Below(most - fewest + 1);
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    for (int i = 0; i < hidden; ++i) std::swap(order[i], order[i + numbers.Below(count - i)]);
-    order.resize(hidden);
-    std::sort(order.begin(), order.end());
-    return order;
+double GateTenths(double depth) {
+    return std::round(depth * 10) / 10;
 }
 
-TScanExercise::TScanExercise(TDesignRect plate, std::span<const TExerciseDefect> defects,
-                             std::uint32_t seed)
-    : plate_(plate),
-      defects_(defects),
-      seed_(seed),
-      present_(DefectsOfSeed(seed, int(defects.size()))),
-      columns_(int(std::ceil((plate.right - plate.left) / kCell))),
-      rows_(int(std::ceil((plate.bottom - plate.top) / kCell))),
+TScanExercise::TScanExercise(TPlate plate, std::uint32_t number)
+    : plate_(std::move(plate)),
+      number_(number),
+      columns_(int(std::ceil((plate_.area.right - plate_.area.left) / kCell))),
+      rows_(int(std::ceil((plate_.area.bottom - plate_.area.top) / kCell))),
       cells_(std::size_t(columns_) * rows_) {}
 
-bool TScanExercise::IsPresent(int defect) const {
-    return std::binary_search(present_.begin(), present_.end(), defect);
-}
-
-std::optional<std::pair<int, int>> TScanExercise::CellAt(double x, double y) const {
-    if (!Inside(plate_, x, y)) return std::nullopt;
-    const int column = std::clamp(int((x - plate_.left) / kCell), 0, columns_ - 1);
-    const int row = std::clamp(int((y - plate_.top) / kCell), 0, rows_ - 1);
+std::optional<std::pair<int, int>> TScanExercise::CellAt(TDesignPoint p) const {
+    if (!plate_.Inside(p)) return std::nullopt;
+    const int column = std::clamp(int((p.x - plate_.area.left) / kCell), 0, columns_ - 1);
+    const int row = std::clamp(int((p.y - plate_.area.top) / kCell), 0, rows_ - 1);
     return std::pair{column, row};
 }
 
 TDesignRect TScanExercise::CellArea(int column, int row) const {
-    const double left = plate_.left + column * kCell, top = plate_.top + row * kCell;
-    return {left, top, std::min(left + kCell, plate_.right), std::min(top + kCell, plate_.bottom)};
+    const double left = plate_.area.left + column * kCell, top = plate_.area.top + row * kCell;
+    return {left, top, std::min(left + kCell, plate_.area.right),
+            std::min(top + kCell, plate_.area.bottom)};
 }
 
-bool TScanExercise::Record(double x, double y, std::optional<int> echoOf) {
-    const auto cell = CellAt(x, y);
+bool TScanExercise::Record(TDesignPoint p) {
+    const auto cell = CellAt(p);
     if (!cell) return false;
     TCell& recorded = cells_[cell->second * columns_ + cell->first];
     if (recorded.reading != TReading::NotVisited) return false;
-    if (echoOf) {
-        recorded = {TReading::DefectEcho, defects_[*echoOf].depth};
+    if (const auto flaw = plate_.FlawAt(p)) {
+        recorded = {TReading::FlawEcho, plate_.DepthShare(*flaw)};
     } else {
         recorded = {TReading::BackWallOnly, 0};
     }
     return true;
 }
 
-bool TScanExercise::ToggleMark(double x, double y) {
-    if (resolved_ || !Inside(plate_, x, y)) return false;
-    const auto near = std::min_element(marks_.begin(), marks_.end(), [&](auto& a, auto& b) {
-        return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
-    });
-    if (near != marks_.end() && std::hypot(near->x - x, near->y - y) <= kMarkReach) {
+bool TScanExercise::ToggleMark(TDesignPoint p, std::optional<double> depth) {
+    if (resolved_ || !plate_.Inside(p)) return false;
+    const auto distance = [&](const TMark& m) { return std::hypot(m.at.x - p.x, m.at.y - p.y); };
+    const auto near = std::min_element(marks_.begin(), marks_.end(),
+                                       [&](auto& a, auto& b) { return distance(a) < distance(b); });
+    if (near != marks_.end() && distance(*near) <= kMarkReach) {
         marks_.erase(near);
         return false;
     }
-    marks_.push_back({x, y});
+    if (depth) depth = GateTenths(*depth);
+    marks_.push_back({p, depth});
     return true;
 }
 
-bool TScanExercise::MarkHits(const TDesignPoint& mark, int defect) const {
-    return Inside(defects_[defect].box, mark.x, mark.y, kMarkTolerance);
+bool TScanExercise::MarkHits(const TMark& mark, int flaw) const {
+    return Inside(plate_.flaws[std::size_t(flaw)].box, mark.at, kMarkTolerance);
 }
 
-bool TScanExercise::Found(int defect) const {
+bool TScanExercise::Found(int flaw) const {
     return std::any_of(marks_.begin(), marks_.end(),
-                       [&](const TDesignPoint& m) { return MarkHits(m, defect); });
+                       [&](const TMark& m) { return MarkHits(m, flaw); });
 }
 
 TScanExercise::TResult TScanExercise::Result() const {
     TResult result;
-    result.present = int(present_.size());
-    result.found = int(std::count_if(present_.begin(), present_.end(),
-                                     [this](int d) { return Found(d); }));
-    for (const TDesignPoint& mark : marks_) {
-        const bool hit =
-            std::any_of(present_.begin(), present_.end(), [&](int d) { return MarkHits(mark, d); });
+    for (int flaw = 0; flaw < int(plate_.flaws.size()); ++flaw) {
+        TFlawGrade grade;
+        // The true depth as the gate would show it.
+        const double depth = GateTenths(plate_.Depth(flaw));
+        for (const TMark& mark : marks_) {
+            if (!MarkHits(mark, flaw)) continue;
+            grade.found = true;
+            if (mark.depth && (!grade.measured ||
+                               std::abs(*mark.depth - depth) < std::abs(*grade.measured - depth)))
+                grade.measured = mark.depth;
+        }
+        // Compared in hundredths, so that a tenth's rounding does not decide.
+        grade.depthRight = grade.measured && std::lround(std::abs(*grade.measured - depth) * 100) <=
+                                                 std::lround(kDepthTolerance * 100);
+        result.found += grade.found;
+        result.depthRight += grade.depthRight;
+        result.flaws.push_back(grade);
+    }
+    for (const TMark& mark : marks_) {
+        bool hit = false;
+        for (int flaw = 0; flaw < int(plate_.flaws.size()); ++flaw)
+            hit = hit || MarkHits(mark, flaw);
         result.markHits.push_back(hit);
-        if (!hit) ++result.misses;
+        result.falseMarks += !hit;
     }
     return result;
 }

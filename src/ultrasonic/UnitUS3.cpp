@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ultrasonic/UnitUS3.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "frame/Colours.h"
 #include "platform/Language.h"
@@ -17,54 +20,19 @@ TFormUS3* FormUS3 = nullptr;
 
 namespace {
 
-// One of the plate's small defects, in design units: its outline on the plate, the
-// open box in which the probe finds it, and its echo on the oscilloscope screen, an
-// inverted V from (Echo, 297) over (Echo + 2, EchoTop) to (Echo + 4, 297). The further
-// right the echo, the deeper the defect lies.
-struct TDefect {
-    std::array<TPoint, 8> Outline;
-    struct {
-        int Left, Top, Right, Bottom;
-    } Box;
-    int Echo, EchoTop;
-};
-
-// clang-format off
-constexpr std::array<TDefect, 7> kDefects = {{
-    // outline
-    //   box (left, top, right, bottom), echo, echo top
-    {{{{120,122}, {121,127}, {120,125}, {130,127}, {130,127}, {134,127}, {138,127}, {125,121}}},
-     {120, 120, 140, 135}, 555, 280},
-    {{{{320,122}, {321,127}, {320,125}, {330,127}, {330,127}, {334,127}, {338,127}, {325,121}}},
-     {320, 120, 340, 135}, 605, 280},
-    {{{{100,200}, {101,210}, {100,210}, {110,210}, {110,210}, {111,210}, {113,205}, {105,201}}},
-     {100, 200, 120, 215}, 505, 280},
-    {{{{200,202}, {201,207}, {200,206}, {210,210}, {210,210}, {211,210}, {216,207}, {205,202}}},
-     {200, 200, 220, 215}, 575, 280},
-    // the largest defect, with the tallest echo
-    {{{{310,200}, {311,210}, {330,210}, {330,210}, {330,210}, {331,210}, {333,205}, {315,201}}},
-     {300, 200, 340, 215}, 525, 270},
-    // the shallowest defect, its echo closest to the input signal
-    {{{{150,300}, {151,310}, {150,310}, {160,310}, {160,310}, {161,310}, {163,305}, {155,301}}},
-     {150, 300, 170, 315}, 475, 280},
-    {{{{270,307}, {271,310}, {270,310}, {280,310}, {280,310}, {281,310}, {283,305}, {275,304}}},
-     {270, 300, 290, 315}, 495, 280},
-}};
-// clang-format on
-
-// The plate from above, in the scene's design units.
-constexpr TDesignRect kPlate{30, 50, 400, 400};
-
 // A step of the arrow keys in design units; with Shift a step is one pixel.
 constexpr double kKeyStep = 5;
-// The rows of a systematic scan (Page Down, Page Up), closer than the smallest defect is
-// high, so that a sweep of every row passes over every defect.
+// The rows of a systematic scan (Page Down, Page Up), closer than the smallest flaw is
+// high, so that a sweep of every row passes over every flaw.
 constexpr double kRowPitch = 10;
 // A sweep moves the probe by one key step this often, in milliseconds.
 constexpr int kSweepIntervalMs = 60;
+// A press that the pointer leaves by more than this many pixels is a drag, not a tap.
+constexpr int kTapReach = 8;
+// Ctrl with an arrow moves the gate this many design units, with Shift one.
+constexpr double kGateStep = 4;
 
-// The baseline with the input signal at 449 and the full back-wall echo at 642.
-constexpr double kInputPeak = 449, kBackWallPeak = 642;
+// The baseline with the initial pulse at 449 and the full back-wall echo at 642.
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
 
@@ -85,9 +53,10 @@ constexpr TLessonFrame kFrame{
                           "Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.")};
 
 // Where a point of the plate lies, by thirds of its width and height.
-QString WhereOnPlate(double x, double y) {
-    const int column = std::clamp(int(3 * (x - kPlate.left) / (kPlate.right - kPlate.left)), 0, 2);
-    const int row = std::clamp(int(3 * (y - kPlate.top) / (kPlate.bottom - kPlate.top)), 0, 2);
+QString WhereOnPlate(const TPlate& plate, TDesignPoint p) {
+    const TDesignRect& area = plate.area;
+    const int column = std::clamp(int(3 * (p.x - area.left) / (area.right - area.left)), 0, 2);
+    const int row = std::clamp(int(3 * (p.y - area.top) / (area.bottom - area.top)), 0, 2);
     static const QString columns[] = {
         Tr(QT_TRANSLATE_NOOP("velm", "links")), {}, Tr(QT_TRANSLATE_NOOP("velm", "rechts"))};
     static const QString rows[] = {
@@ -98,46 +67,30 @@ QString WhereOnPlate(double x, double y) {
     return columns[column] + u' ' + rows[row];
 }
 
-// The defect's depth as a share of the plate's thickness: where its echo peaks between
-// the input signal and the back-wall echo.
-constexpr double DepthShare(const TDefect& defect) {
-    return (defect.Echo + 2 - kInputPeak) / (kBackWallPeak - kInputPeak);
+TDesignPoint Middle(const TDesignRect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// The defect table as the exercise knows it: where the probe finds each, and how deep.
-constexpr auto kExerciseDefects = [] {
-    std::array<TExerciseDefect, kDefects.size()> table{};
-    for (std::size_t i = 0; i < kDefects.size(); ++i) {
-        const auto& box = kDefects[i].Box;
-        table[i] = {{double(box.Left), double(box.Top), double(box.Right), double(box.Bottom)},
-                    DepthShare(kDefects[i])};
-    }
-    return table;
-}();
+// A length in millimetres, a time in microseconds, to a tenth as the gate shows them.
+QString Tenths(double value) {
+    const bool english = Language() == TLanguage::English;
+    return QLocale(english ? QLocale::English : QLocale::German).toString(value, 'f', 1);
+}
 
-// A recorded cell's shade: light blue where only the back wall answered; a defect's
-// echo in blue, the darker the shallower the defect.
+// The exercise's record: a flaw's echo bright by its depth, the back wall alone dark.
 TColor RecordColour(const TScanExercise::TCell& cell) {
     if (cell.reading == TScanExercise::TReading::BackWallOnly) return kRecordBackWall;
-    const double depth = std::clamp(cell.depth, 0.0, 1.0);
-    const auto blue = TColor(0x50 + std::lround(0xA0 * depth));
-    const auto green = TColor(std::lround(0x60 * depth));
-    return (blue << 16) | (green << 8);
+    return EchoShade(cell.depth);
 }
 
-// The probe at X, Y (pixels of the window's paint box) finds the defect: it stands in
-// the defect's open box.
-bool Under(const TDefect& defect, const TLessonForm& form, int X, int Y) {
-    const auto& box = defect.Box;
-    return form.sx(box.Left) < X && X < form.sx(box.Right) && form.sy(box.Top) < Y &&
-           Y < form.sy(box.Bottom);
-}
-
-// The largest defect has the tallest echo.
-bool Largest(const TDefect& defect) {
-    return std::all_of(kDefects.begin(), kDefects.end(),
-                       [&](const TDefect& other) { return other.EchoTop >= defect.EchoTop; });
-}
+// The exercise's picture around the plate and the screen, in design units.
+constexpr double kTextLeft = 30, kRightColumn = 430;
+constexpr double kNumberY = 404, kMaterialY = 426, kLegendY = 452, kLegendRowY = 476;
+constexpr double kScaleTickTop = 329, kScaleTickBottom = 336, kScaleNumberY = 337;
+constexpr double kGateReadingY = 360, kHowToY = 388;
+constexpr double kHintY = 215;  // the line on the unscanned plate
+constexpr TDesignRect kResultPanel{412, 56, 742, 496};
+constexpr double kLegendSwatch = 16;
 
 }  // namespace
 
@@ -156,7 +109,10 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
         PaintBoxHauptMouseMove(s, shift, x, y);
     };
     PaintBoxHaupt.OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-        if (button == mbLeft) MarkAt(x, y);
+        if (button == mbLeft) PaintBoxHauptMouseDown(x, y);
+    };
+    PaintBoxHaupt.OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        if (button == mbLeft) PaintBoxHauptMouseUp(x, y);
     };
     TimerSweep.Interval = kSweepIntervalMs;
     TimerSweep.OnTimer = [this](TObject* s) { TimerSweepTimer(s); };
@@ -182,6 +138,7 @@ void TFormUS3::FormClose(TObject*, TCloseAction&) {
     Shape1.Visible = false;
     PruefkopfAktiv = false;
     ProbePlaced = false;
+    press_.reset();
     // The window opens again as the lesson; an exercise is started anew.
     Exercise.reset();
     GateAlarm = false;
@@ -191,6 +148,7 @@ void TFormUS3::FormClose(TObject*, TCloseAction&) {
 void TFormUS3::Start1Click(TObject*) {
     // The probe shows from the next move over the plate on.
     PruefkopfAktiv = true;
+    if (Exercise) RefreshPlate();  // the line that says what to do goes
     Describe();
 }
 
@@ -199,12 +157,17 @@ void TFormUS3::Beenden1Click(TObject*) {
     Shape1.Visible = false;
     PruefkopfAktiv = false;
     ProbePlaced = false;
+    litEcho_.reset();
     Refresh();  // the scene again, without texts, trace or echoes
     Describe();
 }
 
-// The plate from above with its defects, and the empty oscilloscope screen, all
-// outlined in black.
+const TPlate& TFormUS3::Plate() const {
+    return Exercise ? Exercise->Plate() : LessonPlate();
+}
+
+// The plate from above with its flaws, and the empty oscilloscope screen, all outlined
+// in black. In the exercise the picture also holds what the scan has shown so far.
 void TFormUS3::PaintBoxProbePaint(TObject*) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
@@ -214,52 +177,86 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
     Canvas.Brush.Color = clWhite;
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
     Canvas.Brush.Color = clGray;
-    Scene.Rectangle(kPlate);
+    Scene.Rectangle(Plate().area);
 
     Canvas.Brush.Color = clWhite;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(24);
     Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
-    Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
-    Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
+    if (!Exercise) {
+        Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
+        Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
+    }
 
     Canvas.Brush.Color = clGray;
     Canvas.Pen.Width = sx(15);
-    Scene.Rectangle(426, 70, 680, 320);
+    Scene.Rectangle(TScanScreen::face);
     Canvas.Pen.Width = sx(1);
     for (int x = 450; x <= 650; x += 20) Scene.Line(x, 70, x, 320);
     for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
 
     Canvas.Brush.Color = clSilver;
     if (!Exercise) {
-        for (const TDefect& defect : kDefects) Scene.Polygon(defect.Outline);
+        for (const TFlaw& flaw : Plate().flaws) Scene.Polygon(flaw.outline);
         return;
     }
-    // The exercise's plate: its defects hidden under the record of the scan.
+    // The exercise's plate: its flaws hidden under the record of the scan.
     DrawRecord();
     if (Exercise->Resolved()) DrawSolution();
     DrawMarks();
+    DrawExerciseTexts();
+    if (Exercise->Resolved()) {
+        DrawResultPanel();
+    } else {
+        DrawExerciseScreen();
+    }
 }
 
 // One step of the scan: the probe goes to the pointer and the screen shows what lies
-// beneath it. Moves off the plate, or before "&Start", leave everything as it is.
+// beneath it. Moves off the plate, or before "&Start", leave everything as it is; in
+// the exercise the first move over the plate starts the scan.
 void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (!(OverPlate(X, Y) && PruefkopfAktiv)) return;
+    if (press_ && std::max(std::abs(X - press_->x), std::abs(Y - press_->y)) > kTapReach)
+        press_->dragged = true;
+    if (press_ && press_->onScreen) {
+        MoveGateTo(DesignPoint(X, Y).x);
+        return;
+    }
+    if (!OverPlate(X, Y)) return;
+    if (!PruefkopfAktiv && !(Exercise && ProbeReady())) return;
     ProbePlaced = true;
     ProbeX = X;
     ProbeY = Y;
     // The cell under the pointer lies left of the probe's circle, which the move then
     // draws over the plate again.
-    if (Exercise && Exercise->Record(X / FaktorX, Y / FaktorY, EchoUnder(X, Y))) {
-        const auto cell = Exercise->CellAt(X / FaktorX, Y / FaktorY);
+    const TDesignPoint spot = DesignPoint(X, Y);
+    if (Exercise && Exercise->Record(spot)) {
+        const auto cell = Exercise->CellAt(spot);
         DrawRecordCell(cell->first, cell->second);
     }
     PlaceProbe(X, Y);
     DrawScreenLabels();
-    DrawTrace();
-    DrawEchoes(X, Y);
+    if (Exercise) {
+        DrawExerciseEchoes(X, Y);
+        DrawGateReading();
+    } else {
+        DrawTrace();
+        DrawEchoes(X, Y);
+    }
     if (GateAlarm && EchoUnder(X, Y)) Tone.Play();
     Describe();
+}
+
+void TFormUS3::PaintBoxHauptMouseDown(int X, int Y) {
+    const bool onScreen = Exercise && !Exercise->Resolved() && OverScreen(X, Y);
+    press_ = TPress{X, Y, onScreen};
+    // A finger on a touch screen has no pointer that went there first.
+    PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, X, Y);
+}
+
+void TFormUS3::PaintBoxHauptMouseUp(int, int) {
+    const std::optional<TPress> press = std::exchange(press_, std::nullopt);
+    if (press && !press->dragged && !press->onScreen) MarkAt(press->x, press->y);
 }
 
 // The keys take the mouse's way: the probe goes where a pointer at that spot would
@@ -267,8 +264,8 @@ void TFormUS3::PaintBoxHauptMouseMove(TObject*, TShiftState, int X, int Y) {
 void TFormUS3::MoveProbeBy(int dx, int dy) {
     if (!ProbeReady()) return;
     if (!ProbePlaced) {
-        PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, sx((kPlate.left + kPlate.right) / 2),
-                               sy((kPlate.top + kPlate.bottom) / 2));
+        const TDesignPoint middle = Middle(Plate().area);
+        PaintBoxHauptMouseMove(&PaintBoxHaupt, 0, sx(middle.x), sy(middle.y));
         return;
     }
     MoveProbeTo(ProbeX + dx, ProbeY + dy);
@@ -282,8 +279,9 @@ void TFormUS3::MoveProbeByRows(int rows) {
     }
     MoveProbeTo(ProbeX, ProbeY + rows * std::max(1, sy(kRowPitch)));
     // Which row of a systematic scan the probe is on.
-    const double y = ProbeY / FaktorY - kPlate.top;
-    const int rowCount = int((kPlate.bottom - kPlate.top) / kRowPitch);
+    const TDesignRect& area = Plate().area;
+    const double y = ProbeY / FaktorY - area.top;
+    const int rowCount = int((area.bottom - area.top) / kRowPitch);
     Announce(
         tr("Zeile %1 von %2").arg(std::clamp(int(y / kRowPitch) + 1, 1, rowCount)).arg(rowCount));
 }
@@ -291,13 +289,14 @@ void TFormUS3::MoveProbeByRows(int rows) {
 void TFormUS3::MoveProbeHome() {
     if (!ProbeReady()) return;
     sweepDirection_ = 1;
-    MoveProbeTo(sx(kPlate.left) + 1, sy(kPlate.top + kRowPitch / 2));
+    MoveProbeTo(sx(Plate().area.left) + 1, sy(Plate().area.top + kRowPitch / 2));
 }
 
 // Inside the plate's edges, as OverPlate takes them.
 void TFormUS3::MoveProbeTo(int X, int Y) {
-    const int left = sx(kPlate.left) + 1, right = sx(kPlate.right) - 1;
-    const int top = sy(kPlate.top) + 1, bottom = sy(kPlate.bottom) - 1;
+    const TDesignRect& area = Plate().area;
+    const int left = sx(area.left) + 1, right = sx(area.right) - 1;
+    const int top = sy(area.top) + 1, bottom = sy(area.bottom) - 1;
     edge_ = X < left     ? tr("Linker Rand der Platte")
             : X > right  ? tr("Rechter Rand der Platte")
             : Y < top    ? tr("Oberer Rand der Platte")
@@ -310,18 +309,22 @@ void TFormUS3::MoveProbeTo(int X, int Y) {
     edge_.clear();
 }
 
-// The exercise's first key switches the probe on and says what to do next.
+// In the exercise the first move or key switches the probe on.
 bool TFormUS3::ProbeReady() {
     if (PruefkopfAktiv) return true;
-    if (Exercise && !Exercise->Resolved()) Start1Click(&Start1);
-    return false;
+    if (!Exercise || Exercise->Resolved()) return false;
+    // The move that follows says where the probe went.
+    PruefkopfAktiv = true;
+    ShowExerciseHint();
+    RedrawPlate();
+    return true;
 }
 
 void TFormUS3::SweepRow() {
     if (!ProbeReady()) return;
     if (!ProbePlaced) MoveProbeHome();
-    const bool atLeft = ProbeX <= sx(kPlate.left) + 1, atRight = ProbeX >= sx(kPlate.right) - 1;
-    if ((sweepDirection_ > 0 && atRight) || (sweepDirection_ < 0 && atLeft)) {
+    const int left = sx(Plate().area.left) + 1, right = sx(Plate().area.right) - 1;
+    if ((sweepDirection_ > 0 && ProbeX >= right) || (sweepDirection_ < 0 && ProbeX <= left)) {
         sweepDirection_ = -sweepDirection_;
     }
     TimerSweep.Enabled = true;
@@ -335,7 +338,7 @@ void TFormUS3::StopSweep() {
 void TFormUS3::TimerSweepTimer(TObject*) {
     const bool echoBefore = EchoUnder(ProbeX, ProbeY).has_value();
     MoveProbeTo(ProbeX + sweepDirection_ * std::max(1, sx(kKeyStep)), ProbeY);
-    const bool atEdge = ProbeX <= sx(kPlate.left) + 1 || ProbeX >= sx(kPlate.right) - 1;
+    const bool atEdge = ProbeX <= sx(Plate().area.left) + 1 || ProbeX >= sx(Plate().area.right) - 1;
     if (atEdge) {
         StopSweep();
         sweepDirection_ = -sweepDirection_;
@@ -403,6 +406,13 @@ bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
                 break;
         }
     }
+    const bool gateKey = Key == Qt::Key_Left || Key == Qt::Key_Right;
+    if (Exercise && gateKey && (mods & Qt::ControlModifier) &&
+        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
+        const double step = (mods & Qt::ShiftModifier) ? 1 : kGateStep;
+        MoveGateTo(Gate.Middle() + (Key == Qt::Key_Left ? -step : step));
+        return true;
+    }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
     const int stepX = mods == Qt::ShiftModifier ? 1 : std::max(1, sx(kKeyStep));
     const int stepY = mods == Qt::ShiftModifier ? 1 : std::max(1, sy(kKeyStep));
@@ -447,13 +457,22 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
          {QKeyCombination(Qt::Key_T)}},
     };
     if (Exercise) {
-        keys.push_back(
-            {tr("Klick"), tr("setzt auf der Platte eine Markierung oder nimmt sie weg"), {}});
+        keys.push_back({tr("Klick, Tippen"),
+                        tr("auf die Platte setzt eine Markierung mit der Tiefe, die die Blende "
+                           "liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf"),
+                        {}});
+        keys.push_back({tr("Strg+Pfeil links, rechts"),
+                        tr("verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso "
+                           "Klicken oder Ziehen auf dem Schirm"),
+                        {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
+                         QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
+                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
+                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}});
         keys.push_back({tr("Eingabe"),
                         tr("markiert die Stelle unter dem Prüfkopf"),
                         {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}});
         keys.push_back({tr("L"),
-                        tr("löst auf: zeigt die Fehler und zählt die Treffer"),
+                        tr("zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung"),
                         {QKeyCombination(Qt::Key_L)}});
         keys.push_back({tr("N"), tr("stellt eine neue Aufgabe"), {QKeyCombination(Qt::Key_N)}});
     }
@@ -465,8 +484,13 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
-    return sx(kPlate.left) < X && X < sx(kPlate.right) && sy(kPlate.top) < Y &&
-           Y < sy(kPlate.bottom);
+    return Plate().Inside(DesignPoint(X, Y));
+}
+
+bool TFormUS3::OverScreen(int X, int Y) const {
+    const TDesignPoint p = DesignPoint(X, Y);
+    const TDesignRect& face = TScanScreen::face;
+    return face.left <= p.x && p.x <= face.right && face.top <= p.y && p.y <= face.bottom;
 }
 
 // Left and Top are the form's coordinates and X, Y the paint box's: the circle lies
@@ -478,8 +502,9 @@ void TFormUS3::PlaceProbe(int X, int Y) {
     Shape1.Top = Y;
 }
 
-// Black texts on silver, the colour of the defects on the plate; their size follows
-// FaktorX.
+// Black texts on silver, the colour of the flaws on the plate; their size follows
+// FaktorX. The exercise's screen has its scale and gate below instead of the three
+// lines that say what the lesson shows.
 void TFormUS3::DrawScreenLabels() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
@@ -488,6 +513,7 @@ void TFormUS3::DrawScreenLabels() {
     Canvas.Font.Height = sx(12);
     Scene.TextOut(440, 120, tr(" Eingangssignal "));
     Scene.TextOut(580, 120, tr(" Rückwandecho "));
+    if (Exercise) return;
     Canvas.Font.Height = sx(24);
     Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
     Scene.TextOut(460, 390, tr(" Tiefenlage "));
@@ -502,25 +528,227 @@ void TFormUS3::DrawTrace() {
     Design(Canvas).Polyline(kTrace);
 }
 
+namespace {
+
+// A flaw's echo: an inverted V from the echo base to its top.
+std::array<TPoint, 3> EchoOf(const TFlaw& flaw) {
+    const int e = int(std::lround(flaw.echoPeak)) - 2, top = int(std::lround(flaw.echoTop));
+    const int base = int(TScanScreen::echoBase);
+    return {{{e, base}, {e + 2, top}, {e + 4, base}}};
+}
+
+// The part of the screen an echo's three-pixel line covers.
+TDesignRect EchoArea(const TFlaw& flaw) {
+    const auto v = EchoOf(flaw);
+    return {double(v[0].x - 3), double(v[1].y - 3), double(v[2].x + 4), TScanScreen::echoBase + 1};
+}
+
+}  // namespace
+
 void TFormUS3::DrawEchoes(int X, int Y) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 3;
-    // The defects' boxes do not overlap: at most one answers (in the exercise only one
-    // the plate hides).
+    // The flaws' boxes do not overlap: at most one answers.
     const std::optional<int> shown = EchoUnder(X, Y);
-    for (std::size_t i = 0; i < kDefects.size(); ++i) {
-        const TDefect& defect = kDefects[i];
-        const bool hit = shown == int(i);
+    const auto& flaws = Plate().flaws;
+    for (std::size_t i = 0; i < flaws.size(); ++i) {
         // Grey over grey switches off an echo that an earlier move lit.
-        Canvas.Pen.Color = hit ? clLime : clGray;
-        const TPoint echo[] = {
-            {defect.Echo, 297}, {defect.Echo + 2, defect.EchoTop}, {defect.Echo + 4, 297}};
-        Scene.Polyline(echo);
+        Canvas.Pen.Color = shown == int(i) ? clLime : clGray;
+        Scene.Polyline(EchoOf(flaws[i]));
     }
     Canvas.Pen.Color = shown ? clGray : clLime;
     Scene.Line(642, 165, 642, 185);
+}
+
+// The exercise's echoes are taller than the lesson's and would leave grey gaps in the
+// graticule: the one that goes out is taken off the screen face, grid and all.
+void TFormUS3::DrawExerciseEchoes(int X, int Y) {
+    const std::optional<int> shown = EchoUnder(X, Y);
+    const auto& flaws = Plate().flaws;
+    if (litEcho_ && litEcho_ != shown) RestoreScreenFace(EchoArea(flaws[std::size_t(*litEcho_)]));
+    DrawTrace();
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    if (shown) {
+        Canvas.Pen.Color = clLime;
+        Scene.Polyline(EchoOf(flaws[std::size_t(*shown)]));
+    }
+    litEcho_ = shown;
+    Canvas.Pen.Color = shown ? clGray : clLime;
+    Scene.Line(642, 165, 642, 185);
+    DrawGate();
+}
+
+// A rectangle of one colour, its edge included.
+void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = colour;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = colour;
+    Design(Canvas).Rectangle(area);
+}
+
+// The grey face of the screen with its graticule, over part of it.
+void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    FillArea(area, clGray);
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = sx(1);
+    for (int x = 450; x <= 650; x += 20) {
+        if (area.left <= x && x < area.right)
+            Scene.Line(x, std::max(70.0, area.top), x, std::min(320.0, area.bottom));
+    }
+    for (int y = 100; y <= 300; y += 20) {
+        if (area.top <= y && y < area.bottom)
+            Scene.Line(std::max(430.0, area.left), y, std::min(670.0, area.right), y);
+    }
+}
+
+// The gate: a yellow bar over the stretch of the time base it measures, with its ends
+// turned down.
+void TFormUS3::DrawGate() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = kGate;
+    Canvas.Pen.Width = std::max(2, sy(3));
+    const double y = TScanScreen::gateY;
+    Scene.Line(Gate.left, y, Gate.right, y);
+    Scene.Line(Gate.left, y, Gate.left, y + 6);
+    Scene.Line(Gate.right, y, Gate.right, y + 6);
+}
+
+// The screen as the last move left it, for a repaint; before the first move only the
+// gate stands on it.
+void TFormUS3::DrawExerciseScreen() {
+    DrawScale();
+    DrawGateReading();
+    if (ProbePlaced && PruefkopfAktiv) {
+        DrawScreenLabels();
+        litEcho_.reset();
+        DrawExerciseEchoes(ProbeX, ProbeY);
+    } else {
+        DrawGate();
+    }
+}
+
+void TFormUS3::MoveGateTo(double x) {
+    if (!Exercise || Exercise->Resolved()) return;
+    Gate = Gate.CentredAt(x, TScanScreen::zeroX + 2, TScanScreen::face.right - 12);
+    RefreshScreen();
+    Describe();
+}
+
+std::optional<TGateReading> TFormUS3::GateReading() const {
+    if (!ProbePlaced || !PruefkopfAktiv) return std::nullopt;
+    const TPlate& plate = Plate();
+    return Gate.Read(plate.timeBase, plate.EchoPeaks(DesignPoint(ProbeX, ProbeY)));
+}
+
+// The scale of sound path in millimetres under the screen: a tick every 10 mm (every
+// 5 mm on a thin plate), from the initial pulse to the back wall.
+void TFormUS3::DrawScale() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    const TTimeBase& timeBase = Plate().timeBase;
+    const double step = timeBase.thickness <= 25 ? 5 : 10;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = std::max(1, sx(2));
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(16);
+    for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
+        const double x = timeBase.EchoX(mm);
+        Scene.Line(x, kScaleTickTop, x, kScaleTickBottom);
+        const QString label = QString::number(int(mm));
+        Scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / FaktorX, kScaleNumberY, label);
+    }
+    Scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, kScaleNumberY, tr("mm"));
+}
+
+QString TFormUS3::GateText() const {
+    const auto reading = GateReading();
+    if (!reading) return tr("Blende: kein Echo");
+    return tr("Tiefe %1 mm · Laufzeit %2 µs")
+        .arg(Tenths(reading->depth), Tenths(reading->timeOfFlight));
+}
+
+// What the gate reads, under the scale, on a white ground that covers the last reading.
+void TFormUS3::DrawGateReading() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    FillArea({kRightColumn - 4, kGateReadingY, 744, kGateReadingY + 24}, clWhite);
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(20);
+    Scene.TextOut(kRightColumn, kGateReadingY, GateText(), 744 - kRightColumn);
+}
+
+// Under the plate: the exercise's number, its material and thickness, and what the
+// record's shades mean; right, under the gate's reading, how to measure and mark; on an
+// unscanned plate, the one line that says how to begin.
+void TFormUS3::DrawExerciseTexts() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    const TPlate& plate = Plate();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(20);
+    Scene.TextOut(kTextLeft, kNumberY,
+                  tr("Aufgabe %1 · %2, %3 mm dick")
+                      .arg(Exercise->Number())
+                      .arg(Tr(plate.material->name))
+                      .arg(plate.timeBase.thickness),
+                  370);
+    Scene.TextOut(
+        kTextLeft, kMaterialY,
+        tr("Schallgeschwindigkeit %1 m/s (Longitudinalwelle)").arg(int(plate.timeBase.velocity)),
+        370);
+
+    // The legend: a swatch, then its meaning.
+    Canvas.Font.Height = sy(16);
+    const auto swatch = [&](double x, double y, TColor colour) {
+        Canvas.Pen.Mode = pmCopy;
+        Canvas.Pen.Width = 1;
+        Canvas.Pen.Color = clBlack;
+        Canvas.Brush.Color = colour;
+        Scene.Rectangle(x, y + 2, x + kLegendSwatch, y + 14);
+        Canvas.Brush.Color = clWhite;
+    };
+    swatch(kTextLeft, kLegendY, clGray);
+    Scene.TextOut(kTextLeft + 20, kLegendY, tr("nicht abgefahren"), 160);
+    swatch(kTextLeft + 190, kLegendY, kRecordBackWall);
+    Scene.TextOut(kTextLeft + 210, kLegendY, tr("nur Rückwandecho"), 160);
+    swatch(kTextLeft, kLegendRowY, kEchoShallow);
+    swatch(kTextLeft + kLegendSwatch, kLegendRowY, EchoShade(0.5));
+    swatch(kTextLeft + 2 * kLegendSwatch, kLegendRowY, kEchoDeep);
+    Scene.TextOut(kTextLeft + 3 * kLegendSwatch + 4, kLegendRowY,
+                  tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
+
+    if (!Exercise->Resolved()) {
+        Canvas.Font.Height = sy(16);
+        Scene.TextOut(kRightColumn, kHowToY, tr("Blende: Klick auf den Schirm, Strg+←/→"), 314);
+        Scene.TextOut(kRightColumn, kHowToY + 20, tr("Markieren: Klick auf die Platte, Eingabe"),
+                      314);
+        Scene.TextOut(kRightColumn, kHowToY + 40, tr("L = Lösung, N = neue Aufgabe"), 314);
+    }
+    if (!PruefkopfAktiv && !Exercise->Resolved()) {
+        const QString hint = tr("Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt");
+        Canvas.Brush.Color = clGray;
+        Canvas.Font.Color = clWhite;
+        Canvas.Font.Height = sy(18);
+        const double width = std::min(360.0, Canvas.TextWidth(hint) / FaktorX);
+        Scene.TextOut(Middle(plate.area).x - width / 2, kHintY, hint, 360);
+        Canvas.Font.Color = clBlack;
+        Canvas.Brush.Color = clWhite;
+    }
 }
 
 // --- what a screen reader is told ---
@@ -540,46 +768,43 @@ QString TFormUS3::PictureDescription() const {
             "Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten "
             "über die Platte. Der Schirm zeigt, was unter ihm liegt.");
     }
-    const auto over = std::find_if(kDefects.begin(), kDefects.end(), [&](const TDefect& d) {
-        return Under(d, *this, ProbeX, ProbeY);
-    });
-    if (over == kDefects.end()) {
+    const TPlate& plate = Plate();
+    const auto over = plate.FlawAt(DesignPoint(ProbeX, ProbeY));
+    if (!over) {
         return tr("Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt "
                   "nur das Eingangssignal und das volle Rückwandecho.")
-            .arg(WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY));
+            .arg(WhereOnPlate(plate, DesignPoint(ProbeX, ProbeY)));
     }
-    const TDefect& defect = *over;
-    const auto& box = defect.Box;
-    QString text =
-        tr("Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen "
-           "Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: "
-           "der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist "
-           "dafür kleiner.")
-            .arg(WhereOnPlate((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0))
-            .arg(DepthPercent(DepthShare(defect)));
-    if (Largest(defect)) text += tr(" Es ist das höchste Fehlerecho: der größte Fehler.");
+    QString text = tr("Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen "
+                      "Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: "
+                      "der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist "
+                      "dafür kleiner.")
+                       .arg(WhereOnPlate(plate, Middle(plate.flaws[std::size_t(*over)].box)))
+                       .arg(DepthPercent(plate.DepthShare(*over)));
+    if (*over == plate.Largest()) text += tr(" Es ist das höchste Fehlerecho: der größte Fehler.");
     return text;
 }
 
 // --- the exercise ---
 
 std::optional<int> TFormUS3::EchoUnder(int X, int Y) const {
-    for (std::size_t i = 0; i < kDefects.size(); ++i) {
-        if (Under(kDefects[i], *this, X, Y) && (!Exercise || Exercise->IsPresent(int(i))))
-            return int(i);
-    }
-    return std::nullopt;
+    return Plate().FlawAt(DesignPoint(X, Y));
 }
 
-void TFormUS3::StartExercise(std::uint32_t seed) {
-    if (seed == 0) seed = QRandomGenerator::global()->bounded(1u, TScanExercise::kLargestSeed + 1);
+void TFormUS3::StartExercise(std::uint32_t number) {
+    if (number == 0) number = QRandomGenerator::global()->bounded(1u, kLargestExercise + 1);
     StopSweep();
-    Exercise.emplace(kPlate, kExerciseDefects, seed);
+    Exercise.emplace(ExercisePlate(number), number);
     GateAlarm = true;
-    // A new plate begins unscanned: the next key puts the probe on it anew, and the
-    // screen reader says the exercise's number and what to do.
+    // A new plate begins unscanned: the first move or key puts the probe on it anew,
+    // and the screen reader says the exercise's number and what to do.
     ProbePlaced = false;
-    RefreshPlate();
+    PruefkopfAktiv = false;
+    Shape1.Visible = false;
+    litEcho_.reset();
+    Refresh();
+    ShowExerciseHint();
+    Describe();
 }
 
 void TFormUS3::EndExercise() {
@@ -587,45 +812,83 @@ void TFormUS3::EndExercise() {
     Exercise.reset();
     GateAlarm = false;
     ProbePlaced = false;
-    RefreshPlate();
+    PruefkopfAktiv = false;
+    Shape1.Visible = false;
+    litEcho_.reset();
+    Refresh();
+    ShowExerciseHint();
+    Describe();
 }
 
 void TFormUS3::NewExercise() {
     StartExercise();
 }
 
+// The solution hides the probe and stops the scan: the result panel takes the screen's
+// place.
 void TFormUS3::ResolveExercise() {
     if (!Exercise || Exercise->Resolved()) return;
+    StopSweep();
     Exercise->Resolve();
-    RefreshPlate();
+    Shape1.Visible = false;
+    PruefkopfAktiv = false;
+    Refresh();
+    ShowExerciseHint();
+    Describe();
 }
 
 void TFormUS3::MarkAt(int X, int Y) {
     if (!Exercise || Exercise->Resolved() || !OverPlate(X, Y)) return;
-    const bool set = Exercise->ToggleMark(X / FaktorX, Y / FaktorY);
+    const TDesignPoint spot = DesignPoint(X, Y);
+    const TPlate& plate = Plate();
+    const auto reading = Gate.Read(plate.timeBase, plate.EchoPeaks(spot));
+    const bool set =
+        Exercise->ToggleMark(spot, reading ? std::optional(reading->depth) : std::nullopt);
     RefreshPlate();
-    Announce(set ? tr("Markierung gesetzt") : tr("Markierung weggenommen"));
+    if (!set) {
+        Announce(tr("Markierung weggenommen"));
+    } else if (reading) {
+        Announce(tr("Markierung gesetzt, Tiefe %1 mm").arg(Tenths(reading->depth)));
+    } else {
+        Announce(tr("Markierung gesetzt, ohne Tiefe: die Blende zeigt kein Echo"));
+    }
 }
 
-// The plate drawn again with what the exercise shows now; the oscilloscope screen keeps
-// its trace.
+// The plate drawn again with what the exercise shows now, and told; the oscilloscope
+// screen keeps its trace.
 void TFormUS3::RefreshPlate() {
     ShowExerciseHint();
     Describe();
+    RedrawPlate();
+}
+
+void TFormUS3::RedrawPlate() {
     if (!Visible()) return;
-    const QRect plate(sx(kPlate.left) - 2, sy(kPlate.top) - 2, sx(kPlate.right - kPlate.left) + 5,
-                      sy(kPlate.bottom - kPlate.top) + 5);
+    const TDesignRect& area = Plate().area;
+    const QRect plate(sx(area.left) - 2, sy(area.top) - 2, sx(area.right - area.left) + 5,
+                      sy(area.bottom - area.top) + 5);
     Invalidate(plate.translated(PaintBoxProbe.Left, PaintBoxProbe.Top));
+    Update();
+}
+
+// The screen and its reading drawn again, after the gate moved.
+void TFormUS3::RefreshScreen() {
+    if (!Visible()) return;
+    const TDesignRect& face = TScanScreen::face;
+    const QRect screen(sx(face.left) - sx(8), sy(face.top) - sx(8), sx(744 - face.left) + sx(16),
+                       sy(kGateReadingY + 26 - face.top) + sx(8));
+    Invalidate(screen.translated(PaintBoxProbe.Left, PaintBoxProbe.Top));
     Update();
 }
 
 // Fills a part of the plate inside its black outline.
 void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
     auto& Canvas = PaintBoxProbe.Canvas;
-    const int left = std::max(sx(area.left), sx(kPlate.left) + 2);
-    const int top = std::max(sy(area.top), sy(kPlate.top) + 2);
-    const int right = std::min(sx(area.right), sx(kPlate.right) - 1);
-    const int bottom = std::min(sy(area.bottom), sy(kPlate.bottom) - 1);
+    const TDesignRect& plate = Plate().area;
+    const int left = std::max(sx(area.left), sx(plate.left) + 2);
+    const int top = std::max(sy(area.top), sy(plate.top) + 2);
+    const int right = std::min(sx(area.right), sx(plate.right) - 1);
+    const int bottom = std::min(sy(area.bottom), sy(plate.bottom) - 1);
     if (left >= right || top >= bottom) return;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Width = 1;
@@ -664,56 +927,161 @@ void TFormUS3::DrawRecordCell(int column, int row) {
     DrawMarks();  // a mark on the cell stays on top
 }
 
-// Rings where the learner suspects a defect; once resolved, green on a defect and red
-// with a cross beside none.
+namespace {
+
+// Draws a shape twice: a wide black line, then a narrower line of its colour on it.
+template <typename Draw>
+void OnBlack(TCanvas& Canvas, const TLessonForm& form, TColor colour, Draw draw) {
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = std::max(4, form.sx(4));
+    draw();
+    Canvas.Pen.Color = colour;
+    Canvas.Pen.Width = std::max(2, form.sx(2));
+    draw();
+}
+
+}  // namespace
+
+// Rings where the learner suspects a flaw. Once the solution shows, a ring on a flaw
+// turns green; one beside every flaw turns magenta with a cross in it.
 void TFormUS3::DrawMarks() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     const auto& marks = Exercise->Marks();
+    const bool resolved = Exercise->Resolved();
     const std::vector<bool> hits =
-        Exercise->Resolved() ? Exercise->Result().markHits : std::vector<bool>(marks.size());
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 2;
+        resolved ? Exercise->Result().markHits : std::vector<bool>(marks.size());
     Canvas.Brush.Style = bsClear;
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        const auto [x, y] = marks[i];
-        Canvas.Pen.Color = !Exercise->Resolved() ? kExerciseMark : hits[i] ? clLime : clRed;
-        Scene.Ellipse(x - 5, y - 5, x + 6, y + 6);
-        if (Exercise->Resolved() && !hits[i]) {
-            Scene.Line(x - 3, y - 3, x + 4, y + 4);
-            Scene.Line(x - 3, y + 4, x + 4, y - 3);
-        }
+        const auto [x, y] = marks[i].at;
+        const bool falseMark = resolved && !hits[i];
+        const TColor colour = !resolved ? kMarkSet : hits[i] ? kMarkOnFlaw : kMarkFalse;
+        OnBlack(Canvas, *this, colour, [&] {
+            Scene.Ellipse(x - 5, y - 5, x + 6, y + 6);
+            if (falseMark) {
+                Scene.Line(x - 3, y - 3, x + 4, y + 4);
+                Scene.Line(x - 3, y + 4, x + 4, y - 3);
+            }
+        });
     }
     Canvas.Brush.Style = bsSolid;
 }
 
-// The defects the plate hid, as the lesson draws them, each framed green where a mark
-// found it and red where none did.
+// The flaws the plate hid, as the lesson draws them, each with its number: a found one
+// in a solid green frame with a tick, a missed one in a dashed orange frame.
 void TFormUS3::DrawSolution() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    for (int d : Exercise->Present()) {
-        const auto& box = kExerciseDefects[std::size_t(d)].box;
-        const bool found = Exercise->Found(d);
+    const auto& flaws = Plate().flaws;
+    for (std::size_t i = 0; i < flaws.size(); ++i) {
+        const TFlaw& flaw = flaws[i];
+        const TDesignRect& box = flaw.box;
+        const bool found = Exercise->Found(int(i));
         Canvas.Pen.Mode = pmCopy;
         Canvas.Pen.Width = sx(1);
         Canvas.Pen.Color = clBlack;
         Canvas.Brush.Style = bsSolid;
         Canvas.Brush.Color = clSilver;
-        Scene.Polygon(kDefects[std::size_t(d)].Outline);
-        Canvas.Pen.Width = 2;
-        Canvas.Pen.Color = found ? clLime : clRed;
+        Scene.Polygon(flaw.outline);
         Canvas.Brush.Style = bsClear;
-        Scene.Rectangle(box);
+        if (found) {
+            OnBlack(Canvas, *this, kFrameFound, [&] {
+                Scene.Rectangle(box);
+                const double x = box.right + 3, y = Middle(box).y;
+                Scene.Line(x, y, x + 3, y + 4);
+                Scene.Line(x + 3, y + 4, x + 10, y - 6);
+            });
+        } else {
+            // Dashes of 4 design units with gaps of 3 along each side.
+            OnBlack(Canvas, *this, kFrameMissed, [&] {
+                for (double x = box.left; x < box.right; x += 7) {
+                    const double end = std::min(x + 4, box.right);
+                    Scene.Line(x, box.top, end, box.top);
+                    Scene.Line(x, box.bottom, end, box.bottom);
+                }
+                for (double y = box.top; y < box.bottom; y += 7) {
+                    const double end = std::min(y + 4, box.bottom);
+                    Scene.Line(box.left, y, box.left, end);
+                    Scene.Line(box.right, y, box.right, end);
+                }
+            });
+        }
+        Canvas.Brush.Style = bsSolid;
+        Canvas.Brush.Color = clWhite;
+        Canvas.Font.Color = clBlack;
+        Canvas.Font.Height = sy(16);
+        Scene.TextOut(box.left, box.top - 18, QString::number(i + 1));
     }
     Canvas.Brush.Style = bsSolid;
 }
 
+// After the solution: a panel over the screen that a class can read, one line for each
+// flaw (what became of it, its true depth, the depth the mark carried), the false marks
+// and the sum.
+void TFormUS3::DrawResultPanel() {
+    auto& Canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(Canvas);
+    const TScanExercise::TResult result = Exercise->Result();
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = std::max(2, sx(3));
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Scene.Rectangle(kResultPanel);
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(22);
+    const double left = kResultPanel.left + 10, room = kResultPanel.right - left - 8;
+    constexpr double kColumns[] = {0, 34, 160, 228};
+    constexpr double kLine = 26;
+    double y = kResultPanel.top + 10;
+    Scene.TextOut(left, y, tr("Lösung der Aufgabe %1").arg(Exercise->Number()), room);
+    y += kLine * 1.4;
+    Canvas.Font.Height = sy(20);
+    const QString header[] = {tr("Nr."), tr("Befund"), tr("Tiefe"), tr("gemessen")};
+    for (int c = 0; c < 4; ++c)
+        Scene.TextOut(left + kColumns[c], y, header[c],
+                      (c < 3 ? kColumns[c + 1] : room) - kColumns[c] - 4);
+    y += kLine;
+    for (std::size_t i = 0; i < result.flaws.size(); ++i) {
+        const auto& grade = result.flaws[i];
+        const QString verdict = !grade.found       ? tr("übersehen")
+                                : grade.depthRight ? tr("richtig")
+                                : grade.measured   ? tr("Tiefe falsch")
+                                                   : tr("ohne Tiefe");
+        Scene.TextOut(left + kColumns[0], y, QString::number(i + 1));
+        Scene.TextOut(left + kColumns[1], y, verdict, kColumns[2] - kColumns[1] - 4);
+        Scene.TextOut(left + kColumns[2], y, Tenths(Plate().Depth(int(i))));
+        Scene.TextOut(left + kColumns[3], y,
+                      grade.measured ? Tenths(*grade.measured) : QStringLiteral("–"),
+                      room - kColumns[3]);
+        y += kLine;
+    }
+    y += kLine / 2;
+    Scene.TextOut(left, y, tr("Tiefen in mm, richtig bis ± 1 mm"), room);
+    y += kLine;
+    Scene.TextOut(left, y, tr("Fehlmarkierungen: %1").arg(result.falseMarks), room);
+    y += kLine;
+    Scene.TextOut(left, y,
+                  tr("Gefunden %1 von %2, Tiefe richtig %3")
+                      .arg(result.found)
+                      .arg(result.flaws.size())
+                      .arg(result.depthRight),
+                  room);
+    y += kLine * 1.5;
+    Scene.TextOut(left, y, tr("N = neue Aufgabe"), room);
+}
+
 QString TFormUS3::ResultText() const {
     const TScanExercise::TResult result = Exercise->Result();
-    const QString misses =
-        result.misses == 1 ? tr("1 Fehlmarkierung") : tr("%1 Fehlmarkierungen").arg(result.misses);
-    return tr("%1 von %2 Fehlern gefunden, %3").arg(result.found).arg(result.present).arg(misses);
+    const QString misses = result.falseMarks == 1
+                               ? tr("1 Fehlmarkierung")
+                               : tr("%1 Fehlmarkierungen").arg(result.falseMarks);
+    return tr("%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4")
+        .arg(result.found)
+        .arg(result.flaws.size())
+        .arg(result.depthRight)
+        .arg(misses);
 }
 
 void TFormUS3::ShowExerciseHint() {
@@ -721,19 +1089,20 @@ void TFormUS3::ShowExerciseHint() {
         ShowKeyHint(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe"));
         return;
     }
-    const QString exercise = tr("Aufgabe %1").arg(Exercise->Seed());
+    const QString exercise = tr("Aufgabe %1").arg(Exercise->Number());
     if (Exercise->Resolved()) {
         ShowKeyHint(exercise + QStringLiteral(": ") + ResultText() + tr(" · N = neue Aufgabe"));
+    } else if (!PruefkopfAktiv) {
+        ShowKeyHint(exercise + tr(" · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren"));
     } else {
-        ShowKeyHint(exercise + tr(" · Klick/Eingabe = Markierung, L = Auflösen, N = Neu"));
+        ShowKeyHint(exercise + tr(" · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung"));
     }
 }
 
 QString TFormUS3::ReadingText() const {
     const auto echo = EchoUnder(ProbeX, ProbeY);
     if (!echo) return tr("kein Fehlerecho");
-    return tr("Fehlerecho bei etwa %1 % der Dicke")
-        .arg(DepthPercent(DepthShare(kDefects[std::size_t(*echo)])));
+    return tr("Fehlerecho bei etwa %1 % der Dicke").arg(DepthPercent(Plate().DepthShare(*echo)));
 }
 
 QString TFormUS3::ChangeNotice(const QString& now) {
@@ -741,73 +1110,83 @@ QString TFormUS3::ChangeNotice(const QString& now) {
     if (!scanning) {
         toldRegion_.clear();
         toldReading_.clear();
+        toldGate_.clear();
         edge_.clear();
         return now;
     }
     QStringList changes;
-    const QString region = WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY);
+    const QString region = WhereOnPlate(Plate(), DesignPoint(ProbeX, ProbeY));
     if (region != toldRegion_) changes << region;
     const QString reading = ReadingText();
     if (reading != toldReading_) changes << reading;
+    const QString gate = Exercise ? GateText() : QString();
+    if (gate != toldGate_) changes << gate;
     if (!edge_.isEmpty()) changes << edge_;
     toldRegion_ = region;
     toldReading_ = reading;
+    toldGate_ = gate;
     edge_.clear();
     return changes.join(QStringLiteral(", "));
 }
 
-// The defects no mark found: where each lies and how deep.
+// The flaws no mark found: where each lies and how deep.
 QString TFormUS3::MissedText() const {
     QStringList missed;
-    for (int d : Exercise->Present()) {
-        if (Exercise->Found(d)) continue;
-        const auto& box = kDefects[std::size_t(d)].Box;
-        missed << tr("%1, in etwa %2 % der Dicke")
-                      .arg(WhereOnPlate((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0))
-                      .arg(DepthPercent(DepthShare(kDefects[std::size_t(d)])));
+    const TPlate& plate = Plate();
+    for (int i = 0; i < int(plate.flaws.size()); ++i) {
+        if (Exercise->Found(i)) continue;
+        missed << tr("%1, %2 mm tief")
+                      .arg(WhereOnPlate(plate, Middle(plate.flaws[std::size_t(i)].box)))
+                      .arg(Tenths(plate.Depth(i)));
     }
     if (missed.isEmpty()) return {};
     return u' ' + tr("Übersehen: %1.").arg(missed.join(QStringLiteral("; ")));
 }
 
 QString TFormUS3::ExerciseDescription() const {
+    const TPlate& plate = Plate();
     const int marks = int(Exercise->Marks().size());
     const QString marked = marks == 0   ? QString()
                            : marks == 1 ? tr(" Eine Markierung ist gesetzt.")
                                         : tr(" %1 Markierungen sind gesetzt.").arg(marks);
+    const QString platePart = tr("%1, %2 mm dick, Schallgeschwindigkeit %3 m/s.")
+                                  .arg(Tr(plate.material->name))
+                                  .arg(plate.timeBase.thickness)
+                                  .arg(plate.timeBase.velocity);
     if (Exercise->Resolved()) {
-        return tr("Aufgabe %1 ist aufgelöst: %2.").arg(Exercise->Seed()).arg(ResultText()) +
+        return tr("Aufgabe %1 ist gelöst: %2.").arg(Exercise->Number()).arg(ResultText()) +
                MissedText() +
-               tr(" Die Platte zeigt die Fehler über der Aufzeichnung, gefundene grün umrandet, "
-                  "übersehene rot; N stellt eine neue Aufgabe.");
+               tr(" Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem "
+                  "grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht "
+                  "für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.");
     }
     const QString howTo =
         tr(" Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf "
            "oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. "
            "Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler "
-           "(T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Markieren "
-           "Sie vermutete Fehler mit Klick oder Eingabe; L löst auf.");
+           "(T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die "
+           "Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts "
+           "verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die "
+           "Blende sein Echo misst; L zeigt die Lösung.");
     if (!PruefkopfAktiv) {
-        return tr("Aufgabe %1: Die Platte verbirgt ihre Fehler. „Start“ oder eine Taste des "
-                  "Prüfkopfs schaltet ihn ein.")
-                   .arg(Exercise->Seed()) +
-               howTo + marked;
+        return tr("Aufgabe %1: Die Platte verbirgt ihre Fehler.").arg(Exercise->Number()) + u' ' +
+               platePart + howTo + marked;
     }
     if (!ProbePlaced) {
         return tr("Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, "
                   "die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.")
-                   .arg(Exercise->Seed()) +
+                   .arg(Exercise->Number()) +
                marked;
     }
     QString text = tr("Der Prüfkopf steht %1 auf der Platte.")
-                       .arg(WhereOnPlate(ProbeX / FaktorX, ProbeY / FaktorY));
+                       .arg(WhereOnPlate(plate, DesignPoint(ProbeX, ProbeY)));
     if (const auto echo = EchoUnder(ProbeX, ProbeY)) {
         text += tr(" Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom "
                    "Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der "
                    "Plattendicke.")
-                    .arg(DepthPercent(DepthShare(kDefects[std::size_t(*echo)])));
+                    .arg(DepthPercent(plate.DepthShare(*echo)));
     } else {
         text += tr(" Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.");
     }
-    return text + marked;
+    return text + u' ' + GateText() + u'.' + marked;
 }

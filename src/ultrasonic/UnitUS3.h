@@ -9,6 +9,7 @@
 #include "frame/LessonForm.h"
 #include "platform/Timers.h"
 #include "platform/Tone.h"
+#include "ultrasonic/PlateModel.h"
 #include "ultrasonic/ScanExercise.h"
 
 class TFormUS3 : public TLessonForm {
@@ -58,19 +59,32 @@ class TFormUS3 : public TLessonForm {
     bool GateAlarm = false;
     platform::TTone Tone;
 
-    // The exercise (key A): the plate's defects hidden, the scan recorded on the plate,
-    // the learner's marks (a click, or Enter at the probe), resolved by L, a new plate
-    // by N. Without it the window is the lesson as it always was.
+    // The exercise (key A): a plate of its own made from the exercise number, its flaws
+    // hidden, the scan recorded on the plate, a gate on the screen that measures the
+    // echo in it, the learner's marks (a click or tap, or Enter at the probe) each with
+    // the depth the gate read, the result by L, a new plate by N. Without it the window
+    // is the lesson as it always was.
     std::optional<TScanExercise> Exercise;
-    // A seed of 0 chooses one at random.
-    void StartExercise(std::uint32_t seed = 0);
+    // A number of 0 chooses one at random.
+    void StartExercise(std::uint32_t number = 0);
     void EndExercise();
     void NewExercise();
     void ResolveExercise();
-    // Sets a mark at a point of PaintBoxHaupt (pixels), or takes away the one there.
+    // Sets a mark at a point of PaintBoxHaupt (pixels), or takes away the one there; the
+    // mark takes what the gate reads with the probe there.
     void MarkAt(int X, int Y);
     // The exercise's result, as the status bar says it.
     QString ResultText() const;
+
+    // The exercise's gate, in design x on the screen; it moves by the mouse on the
+    // screen (a press, then a drag) and by Ctrl with the left and right arrows.
+    TGate Gate{520, 520 + TScanScreen::gateWidth};
+    void MoveGateTo(double x);
+    // What the gate reads with the probe where it stands, if it stands on the plate.
+    std::optional<TGateReading> GateReading() const;
+
+    // The plate being scanned: the exercise's, or the lesson's.
+    const TPlate& Plate() const;
 
   protected:
     QString PictureScene() const override;
@@ -83,35 +97,60 @@ class TFormUS3 : public TLessonForm {
 
   private:
     bool OverPlate(int X, int Y) const;
+    bool OverScreen(int X, int Y) const;
     // Moves the probe to a point of PaintBoxHaupt kept inside the plate; the edge it
     // runs against, if any, is told.
     void MoveProbeTo(int X, int Y);
     void TimerSweepTimer(platform::TObject* Sender);
-    // In the exercise the first key that moves the probe switches it on.
+    // In the exercise the first move or key over the plate switches the probe on.
     bool ProbeReady();
+    // A press on the plate is a tap until the pointer has gone further than a few
+    // pixels; only a tap marks, so that a finger dragging the probe marks nothing.
+    void PaintBoxHauptMouseDown(int X, int Y);
+    void PaintBoxHauptMouseUp(int X, int Y);
+    struct TPress {
+        int x, y;
+        bool onScreen;  // a press on the oscilloscope moves the gate
+        bool dragged = false;
+    };
+    std::optional<TPress> press_;
     // What the screen shows under the probe, as a screen reader says it.
     QString ReadingText() const;
+    QString GateText() const;
     QString MissedText() const;
     QString toldRegion_;      // the third of the plate last said
     QString toldReading_;     // what the screen showed when last said
+    QString toldGate_;        // what the gate read when last said
     QString edge_;            // the edge the last move ran against
     int sweepDirection_ = 1;  // +1 to the right, -1 to the left
-    // The defect of the table whose echo the screen shows with the probe at X, Y.
+    // The flaw whose echo the screen shows with the probe at X, Y.
     std::optional<int> EchoUnder(int X, int Y) const;
+    std::optional<int> litEcho_;  // the exercise's flaw echo drawn lit on the screen
     void ShowExerciseHint();
     void RefreshPlate();
+    void RedrawPlate();
+    void RefreshScreen();
     void FillPlateArea(const TDesignRect& area, platform::TColor colour);
     void DrawRecord();
     void DrawRecordCell(int column, int row);
     void DrawMarks();
     void DrawSolution();
+    void DrawExerciseTexts();
+    void DrawScale();
+    void DrawGate();
+    void DrawGateReading();
+    void DrawResultPanel();
+    void DrawExerciseScreen();
+    void RestoreScreenFace(const TDesignRect& area);
+    void FillArea(const TDesignRect& area, platform::TColor colour);
     QString ExerciseDescription() const;
     void PlaceProbe(int X, int Y);
     void DrawScreenLabels();
     void DrawTrace();
-    // Lights the echo of the defect under the probe and greys out all others; cuts
-    // the back-wall echo's tip while a defect is hit.
+    // Lights the echo of the flaw under the probe and greys out all others; cuts the
+    // back-wall echo's tip while a flaw is hit.
     void DrawEchoes(int X, int Y);
+    void DrawExerciseEchoes(int X, int Y);
 };
 
 extern TFormUS3* FormUS3;
