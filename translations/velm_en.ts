@@ -1598,10 +1598,6 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>%1, %2 mm deep</translation>
     </message>
     <message>
-        <source>%1, %2 mm dick, Schallgeschwindigkeit %3 m/s.</source>
-        <translation>%1, %2 mm thick, sound velocity %3 m/s.</translation>
-    </message>
-    <message>
         <source>Aufgabe %1 ist gelöst: %2.</source>
         <translation>Exercise %1 is solved: %2.</translation>
     </message>
@@ -1616,6 +1612,26 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>Aufgabe %1: Die Platte verbirgt ihre Fehler.</source>
         <translation>Exercise %1: the plate hides its flaws.</translation>
+    </message>
+    <message>
+        <source>%1, %2 mm dick, Schallgeschwindigkeit %3 m/s</source>
+        <translation>%1, %2 mm thick, sound velocity %3 m/s</translation>
+    </message>
+    <message>
+        <source>Die Blende misst auf %1: %2.</source>
+        <translation>The gate measures on %1: %2.</translation>
+    </message>
+    <message>
+        <source>Die Blende misst, sobald ein Impuls angekommen ist.</source>
+        <translation>The gate measures once a pulse has arrived.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit des Echos in ihr</source>
+        <translation>switches the gate on and off after a pulse: it measures the depth and time of flight of the echo in it</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "frame/Colours.h"
 #include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
+#include "ultrasonic/GateDrawing.h"
 
 using namespace platform;
 
@@ -60,6 +61,20 @@ constexpr TDesignLine kEchoSpike[] = {
 constexpr TDesignLine kThicknessBar[] = {
     {550, 200, 750, 200}, {550, 190, 550, 210}, {750, 190, 750, 210}};
 
+// The specimen the gate measures on: the transmit spike at 550 is no way at all, the
+// back-wall echo at 750 the whole thickness.
+constexpr TMaterial kSteel{QT_TRANSLATE_NOOP("velm", "Stahl"), 5920};
+constexpr TTimeBase kTimeBase{550, 750, 60, kSteel.velocity};
+// The gate's bar lies under the baseline, above the screen's frame; the scale, the
+// reading and the specimen's material under the signals' labels and the specimen.
+constexpr double kGateY = 407;
+constexpr TDesignRect kGateStrip{kGraticuleRow.x1, 403, kGraticuleRow.x2, 412};
+constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
+constexpr TDesignRect kGateTexts{500, 452, 800, 512};
+constexpr TDesignText kSpecimenText{100, 508, nullptr, 390};
+constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
+constexpr double kGateStep = 4;
+
 }  // namespace
 
 TPulseEchoForm::TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout& layout)
@@ -70,6 +85,18 @@ TPulseEchoForm::TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     PaintBoxHaupt.OnPaint = [this](TObject* s) { PaintBoxHauptPaint(s); };
     NeuerImpuls1.OnClick = [this](TObject* s) { NeuerImpuls1Click(s); };
+    PaintBoxHaupt.OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        const TDesignPoint p = DesignPoint(x, y);
+        pressedOnScreen_ = button == mbLeft && GateShown && kScreen.left <= p.x &&
+                           p.x <= kScreen.right && kScreen.top <= p.y && p.y <= kScreen.bottom;
+        if (pressedOnScreen_) MoveGateTo(p.x);
+    };
+    PaintBoxHaupt.OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+        if (pressedOnScreen_) MoveGateTo(DesignPoint(x, y).x);
+    };
+    PaintBoxHaupt.OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        pressedOnScreen_ = false;
+    };
     TimerImpuls.OnTimer = [this](TObject* s) {
         TimerImpulsTimer(s);
         Describe();
@@ -91,12 +118,14 @@ void TPulseEchoForm::FormActivate(TObject*) {
 
 void TPulseEchoForm::FormClose(TObject*, TCloseAction&) {
     ResetAnimation();
+    GateShown = false;
     NeuerImpuls1.Enabled = true;
     TimerImpuls.Enabled = false;
     TimeControls.Reset();
 }
 
 void TPulseEchoForm::NeuerImpuls1Click(TObject*) {
+    GateShown = false;
     Refresh();  // the static scene again, without anything of an earlier run
     ResetAnimation();
     TimerImpuls.Enabled = true;
@@ -125,6 +154,10 @@ QString TPulseEchoForm::PictureDescription() const {
         run = tr("Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.");
     } else {
         run = ArrivedDescription();
+        if (GateShown) {
+            run += u' ' + tr("Die Blende misst auf %1: %2.")
+                              .arg(SpecimenText(kSteel, kTimeBase), GateText(GateReading()));
+        }
     }
     return run;
 }
@@ -324,4 +357,127 @@ void TPulseEchoForm::SignalLabel(const TDesignText& label) {
     Canvas.Font.Color = clWhite;
     Canvas.Brush.Color = clTeal;
     Design().Text(label);
+}
+
+// --- the gate ---
+
+std::vector<double> TPulseEchoForm::EchoPeaks() const {
+    return {kThicknessBar[0].x2};
+}
+
+std::optional<TGateReading> TPulseEchoForm::GateReading() const {
+    return Gate.Read(kTimeBase, EchoPeaks());
+}
+
+void TPulseEchoForm::ShowGate(bool shown) {
+    if (shown == GateShown || (shown && !Arrived())) return;
+    GateShown = shown;
+    if (shown) {
+        DrawGate();
+    } else {
+        // Under the screen lies only the background: the scene painted again there
+        // takes the scale and the texts away.
+        EraseGateBar();
+        const auto area = [this](const TDesignRect& r) {
+            return QRect(PaintBoxHaupt.Left + sx(r.left), PaintBoxHaupt.Top + sy(r.top),
+                         sx(r.right - r.left), sy(r.bottom - r.top));
+        };
+        Invalidate(area(kGateTexts));
+        Invalidate(area(kSpecimenTextArea));
+        Update();
+    }
+    Describe();
+}
+
+void TPulseEchoForm::MoveGateTo(double x) {
+    if (!GateShown) return;
+    EraseGateBar();
+    Gate = Gate.CentredAt(x, kTimeBase.zeroX + 2, kGraticuleRow.x2);
+    auto Scene = Design();
+    DrawGateBar(Scene, Gate, kGateY);
+    DrawGateReading();
+    Describe();
+}
+
+void TPulseEchoForm::DrawGate() {
+    auto Scene = Design();
+    DrawGateBar(Scene, Gate, kGateY);
+    DrawSoundPathScale(Scene, kTimeBase, kScaleTop);
+    DrawGateReading();
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(kLabelHeight);
+    Scene.TextOut(kSpecimenText.x, kSpecimenText.y, SpecimenText(kSteel, kTimeBase),
+                  kSpecimenText.room);
+}
+
+// The strip under the baseline as the scene paints it: grey, crossed by the graticule's
+// columns.
+void TPulseEchoForm::EraseGateBar() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clGray;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clGray;
+    Design().Rectangle(kGateStrip);
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = sx(1);
+    for (int i = 0; i <= 10; ++i) {
+        const double x = kGraticuleLeft + i * kGraticulePitch;
+        Design().Line({x, kGateStrip.top, x, kGateStrip.bottom});
+    }
+}
+
+void TPulseEchoForm::DrawGateReading() {
+    auto& Canvas = PaintBoxHaupt.Canvas;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clWhite;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Design().Rectangle(kReadingX - 4, kReadingY, kGateTexts.right - 2, kReadingY + 24);
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = sy(20);
+    Design().TextOut(kReadingX, kReadingY, GateText(GateReading()),
+                     kGateTexts.right - 6 - kReadingX);
+}
+
+bool TPulseEchoForm::LessonKeyDown(int Key, TShiftState Shift) {
+    const auto mods = Shift & ~Qt::KeypadModifier;
+    if (Key == Qt::Key_G && mods == Qt::NoModifier) {
+        if (Arrived()) {
+            ShowGate(!GateShown);
+        } else {
+            Announce(tr("Die Blende misst, sobald ein Impuls angekommen ist."));
+        }
+        return true;
+    }
+    const bool arrow = Key == Qt::Key_Left || Key == Qt::Key_Right;
+    if (GateShown && arrow && (mods & Qt::ControlModifier) &&
+        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
+        const double step = (mods & Qt::ShiftModifier) ? 1 : kGateStep;
+        MoveGateTo(Gate.Middle() + (Key == Qt::Key_Left ? -step : step));
+        return true;
+    }
+    return false;
+}
+
+std::vector<THelpKey> TPulseEchoForm::LessonHelpKeys() const {
+    std::vector<THelpKey> keys = {
+        {tr("G"),
+         tr("schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit "
+            "des Echos in ihr"),
+         {QKeyCombination(Qt::Key_G)}}};
+    if (GateShown) {
+        keys.push_back({tr("Strg+Pfeil links, rechts"),
+                        tr("verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso "
+                           "Klicken oder Ziehen auf dem Schirm"),
+                        {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
+                         QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
+                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
+                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}});
+    }
+    return keys;
 }

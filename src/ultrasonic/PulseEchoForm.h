@@ -12,6 +12,7 @@
 #include "frame/LessonForm.h"
 #include "frame/TimeControls.h"
 #include "platform/Timers.h"
+#include "ultrasonic/PlateModel.h"
 
 // What the two pulse-echo windows draw differently.
 struct TPulseEchoLayout {
@@ -45,6 +46,17 @@ class TPulseEchoForm : public TLessonForm {
     void NeuerImpuls1Click(platform::TObject* Sender);
     virtual void TimerImpulsTimer(platform::TObject* Sender);
 
+    // The gate (G, once a pulse has arrived): a bar under the trace that measures the
+    // echo in it on the specimen's stated material and thickness, with a scale of
+    // sound path under the screen. Ctrl with the left and right arrows moves it, so
+    // does a press or a drag on the screen; a new pulse takes it away.
+    bool GateShown = false;
+    TGate Gate{660, 674};
+    void ShowGate(bool shown);
+    void MoveGateTo(double x);
+    std::optional<TGateReading> GateReading() const;
+    bool Arrived() const { return !TimerImpuls.Enabled && Zeit > 0; }
+
     // x of a point that moves right with the trace's leading end.
     int tx(double v) const { return platform::Round(FaktorX * v + Zeit); }
 
@@ -71,6 +83,10 @@ class TPulseEchoForm : public TLessonForm {
     // from the transmit spike.
     static double ThicknessDivisions();
     static double Divisions(const TDesignLine& bar);
+    // The screen's echoes as the gate sees them: the design x of their peaks.
+    virtual std::vector<double> EchoPeaks() const;
+    bool LessonKeyDown(int Key, platform::TShiftState Shift) override;
+    std::vector<THelpKey> LessonHelpKeys() const override;
     // Hooks for a specimen with a defect; the defect-free specimen has none.
     virtual void DrawDefect() {}
     virtual void MarkDefectOnScreen() {}
@@ -95,5 +111,9 @@ class TPulseEchoForm : public TLessonForm {
 
   private:
     void DrawColumn(int x, std::span<const int> rows);
+    void DrawGate();
+    void EraseGateBar();
+    void DrawGateReading();
+    bool pressedOnScreen_ = false;
     const TPulseEchoLayout& layout_;
 };

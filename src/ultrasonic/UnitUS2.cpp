@@ -173,3 +173,10 @@ QString TFormUS2::ArrivedDescription() const {
         .arg(DivisionsText(defect), DivisionsText(wall))
         .arg(DepthPercent(defect / wall));
 }
+
+// The defect's echo peaks at the right end of the depth bar, before the back-wall echo.
+std::vector<double> TFormUS2::EchoPeaks() const {
+    std::vector<double> peaks = TPulseEchoForm::EchoPeaks();
+    peaks.push_back(kDepthBar[0].x2);
+    return peaks;
+}

@@ -25,6 +25,7 @@ class TFormUS2 : public TPulseEchoForm {
     void MarkDefectOnSpecimen() override;
     QString DefectEchoStage() const override;
     QString ArrivedDescription() const override;
+    std::vector<double> EchoPeaks() const override;
 
   private:
     void DefectPulseStep();

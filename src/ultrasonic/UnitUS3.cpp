@@ -13,6 +13,7 @@
 #include "frame/Colours.h"
 #include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
+#include "ultrasonic/GateDrawing.h"
 
 using namespace platform;
 
@@ -71,12 +72,6 @@ TDesignPoint Middle(const TDesignRect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// A length in millimetres, a time in microseconds, to a tenth as the gate shows them.
-QString Tenths(double value) {
-    const bool english = Language() == TLanguage::English;
-    return QLocale(english ? QLocale::English : QLocale::German).toString(value, 'f', 1);
-}
-
 // The exercise's record: a flaw's echo bright by its depth, the back wall alone dark.
 TColor RecordColour(const TScanExercise::TCell& cell) {
     if (cell.reading == TScanExercise::TReading::BackWallOnly) return kRecordBackWall;
@@ -86,7 +81,7 @@ TColor RecordColour(const TScanExercise::TCell& cell) {
 // The exercise's picture around the plate and the screen, in design units.
 constexpr double kTextLeft = 30, kRightColumn = 430;
 constexpr double kNumberY = 404, kMaterialY = 426, kLegendY = 452, kLegendRowY = 476;
-constexpr double kScaleTickTop = 329, kScaleTickBottom = 336, kScaleNumberY = 337;
+constexpr double kScaleTickTop = 329;
 constexpr double kGateReadingY = 360, kHowToY = 388;
 constexpr double kHintY = 215;  // the line on the unscanned plate
 constexpr TDesignRect kResultPanel{412, 56, 742, 496};
@@ -609,18 +604,9 @@ void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
     }
 }
 
-// The gate: a yellow bar over the stretch of the time base it measures, with its ends
-// turned down.
 void TFormUS3::DrawGate() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = kGate;
-    Canvas.Pen.Width = std::max(2, sy(3));
-    const double y = TScanScreen::gateY;
-    Scene.Line(Gate.left, y, Gate.right, y);
-    Scene.Line(Gate.left, y, Gate.left, y + 6);
-    Scene.Line(Gate.right, y, Gate.right, y + 6);
+    auto Scene = Design(PaintBoxProbe.Canvas);
+    DrawGateBar(Scene, Gate, TScanScreen::gateY);
 }
 
 // The screen as the last move left it, for a repaint; before the first move only the
@@ -650,34 +636,13 @@ std::optional<TGateReading> TFormUS3::GateReading() const {
     return Gate.Read(plate.timeBase, plate.EchoPeaks(DesignPoint(ProbeX, ProbeY)));
 }
 
-// The scale of sound path in millimetres under the screen: a tick every 10 mm (every
-// 5 mm on a thin plate), from the initial pulse to the back wall.
 void TFormUS3::DrawScale() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    const TTimeBase& timeBase = Plate().timeBase;
-    const double step = timeBase.thickness <= 25 ? 5 : 10;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(1, sx(2));
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(16);
-    for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
-        const double x = timeBase.EchoX(mm);
-        Scene.Line(x, kScaleTickTop, x, kScaleTickBottom);
-        const QString label = QString::number(int(mm));
-        Scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / FaktorX, kScaleNumberY, label);
-    }
-    Scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, kScaleNumberY, tr("mm"));
+    auto Scene = Design(PaintBoxProbe.Canvas);
+    DrawSoundPathScale(Scene, Plate().timeBase, kScaleTickTop);
 }
 
 QString TFormUS3::GateText() const {
-    const auto reading = GateReading();
-    if (!reading) return tr("Blende: kein Echo");
-    return tr("Tiefe %1 mm · Laufzeit %2 µs")
-        .arg(Tenths(reading->depth), Tenths(reading->timeOfFlight));
+    return ::GateText(GateReading());
 }
 
 // What the gate reads, under the scale, on a white ground that covers the last reading.
@@ -1149,10 +1114,7 @@ QString TFormUS3::ExerciseDescription() const {
     const QString marked = marks == 0   ? QString()
                            : marks == 1 ? tr(" Eine Markierung ist gesetzt.")
                                         : tr(" %1 Markierungen sind gesetzt.").arg(marks);
-    const QString platePart = tr("%1, %2 mm dick, Schallgeschwindigkeit %3 m/s.")
-                                  .arg(Tr(plate.material->name))
-                                  .arg(plate.timeBase.thickness)
-                                  .arg(plate.timeBase.velocity);
+    const QString platePart = SpecimenText(*plate.material, plate.timeBase) + u'.';
     if (Exercise->Resolved()) {
         return tr("Aufgabe %1 ist gelöst: %2.").arg(Exercise->Number()).arg(ResultText()) +
                MissedText() +

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ultrasonic/GateDrawing.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+#include "frame/Colours.h"
+#include "platform/Language.h"
+
+using namespace platform;
+
+QString Tenths(double value) {
+    const bool english = Language() == TLanguage::English;
+    return QLocale(english ? QLocale::English : QLocale::German).toString(value, 'f', 1);
+}
+
+QString GateText(const std::optional<TGateReading>& reading) {
+    if (!reading) return QCoreApplication::translate("velm", "Blende: kein Echo");
+    return QCoreApplication::translate("velm", "Tiefe %1 mm · Laufzeit %2 µs")
+        .arg(Tenths(reading->depth), Tenths(reading->timeOfFlight));
+}
+
+QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase) {
+    return QCoreApplication::translate("velm", "%1, %2 mm dick, Schallgeschwindigkeit %3 m/s")
+        .arg(Tr(material.name))
+        .arg(timeBase.thickness)
+        .arg(int(timeBase.velocity));
+}
+
+void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y) {
+    TCanvas& Canvas = scene.Canvas;
+    const auto bar = [&] {
+        scene.Line(gate.left, y, gate.right, y);
+        scene.Line(gate.left, y, gate.left, y + 5);
+        scene.Line(gate.right, y, gate.right, y + 5);
+    };
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = std::max(4, scene.sy(5));
+    bar();
+    Canvas.Pen.Color = kGate;
+    Canvas.Pen.Width = std::max(2, scene.sy(3));
+    bar();
+}
+
+void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop) {
+    TCanvas& Canvas = scene.Canvas;
+    const double step = timeBase.thickness <= 25 ? 5 : 10;
+    const double unitsPerPixel = (scene.sx(1000) - scene.sx(0)) / 1000.0;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Width = std::max(1, scene.sx(2));
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.Font.Color = clBlack;
+    Canvas.Font.Height = scene.sy(16);
+    for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
+        const double x = timeBase.EchoX(mm);
+        scene.Line(x, tickTop, x, tickTop + 7);
+        const QString label = QString::number(int(mm));
+        scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
+    }
+    scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, tickTop + 8,
+                  QCoreApplication::translate("velm", "mm"));
+}

@@ -1,0 +1,29 @@
+// What the ultrasonic screens share once they measure: the gate's bar, the scale of
+// sound path in millimetres under the screen, and the gate's reading as a line of text.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "frame/DesignPainter.h"
+#include "ultrasonic/PlateModel.h"
+
+// A length in millimetres or a time in microseconds to a tenth, as the program's
+// language writes it: "23,5", "23.5".
+QString Tenths(double value);
+
+// "Tiefe 23,5 mm · Laufzeit 7,9 µs", or that the gate holds no echo.
+QString GateText(const std::optional<TGateReading>& reading);
+
+// "Stahl, 40 mm dick, Schallgeschwindigkeit 5920 m/s"
+QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
+
+// The gate: a yellow bar at y over the stretch of the time base it measures, its ends
+// turned down, on a black edge so that it shows on the grey face and over the trace.
+void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y);
+
+// Ticks from tickTop down 7 design units every 10 mm (every 5 mm up to 25 mm), from the
+// initial pulse to the back wall, each numbered below; "mm" after the last number.
+void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop);
