@@ -12,6 +12,7 @@
 #include "WindowStates.h"
 #include "app/UnitInfo.h"
 #include "platform/ScreenZoom.h"
+#include "ultrasonic/UnitUS3.h"
 #include "xray/UnitRoentgenA.h"
 
 using namespace platform;
@@ -71,6 +72,38 @@ TEST(ProjectorTest, LessonWindowsAreThe1024x768PictureOnEveryLargeScreen) {
             EXPECT_EQ(form.Left, (Screen.Width - 1024) / 2);
             EXPECT_EQ(form.Top, std::max(0, (Screen.Height - 768) / 2));
         }
+    }
+}
+
+// The plate scan's record, scanned cell by cell, covers the plate without a grey seam
+// between its cells at the projector's fractional zooms.
+TEST(ProjectorTest, ThePlateScansRecordHasNoSeams) {
+    for (const QSize& size : {QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        ProgramAt program(ScreenCase{size.width(), size.height(), true});
+        TFormUS3& form = *FormUS3;
+        testing_support::Open(form);
+        form.StartExercise(4711);
+        const auto at = [&](double x, double y) {
+            return QPoint(form.PaintBoxHaupt.Left + form.sx(x),
+                          form.PaintBoxHaupt.Top + form.sy(y));
+        };
+        for (double y = 52; y < 400; y += 4) {
+            for (double x = 32; x < 400; x += 4) form.MouseMove(at(x, y).x(), at(x, y).y());
+        }
+        form.Update();
+        // The plate inside its frame, and not where the probe's circle stands.
+        const QRect plate = form.DeviceRect(QRect(at(34, 54), at(396, 396)));
+        const QRect probe = form.DeviceRect(form.Shape1.BoundsRect()).adjusted(-2, -2, 2, 2);
+        int seams = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                if (!probe.contains(x, y) && form.Image().pixel(x, y) == qRgb(0x80, 0x80, 0x80))
+                    ++seams;
+            }
+        }
+        EXPECT_EQ(seams, 0);
+        form.Close();
     }
 }
 

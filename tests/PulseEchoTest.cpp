@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "frame/Colours.h"
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 
@@ -814,6 +815,70 @@ TEST(PulseEchoTest, RepaintDuringARunShowsOnlyTheStaticScene) {
     EXPECT_EQ(FormUS2->ImpulsX, 90 + 81 * 4);
     EXPECT_EQ(FormUS2->Zeit, 81);
     FormUS2->Close();
+}
+
+// G after a pulse shows the gate under the trace, a scale of sound path and the reading
+// on the specimen's 60 mm of steel; Ctrl with an arrow and a press on the screen move
+// it; G again leaves the very picture there was, and a new pulse starts without it.
+TEST(PulseEchoTest, TheGateMeasuresTheScreenAndLeavesNoTrace) {
+    const struct {
+        const char* name;
+        TPulseEchoForm* (*form)();
+        const char* atStart;  // what the gate reads where it first stands
+    } windows[] = {
+        {"defect-free", []() -> TPulseEchoForm* { return FormUS1; }, "Blende: kein Echo"},
+        {"with a defect", []() -> TPulseEchoForm* { return FormUS2; },
+         "Tiefe 37,2 mm · Laufzeit 12,6 µs"},
+    };
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        for (const auto& window : windows) {
+            SCOPED_TRACE(testing::Message() << window.name << " " << w << "x" << h);
+            ProgramAt program(w, h);
+            TPulseEchoForm& form = *window.form();
+            Open(form);
+            EXPECT_TRUE(form.KeyDown(Qt::Key_G));
+            EXPECT_FALSE(form.GateShown) << "no gate before a pulse has arrived";
+            form.NeuerImpuls1.Click();
+            PlayRun(form);
+            const QImage arrived = form.Image().copy();
+
+            form.KeyDown(Qt::Key_G);
+            ASSERT_TRUE(form.GateShown);
+            const auto gatePixel = [&] {
+                return form.Pixel(form.PaintBoxHaupt.Left + form.sx(form.Gate.Middle()),
+                                  form.PaintBoxHaupt.Top + form.sy(407));
+            };
+            EXPECT_EQ(gatePixel(), kGate);
+            EXPECT_TRUE(
+                form.PictureAccess().description.contains(QString::fromUtf8(window.atStart)))
+                << form.PictureAccess().description.toStdString();
+            EXPECT_TRUE(form.PictureAccess().description.contains(
+                "Stahl, 60 mm dick, Schallgeschwindigkeit 5920 m/s"));
+
+            const double start = form.Gate.Middle();
+            form.KeyDown(Qt::Key_Right, Qt::ControlModifier);
+            form.KeyDown(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_DOUBLE_EQ(form.Gate.Middle(), start + 5);
+            const QPoint wall(form.PaintBoxHaupt.Left + form.sx(750),
+                              form.PaintBoxHaupt.Top + form.sy(300));
+            form.MouseDown(mbLeft, wall.x(), wall.y());
+            form.MouseUp(mbLeft, wall.x(), wall.y());
+            ASSERT_TRUE(form.GateReading());
+            EXPECT_DOUBLE_EQ(form.GateReading()->depth, 60);
+            EXPECT_TRUE(
+                form.PictureAccess().description.contains("Tiefe 60,0 mm · Laufzeit 20,3 µs"));
+            EXPECT_EQ(gatePixel(), kGate);
+
+            form.KeyDown(Qt::Key_G);
+            EXPECT_FALSE(form.GateShown);
+            form.Update();
+            EXPECT_EQ(form.Image(), arrived) << "the gate switched off leaves no trace";
+            form.KeyDown(Qt::Key_G);
+            form.NeuerImpuls1.Click();
+            EXPECT_FALSE(form.GateShown) << "a new pulse takes the gate away";
+            form.Close();
+        }
+    }
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ class TDesignPainter {
 
     void Rectangle(double left, double top, double right, double bottom);
     void Rectangle(const TDesignRect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
+    // The area in the brush colour, without an outline; neighbours meet without a seam.
+    void FillRect(const TDesignRect& r) {
+        Canvas.FillRect(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
+    }
     void Ellipse(double left, double top, double right, double bottom);
     void Ellipse(const TDesignRect& r) { Ellipse(r.left, r.top, r.right, r.bottom); }
     void Line(double x1, double y1, double x2, double y2);

@@ -488,6 +488,17 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     });
 }
 
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    Record("FillRect", {x1, y1, x2, y2});
+    if (!surface_ || x2 <= x1 || y2 <= y1) return;
+    const QRect logical(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const QRect device = ToDevice(surface_->Scale, logical.translated(origin_));
+    Fill(logical, [&](raster::SpanSink& sink) {
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            sink.Span(y, device.left(), device.right() + 1, raster::Role::Brush);
+    });
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Record("Ellipse", {x1, y1, x2, y2});
     const auto box = VisibleBox(x1, y1, x2, y2);

@@ -63,6 +63,9 @@ class TCanvas {
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Rectangle(int x1, int y1, int x2, int y2);
+    // The pixels x1 <= x < x2, y1 <= y < y2 in the brush colour, without an outline:
+    // areas that share an edge meet without a gap or an overlap at every scale.
+    void FillRect(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Polygon(std::span<const TPoint> points);
     void Polygon(std::initializer_list<TPoint> points) {

@@ -29,12 +29,13 @@ QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase) {
         .arg(int(timeBase.velocity));
 }
 
-void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y) {
+void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends) {
     TCanvas& Canvas = scene.Canvas;
     const auto bar = [&] {
         scene.Line(gate.left, y, gate.right, y);
-        scene.Line(gate.left, y, gate.left, y + 5);
-        scene.Line(gate.right, y, gate.right, y + 5);
+        if (ends <= 0) return;
+        scene.Line(gate.left, y, gate.left, y + ends);
+        scene.Line(gate.right, y, gate.right, y + ends);
     };
     Canvas.Pen.Mode = pmCopy;
     Canvas.Pen.Color = clBlack;

@@ -21,8 +21,9 @@ QString GateText(const std::optional<TGateReading>& reading);
 QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
 
 // The gate: a yellow bar at y over the stretch of the time base it measures, its ends
-// turned down, on a black edge so that it shows on the grey face and over the trace.
-void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y);
+// turned down by `ends` design units, on a black edge so that it shows on the grey face
+// and over the trace.
+void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends);
 
 // Ticks from tickTop down 7 design units every 10 mm (every 5 mm up to 25 mm), from the
 // initial pulse to the back wall, each numbered below; "mm" after the last number.

@@ -65,10 +65,11 @@ constexpr TDesignLine kThicknessBar[] = {
 // back-wall echo at 750 the whole thickness.
 constexpr TMaterial kSteel{QT_TRANSLATE_NOOP("velm", "Stahl"), 5920};
 constexpr TTimeBase kTimeBase{550, 750, 60, kSteel.velocity};
-// The gate's bar lies under the baseline, above the screen's frame; the scale, the
-// reading and the specimen's material under the signals' labels and the specimen.
+// The gate's bar lies under the baseline, in the strip of the grey face above the
+// screen's frame, a plain bar for want of room; the scale, the reading and the
+// specimen's material under the signals' labels and the specimen.
 constexpr double kGateY = 407;
-constexpr TDesignRect kGateStrip{kGraticuleRow.x1, 403, kGraticuleRow.x2, 412};
+constexpr TDesignRect kGateStrip{534, 403, 772, 412};
 constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
 constexpr TDesignRect kGateTexts{500, 452, 800, 512};
 constexpr TDesignText kSpecimenText{100, 508, nullptr, 390};
@@ -394,14 +395,14 @@ void TPulseEchoForm::MoveGateTo(double x) {
     EraseGateBar();
     Gate = Gate.CentredAt(x, kTimeBase.zeroX + 2, kGraticuleRow.x2);
     auto Scene = Design();
-    DrawGateBar(Scene, Gate, kGateY);
+    DrawGateBar(Scene, Gate, kGateY, 0);
     DrawGateReading();
     Describe();
 }
 
 void TPulseEchoForm::DrawGate() {
     auto Scene = Design();
-    DrawGateBar(Scene, Gate, kGateY);
+    DrawGateBar(Scene, Gate, kGateY, 0);
     DrawSoundPathScale(Scene, kTimeBase, kScaleTop);
     DrawGateReading();
     auto& Canvas = PaintBoxHaupt.Canvas;
@@ -417,11 +418,8 @@ void TPulseEchoForm::DrawGate() {
 void TPulseEchoForm::EraseGateBar() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clGray;
-    Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = clGray;
-    Design().Rectangle(kGateStrip);
+    Design().FillRect(kGateStrip);
     Canvas.Pen.Color = clBlack;
     Canvas.Pen.Width = sx(1);
     for (int i = 0; i <= 10; ++i) {
@@ -433,11 +431,8 @@ void TPulseEchoForm::EraseGateBar() {
 void TPulseEchoForm::DrawGateReading() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clWhite;
-    Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = clWhite;
-    Design().Rectangle(kReadingX - 4, kReadingY, kGateTexts.right - 2, kReadingY + 24);
+    Design().FillRect({kReadingX - 4, kReadingY, kGateTexts.right - 2, kReadingY + 24});
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(20);
     Design().TextOut(kReadingX, kReadingY, GateText(GateReading()),

@@ -576,15 +576,12 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
     DrawGate();
 }
 
-// A rectangle of one colour, its edge included.
+// An area of one colour.
 void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
     auto& Canvas = PaintBoxProbe.Canvas;
     Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = colour;
-    Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = colour;
-    Design(Canvas).Rectangle(area);
+    Design(Canvas).FillRect(area);
 }
 
 // The grey face of the screen with its graticule, over part of it.
@@ -606,7 +603,7 @@ void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
 
 void TFormUS3::DrawGate() {
     auto Scene = Design(PaintBoxProbe.Canvas);
-    DrawGateBar(Scene, Gate, TScanScreen::gateY);
+    DrawGateBar(Scene, Gate, TScanScreen::gateY, 5);
 }
 
 // The screen as the last move left it, for a repaint; before the first move only the
@@ -846,7 +843,8 @@ void TFormUS3::RefreshScreen() {
     Update();
 }
 
-// Fills a part of the plate inside its black outline.
+// Fills a part of the plate inside its black outline; cells side by side meet without a
+// seam at any zoom.
 void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
     auto& Canvas = PaintBoxProbe.Canvas;
     const TDesignRect& plate = Plate().area;
@@ -856,11 +854,8 @@ void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
     const int bottom = std::min(sy(area.bottom), sy(plate.bottom) - 1);
     if (left >= right || top >= bottom) return;
     Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = colour;
-    Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = colour;
-    Canvas.Rectangle(left, top, right, bottom);
+    Canvas.FillRect(left, top, right, bottom);
 }
 
 // The record row by row, each run of cells of one shade as one rectangle.
