@@ -35,8 +35,8 @@ reads() {
     local x=$1 y=$2 w=$3 h=$4 text t
     shift 4
     screenshot "$shot"
-    convert "$shot" -crop "$(s "$w")x$(s "$h")+$(at_x "$x")+$(at_y "$y")" +repage -resize 300% \
-        -colorspace Gray -threshold 60% "$E2E_WORK/crop.png"
+    convert "$shot" -crop "$(s "$w")x$(s "$h")+$(at_x "$x")+$(at_y "$y")" +repage -resize 400% \
+        -colorspace Gray -threshold 50% "$E2E_WORK/crop.png"
     text=$(tesseract "$E2E_WORK/crop.png" - -l deu --psm 6 2>/dev/null | tr '\n' ' ')
     for t in "$@"; do
         grep -qF -- "$t" <<<"$text" || { WHY="OCR does not read '$t' but: $text"; return 1; }
@@ -68,9 +68,9 @@ move 120 380
 keys l
 eventually names_say "Aufgabe 4711: 1 von 6 Fehlern gefunden, 1 mit richtiger Tiefe, 0 Fehlmarkierungen"
 eventually reads 412 56 330 60 "Lösung der Aufgabe 4711"
-eventually reads 412 110 330 30 "Befund" "gemessen"
-eventually reads 412 136 330 28 "richtig" "9,4 9,4"
-eventually reads 412 266 330 30 "übersehen"
+eventually reads 412 100 330 26 "Befund" "gemessen"
+eventually reads 412 126 330 26 "richtig" "9,4"
+eventually reads 412 152 330 26 "übersehen"
 
 keys Escape
 wait_gone "^Abfahren eines Werk"

@@ -119,17 +119,14 @@ keys Escape
 wait_gone "^Hilfe: Einleitung"
 close_window "^Einleitung zur zerstörungsfreien Werkstoffprüfung"
 
-# The exercise by ear on plate 7: the first key says what to do; Home, then rows swept
-# with Space until an echo is heard; Enter marks it; L tells the result and where the
-# missed flaws lie.
+# The exercise by ear: A says what to do; Home, the first key, starts the scan at the
+# top left; rows swept with Space until an echo is heard; Enter marks it; L tells the
+# result and where the missed flaws lie.
 open_window u 4 "^Abfahren eines Werkstückes"
 hear "„Start“ schaltet den Prüfkopf ein"
 listen_from_now
 keys a
 hear "Die Platte verbirgt ihre Fehler"
-listen_from_now
-keys Home
-hear "Der Prüfkopf ist eingeschaltet"
 listen_from_now
 keys Home
 hear "links oben"
@@ -147,7 +144,7 @@ keys Return
 hear "Markierung gesetzt"
 listen_from_now
 keys l
-hear "ist aufgelöst: 1 von"
+hear "ist gelöst: 1 von"
 hear "Übersehen:"
 listen_from_now
 keys n
