@@ -40,25 +40,31 @@ void PlateScanMouseMove(benchmark::State& state) {
 BENCHMARK(PlateScanMouseMove)->Unit(benchmark::kMicrosecond);
 
 // The same step in the exercise once the whole plate is recorded: the repaints the probe
-// causes draw the record under it (in runs of one shade), the marks and the scene.
+// causes draw the record under it (in runs of one shade), the marks and the scene; the
+// screen takes the flaw's echo off its face again and redraws the gate. At 1024 x 768
+// and in projector mode on a 4K screen.
 void PlateScanExerciseFullRecord(benchmark::State& state) {
-    ProgramAt program(1024, 768);
+    ProgramAt program(testing_support::ScreenCase::ForBench(state));
     TFormUS3& form = *FormUS3;
     testing_support::Open(form);
-    form.StartExercise(7);
-    form.Start1.Click();
+    form.StartExercise(4711);
     const int left = form.PaintBoxHaupt.Left, top = form.PaintBoxHaupt.Top;
     for (double y = 52; y < 400; y += TScanExercise::kCell) {
         for (double x = 32; x < 400; x += TScanExercise::kCell)
             form.MouseMove(left + form.sx(x), top + form.sy(y));
     }
-    for (int i = 0; i < 10; ++i)
-        form.MouseDown(mbLeft, left + form.sx(40 + 30 * i), top + form.sy(80));
+    for (int i = 0; i < 10; ++i) {
+        const int x = left + form.sx(40 + 30 * i), y = top + form.sy(80);
+        form.MouseDown(mbLeft, x, y);
+        form.MouseUp(mbLeft, x, y);
+    }
     form.Update();
-    // Over defect 4, which plate 7 hides, and over the bare plate.
-    StepBetween(state, form, {210, 207}, {250, 250});
+    // Over the plate's first flaw and over the bare plate.
+    const TDesignRect& flaw = form.Plate().flaws[0].box;
+    StepBetween(state, form, {(flaw.left + flaw.right) / 2, (flaw.top + flaw.bottom) / 2},
+                {250, 250});
     form.Close();
 }
-BENCHMARK(PlateScanExerciseFullRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlateScanExerciseFullRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

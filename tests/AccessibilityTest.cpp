@@ -42,7 +42,7 @@ QString DescriptionAfter(const std::string& window, const std::string& state) {
         if (s.window != window || s.name != state) continue;
         const ProgramWindow w = WindowNamed(window);
         Open(*w.form);
-        s.play(w);
+        testing_support::Play(s, w);
         const QString text = PictureOf(*w.form)->text(QAccessible::Description);
         w.form->Close();
         return text;

@@ -150,7 +150,7 @@ Rendered Render(const ScreenCase& screen, const testing_support::WindowState& st
         std::vector<std::vector<TDrawCall>> calls(canvases.size());
         for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Recorder = &calls[i];
         testing_support::Open(*w.form);
-        state.play(w);
+        testing_support::Play(state, w);
         w.form->Update();
         for (std::size_t i = 0; i < canvases.size(); ++i) {
             canvases[i]->Recorder = nullptr;

@@ -50,6 +50,9 @@ class WindowRecorder {
     ~WindowRecorder() {
         for (auto& [canvas, name, calls] : canvases_) canvas->Recorder = nullptr;
     }
+    void Forget() {
+        for (auto& recorded : canvases_) recorded.calls->clear();
+    }
 
     // Each text that leaves its room or its canvas, or that runs into another text of
     // its canvas, described. A text drawn where another text began covers it on
@@ -160,6 +163,11 @@ TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
         WindowRecorder recorder(form);
         Open(form);
         form.Refresh();
+        if (state.before) {
+            state.before(*entry);
+            form.Update();
+            recorder.Forget();
+        }
         state.play(*entry);
         form.Update();
         for (const std::string& overrun : recorder.Overruns()) ADD_FAILURE() << overrun;

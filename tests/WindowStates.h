@@ -19,7 +19,15 @@ struct WindowState {
     std::string window;
     std::string name;
     std::function<void(const ProgramWindow&)> play;
+    // What leads to the state without being part of its picture: the last step of
+    // play draws the whole window anew (as the plate scan's exercise does).
+    std::function<void(const ProgramWindow&)> before = {};
 };
+
+inline void Play(const WindowState& state, const ProgramWindow& window) {
+    if (state.before) state.before(window);
+    state.play(window);
+}
 
 inline void Tick(const ProgramWindow& window, int ticks) {
     for (int t = 0; t < ticks; ++t) {
@@ -94,13 +102,13 @@ inline std::vector<WindowState> WindowStates() {
                               FormUS3->PaintBoxHaupt.Top + FormUS3->sy(y));
         };
     };
-    const struct {
-        const char* name;
-        int x, y;
-    } probes[] = {{"defect-1", 130, 127}, {"defect-2", 330, 127}, {"defect-3", 110, 207},
-                  {"defect-4", 210, 207}, {"defect-5", 320, 207}, {"defect-6", 160, 307},
-                  {"defect-7", 280, 307}, {"sound", 250, 350}};
-    for (const auto& p : probes) states.push_back({"FormUS3", p.name, scan(p.x, p.y)});
+    const auto& flaws = LessonPlate().flaws;
+    for (std::size_t i = 0; i < flaws.size(); ++i) {
+        const TDesignRect& box = flaws[i].box;
+        states.push_back({"FormUS3", "defect-" + std::to_string(i + 1),
+                          scan(int(box.left + box.right) / 2, int(box.top + box.bottom) / 2)});
+    }
+    states.push_back({"FormUS3", "sound", scan(250, 350)});
     states.push_back({"FormUS3", "sweep", [](const ProgramWindow& w) {
                           FormUS3->Start1.Click();
                           // The probe over the whole plate, defects included.
@@ -112,6 +120,35 @@ inline std::vector<WindowState> WindowStates() {
     states.push_back({"FormUS3", "stopped", [scan](const ProgramWindow& w) {
                           scan(130, 127)(w);
                           FormUS3->Beenden1.Click();
+                      }});
+
+    // The exercise: a new plate; half of it scanned, the gate on the first flaw's echo,
+    // the probe on that flaw and a mark there; the solution.
+    const auto newPlate = [](const ProgramWindow&) { FormUS3->StartExercise(4711); };
+    const auto scanHalf = [](const ProgramWindow& w) {
+        TFormUS3& form = *FormUS3;
+        const auto at = [&](double x, double y) {
+            return QPoint(form.PaintBoxHaupt.Left + form.sx(x),
+                          form.PaintBoxHaupt.Top + form.sy(y));
+        };
+        for (double y = 55; y < 225; y += 5) {
+            for (double x = 32; x < 400; x += 4) w.form->MouseMove(at(x, y).x(), at(x, y).y());
+        }
+        const TFlaw& flaw = form.Plate().flaws[0];
+        form.MoveGateTo(flaw.echoPeak);
+        const QPoint p =
+            at((flaw.box.left + flaw.box.right) / 2, (flaw.box.top + flaw.box.bottom) / 2);
+        w.form->MouseMove(p.x(), p.y());
+        w.form->MouseDown(platform::mbLeft, p.x(), p.y());
+        w.form->MouseUp(platform::mbLeft, p.x(), p.y());
+    };
+    states.push_back({"FormUS3", "exercise-new", newPlate, [](const ProgramWindow&) {}});
+    states.push_back({"FormUS3", "exercise-scanning", scanHalf, newPlate});
+    states.push_back({"FormUS3", "exercise-solved",
+                      [](const ProgramWindow&) { FormUS3->KeyDown(Qt::Key_L); },
+                      [=](const ProgramWindow& w) {
+                          newPlate(w);
+                          scanHalf(w);
                       }});
     return states;
 }

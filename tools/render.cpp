@@ -120,7 +120,7 @@ int RenderStates(const QString& folder) {
         const auto window = FindWindow(QString::fromStdString(state.window));
         if (!window) return Fail(QStringLiteral("no window %1").arg(state.window.c_str()));
         OpenWindow(*window->form);
-        state.play(*window);
+        testing_support::Play(state, *window);
         const QString file =
             QDir(folder).filePath(QString::fromStdString(state.window + "-" + state.name + ".png"));
         if (!Save(*window->form, true, file))
