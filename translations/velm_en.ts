@@ -1416,36 +1416,6 @@ Lessons:
         <translation>Exercise %1: the probe is switched on. Home puts it at the top left, the space bar sweeps a row, Page Down goes to the next row.</translation>
     </message>
     <message>
-        <source>
-In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
-Tasten dort wirken.
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
-Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
-In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
-→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
-Zeitlupe ein (½, ¼).
-Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
-tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
-A schaltet die Aufgabe ein und aus, in ihr markieren Klick und Eingabe
-einen Fehler, L löst auf, N stellt eine neue.
-Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
-</source>
-        <translation>
-In every window F1 opens the help: what the window shows and which keys
-work there.
-Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
-Ctrl+C copies it to the clipboard, Esc closes the lesson.
-In the animations: Space pauses the run and lets it go on;
-→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
-When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps; Home, Page Down and Space scan the plate row by row, T
-switches the tone over flaws; A switches the exercise on and off, in it
-a click or Enter marks a flaw, L resolves, N sets a new one.
-With a screen reader (Orca) every change of a picture is spoken.
-</translation>
-    </message>
-    <message>
         <source>Stahl</source>
         <translation>steel</translation>
     </message>
@@ -1632,6 +1602,42 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit des Echos in ihr</source>
         <translation>switches the gate on and off after a pulse: it measures the depth and time of flight of the echo in it</translation>
+    </message>
+    <message>
+        <source>
+In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
+Tasten dort wirken.
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
+Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
+In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
+→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
+Zeitlupe ein (½, ¼).
+Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
+und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
+Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
+der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
+tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
+A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
+Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
+L zeigt die Lösung, N stellt eine neue Aufgabe.
+Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
+</source>
+        <translation>
+In every window F1 opens the help: what the window shows and which keys
+work there.
+Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
+Ctrl+C copies it to the clipboard, Esc closes the lesson.
+In the animations: Space pauses the run and lets it go on;
+→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
+In the pulse-echo method: after a pulse G shows the gate, which measures the
+depth and time of flight of the echo in it; Ctrl+←/→ move it.
+When scanning the test plate: the arrow keys move the probe, with Shift
+in fine steps; Home, Page Down and Space scan the plate row by row, T
+switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
+move the gate, a click or Enter marks a flaw with the measured depth,
+L shows the solution, N sets a new exercise.
+With a screen reader (Orca) every change of a picture is spoken.
+</translation>
     </message>
 </context>
 </TS>

@@ -63,11 +63,14 @@ QString HelpText() {
                "In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;\n"
                "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
                "Zeitlupe ein (½, ¼).\n"
+               "Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe\n"
+               "und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.\n"
                "Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit\n"
                "der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste\n"
                "tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;\n"
-               "A schaltet die Aufgabe ein und aus, in ihr markieren Klick und Eingabe\n"
-               "einen Fehler, L löst auf, N stellt eine neue.\n"
+               "A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,\n"
+               "Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,\n"
+               "L zeigt die Lösung, N stellt eine neue Aufgabe.\n"
                "Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.\n"));
 }
 
