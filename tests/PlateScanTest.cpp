@@ -5,8 +5,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -658,6 +660,26 @@ TEST(PlateScanTest, TheSolutionGradesPlaceAndDepth) {
         EXPECT_EQ(scan.At(scan.sx(kBareX), scan.sy(kBareY)), clGray)
             << "the new plate is unscanned";
     }
+}
+
+// Ctrl+S saves the solution as the class sees it: the picture with the result panel.
+TEST(PlateScanTest, TheSavedPictureHoldsTheResultPanel) {
+    QTemporaryDir folder;
+    Scan scan(1024, 768);
+    scan.form.StartExercise(4711);
+    const auto [x, y] = FlawMiddle(scan, 0);
+    scan.Move(x, y);
+    scan.Key(Qt::Key_L);
+    ASSERT_TRUE(scan.form.SavePictureTo(folder.path().toLocal8Bit()));
+    const QStringList files = QDir(folder.path()).entryList({"*.png"});
+    ASSERT_EQ(files.size(), 1);
+    const QImage saved(folder.filePath(files.first()));
+    const QImage shown = scan.Picture();
+    // The panel covers the screen's middle in white, framed black on its left.
+    const QPoint middle(scan.form.PaintBoxHaupt.Left + scan.sx(553),
+                        scan.form.PaintBoxHaupt.Top + scan.sy(195));
+    EXPECT_EQ(saved.pixel(middle) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(saved.pixel(middle), shown.pixel(middle));
 }
 
 // On a touch screen a finger dragged over the plate moves the probe and marks nothing;
