@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -689,7 +690,9 @@ TEST(PlateScanTest, TouchDragsTheProbeAndTapsMark) {
     Scan scan(1024, 768);
     scan.form.StartExercise(4711);
     QWidget* widget = scan.form.ClientWidget();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // The test owns the device; deleting it takes it out of Qt's list again.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     const auto at = [&](double x, double y) {
         return QPoint(scan.form.PaintBoxHaupt.Left + scan.sx(x),
                       scan.form.PaintBoxHaupt.Top + scan.sy(y));
