@@ -391,7 +391,10 @@ CONF
     # it slows Orca down, so only for looking into a failure.
     orca -u "$home/orca" ${ORCA_DEBUG:+--debug-file="$ORCA_DEBUG"} >"$E2E_WORK/orca.log" 2>&1 &
     E2E_PIDS+=($!)
-    eventually heard "Screen reader on"
+    # Orca and speech-dispatcher start as Python programs outside the test's control: on
+    # a machine busy with a sanitizer build their start alone has taken more than the
+    # usual wait.
+    E2E_WAIT=$((E2E_WAIT * 3)) eventually heard "Screen reader on"
 }
 
 # listen_from_now: what a test hears from here on (`heard` reads only that).
