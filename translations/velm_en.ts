@@ -485,7 +485,7 @@ Lessons:
     </message>
     <message>
         <source> - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. </source>
-        <translation> - Removal of the penetrant and application of the absorbent developer. </translation>
+        <translation> - Removal of excess penetrant and application of the absorbent developer. </translation>
     </message>
     <message>
         <source> - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. </source>
@@ -649,11 +649,11 @@ Lessons:
     </message>
     <message>
         <source> Eingangssignal </source>
-        <translation> Input signal </translation>
+        <translation> Initial pulse </translation>
     </message>
     <message>
         <source> Ausgangssignal </source>
-        <translation> Output signal </translation>
+        <translation> Back-wall echo </translation>
     </message>
     <message>
         <source>Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.</source>
@@ -673,7 +673,7 @@ Lessons:
     </message>
     <message>
         <source>Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.</source>
-        <translation>The back-wall echo has arrived: on the screen it stands %1 divisions to the right of the input signal. This distance shows the thickness of the workpiece.</translation>
+        <translation>The back-wall echo has arrived: on the screen it appears %1 divisions to the right of the initial pulse. This distance shows the thickness of the workpiece.</translation>
     </message>
     <message>
         <source>&amp;Impuls</source>
@@ -697,7 +697,7 @@ Lessons:
     </message>
     <message>
         <source>Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.</source>
-        <translation>On the left a flaw-free workpiece in section, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the input signal.</translation>
+        <translation>On the left a flaw-free workpiece in section, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the initial pulse.</translation>
     </message>
     <message>
         <source>Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)</source>
@@ -717,7 +717,7 @@ Lessons:
     </message>
     <message>
         <source>Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.</source>
-        <translation>On the left a workpiece in section with a flaw at about half its depth, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the input signal.</translation>
+        <translation>On the left a workpiece in section with a flaw at about half its depth, at its left side the probe, transmitter and receiver in one, with a layer of couplant. On the right the oscilloscope screen with its grid; on the left of the screen the initial pulse.</translation>
     </message>
     <message>
         <source>  Fehlerecho  </source>
@@ -749,11 +749,11 @@ Lessons:
     </message>
     <message>
         <source> Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal.</source>
-        <translation> The flaw echo has already arrived: on the screen it stands %1 divisions to the right of the input signal.</translation>
+        <translation> The flaw echo has already arrived: on the screen it appears %1 divisions to the right of the initial pulse.</translation>
     </message>
     <message>
         <source>Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der Fehler liegt also in etwa %3 % der Werkstückdicke.</source>
-        <translation>Both echoes have arrived: on the screen the smaller flaw echo stands %1 divisions to the right of the input signal, the back-wall echo %2 divisions. So the flaw lies at about %3 % of the workpiece thickness.</translation>
+        <translation>Both echoes have arrived: on the screen the smaller flaw echo appears %1 divisions to the right of the initial pulse, the back-wall echo %2 divisions. So the flaw lies at about %3 % of the workpiece thickness.</translation>
     </message>
     <message>
         <source>Abfahren eines Werkstückes mit einem Ultraschallprüfkopf</source>
@@ -813,11 +813,11 @@ Lessons:
     </message>
     <message>
         <source>Der Prüfkopf steht %1 auf der Platte, über keinem Fehler. Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
-        <translation>The probe is %1 of the plate, not over any flaw. The screen shows only the input signal and the full back-wall echo.</translation>
+        <translation>The probe is %1 of the plate, not over any flaw. The screen shows only the initial pulse and the full back-wall echo.</translation>
     </message>
     <message>
         <source>Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist dafür kleiner.</source>
-        <translation>The probe is over the flaw %1. Between the input signal and the back-wall echo the screen shows a flaw echo at about %2 % of the way: the flaw lies at about %2 % of the plate thickness. The back-wall echo is correspondingly smaller.</translation>
+        <translation>The probe is over the flaw %1. Between the initial pulse and the back-wall echo the screen shows a flaw echo at about %2 % of the way: the flaw lies at about %2 % of the plate thickness. The back-wall echo is correspondingly smaller.</translation>
     </message>
     <message>
         <source> Es ist das höchste Fehlerecho: der größte Fehler.</source>
@@ -1285,11 +1285,11 @@ Lessons:
     </message>
     <message>
         <source> Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
-        <translation> The screen shows a flaw echo at about %1 % of the way from the input signal to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
+        <translation> The screen shows a flaw echo at about %1 % of the way from the initial pulse to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
     </message>
     <message>
         <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
-        <translation> The screen shows only the input signal and the full back-wall echo.</translation>
+        <translation> The screen shows only the initial pulse and the full back-wall echo.</translation>
     </message>
     <message>
         <source>Ein Schritt</source>
