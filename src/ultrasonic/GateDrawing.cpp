@@ -30,20 +30,12 @@ QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase) {
 }
 
 void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends) {
-    TCanvas& Canvas = scene.Canvas;
-    const auto bar = [&] {
+    DrawOnBlack(scene, kGate, 3, [&] {
         scene.Line(gate.left, y, gate.right, y);
         if (ends <= 0) return;
         scene.Line(gate.left, y, gate.left, y + ends);
         scene.Line(gate.right, y, gate.right, y + ends);
-    };
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(4, scene.sy(5));
-    bar();
-    Canvas.Pen.Color = kGate;
-    Canvas.Pen.Width = std::max(2, scene.sy(3));
-    bar();
+    });
 }
 
 void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop) {
@@ -65,4 +57,26 @@ void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double
     }
     scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, tickTop + 8,
                   QCoreApplication::translate("velm", "mm"));
+}
+
+std::optional<double> GateKeyStep(int Key, TShiftState Shift) {
+    constexpr double kStep = 4, kFineStep = 1;
+    const auto mods = Shift & ~Qt::KeypadModifier;
+    const bool arrow = Key == Qt::Key_Left || Key == Qt::Key_Right;
+    if (!arrow || !(mods & Qt::ControlModifier) ||
+        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) != 0)
+        return std::nullopt;
+    const double step = (mods & Qt::ShiftModifier) ? kFineStep : kStep;
+    return Key == Qt::Key_Left ? -step : step;
+}
+
+THelpKey GateHelpKey() {
+    return {QCoreApplication::translate("velm", "Strg+Pfeil links, rechts"),
+            QCoreApplication::translate("velm",
+                                        "verschieben die Blende auf dem Schirm, mit Umschalt "
+                                        "fein; ebenso Klicken oder Ziehen auf dem Schirm"),
+            {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
+             QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
+             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
+             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}};
 }

@@ -1,13 +1,17 @@
 // What the ultrasonic screens share once they measure: the gate's bar, the scale of
-// sound path in millimetres under the screen, and the gate's reading as a line of text.
+// sound path in millimetres under the screen, the gate's reading as a line of text, and
+// the gate's keys.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 #include "frame/DesignPainter.h"
+#include "frame/Help.h"
+#include "platform/Controls.h"
 #include "ultrasonic/PlateModel.h"
 
 // A length in millimetres or a time in microseconds to a tenth, as the program's
@@ -20,6 +24,21 @@ QString GateText(const std::optional<TGateReading>& reading);
 // "Stahl, 40 mm dick, Schallgeschwindigkeit 5920 m/s"
 QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
 
+// Draws a shape twice: a black line of the given width and one design unit more on each
+// side, then a line of its colour on it, so that one of the two stands out on every
+// ground. The plate scan's marks and frames and the gate are drawn so.
+template <typename Draw>
+void DrawOnBlack(TDesignPainter& scene, platform::TColor colour, double width, Draw draw) {
+    platform::TCanvas& Canvas = scene.Canvas;
+    Canvas.Pen.Mode = platform::pmCopy;
+    Canvas.Pen.Color = platform::clBlack;
+    Canvas.Pen.Width = std::max(4, scene.sx(width + 2));
+    draw();
+    Canvas.Pen.Color = colour;
+    Canvas.Pen.Width = std::max(2, scene.sx(width));
+    draw();
+}
+
 // The gate: a yellow bar at y over the stretch of the time base it measures, its ends
 // turned down by `ends` design units, on a black edge so that it shows on the grey face
 // and over the trace.
@@ -28,3 +47,9 @@ void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends
 // Ticks from tickTop down 7 design units every 10 mm (every 5 mm up to 25 mm), from the
 // initial pulse to the back wall, each numbered below; "mm" after the last number.
 void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop);
+
+// Ctrl with the left or right arrow moves the gate 4 design units, with Shift as well
+// one: how far, or nothing for any other key.
+std::optional<double> GateKeyStep(int Key, platform::TShiftState Shift);
+// Those keys, for the help.
+THelpKey GateHelpKey();

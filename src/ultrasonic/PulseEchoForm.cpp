@@ -74,7 +74,6 @@ constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
 constexpr TDesignRect kGateTexts{500, 452, 800, 512};
 constexpr TDesignText kSpecimenText{100, 508, nullptr, 390};
 constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
-constexpr double kGateStep = 4;
 
 }  // namespace
 
@@ -449,11 +448,8 @@ bool TPulseEchoForm::LessonKeyDown(int Key, TShiftState Shift) {
         }
         return true;
     }
-    const bool arrow = Key == Qt::Key_Left || Key == Qt::Key_Right;
-    if (GateShown && arrow && (mods & Qt::ControlModifier) &&
-        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
-        const double step = (mods & Qt::ShiftModifier) ? 1 : kGateStep;
-        MoveGateTo(Gate.Middle() + (Key == Qt::Key_Left ? -step : step));
+    if (const auto step = GateKeyStep(Key, Shift); step && GateShown) {
+        MoveGateTo(Gate.Middle() + *step);
         return true;
     }
     return false;
@@ -465,14 +461,6 @@ std::vector<THelpKey> TPulseEchoForm::LessonHelpKeys() const {
          tr("schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit "
             "des Echos in ihr"),
          {QKeyCombination(Qt::Key_G)}}};
-    if (GateShown) {
-        keys.push_back({tr("Strg+Pfeil links, rechts"),
-                        tr("verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso "
-                           "Klicken oder Ziehen auf dem Schirm"),
-                        {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
-                         QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
-                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
-                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}});
-    }
+    if (GateShown) keys.push_back(GateHelpKey());
     return keys;
 }

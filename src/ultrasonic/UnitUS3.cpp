@@ -30,8 +30,6 @@ constexpr double kRowPitch = 10;
 constexpr int kSweepIntervalMs = 60;
 // A press that the pointer leaves by more than this many pixels is a drag, not a tap.
 constexpr int kTapReach = 8;
-// Ctrl with an arrow moves the gate this many design units, with Shift one.
-constexpr double kGateStep = 4;
 
 // The baseline with the initial pulse at 449 and the full back-wall echo at 642.
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
@@ -401,11 +399,8 @@ bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
                 break;
         }
     }
-    const bool gateKey = Key == Qt::Key_Left || Key == Qt::Key_Right;
-    if (Exercise && gateKey && (mods & Qt::ControlModifier) &&
-        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
-        const double step = (mods & Qt::ShiftModifier) ? 1 : kGateStep;
-        MoveGateTo(Gate.Middle() + (Key == Qt::Key_Left ? -step : step));
+    if (const auto step = GateKeyStep(Key, Shift); step && Exercise) {
+        MoveGateTo(Gate.Middle() + *step);
         return true;
     }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
@@ -456,13 +451,7 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
                         tr("auf die Platte setzt eine Markierung mit der Tiefe, die die Blende "
                            "liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf"),
                         {}});
-        keys.push_back({tr("Strg+Pfeil links, rechts"),
-                        tr("verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso "
-                           "Klicken oder Ziehen auf dem Schirm"),
-                        {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
-                         QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
-                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
-                         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}});
+        keys.push_back(GateHelpKey());
         keys.push_back({tr("Eingabe"),
                         tr("markiert die Stelle unter dem Prüfkopf"),
                         {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}});
@@ -760,19 +749,18 @@ void TFormUS3::StartExercise(std::uint32_t number) {
     GateAlarm = true;
     // A new plate begins unscanned: the first move or key puts the probe on it anew,
     // and the screen reader says the exercise's number and what to do.
-    ProbePlaced = false;
-    PruefkopfAktiv = false;
-    Shape1.Visible = false;
-    litEcho_.reset();
-    Refresh();
-    ShowExerciseHint();
-    Describe();
+    ScanAnew();
 }
 
 void TFormUS3::EndExercise() {
     StopSweep();
     Exercise.reset();
     GateAlarm = false;
+    ScanAnew();
+}
+
+// The probe off and the picture drawn anew, for another plate.
+void TFormUS3::ScanAnew() {
     ProbePlaced = false;
     PruefkopfAktiv = false;
     Shape1.Visible = false;
@@ -887,22 +875,6 @@ void TFormUS3::DrawRecordCell(int column, int row) {
     DrawMarks();  // a mark on the cell stays on top
 }
 
-namespace {
-
-// Draws a shape twice: a wide black line, then a narrower line of its colour on it.
-template <typename Draw>
-void OnBlack(TCanvas& Canvas, const TLessonForm& form, TColor colour, Draw draw) {
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(4, form.sx(4));
-    draw();
-    Canvas.Pen.Color = colour;
-    Canvas.Pen.Width = std::max(2, form.sx(2));
-    draw();
-}
-
-}  // namespace
-
 // Rings where the learner suspects a flaw. Once the solution shows, a ring on a flaw
 // turns green; one beside every flaw turns magenta with a cross in it.
 void TFormUS3::DrawMarks() {
@@ -917,7 +889,7 @@ void TFormUS3::DrawMarks() {
         const auto [x, y] = marks[i].at;
         const bool falseMark = resolved && !hits[i];
         const TColor colour = !resolved ? kMarkSet : hits[i] ? kMarkOnFlaw : kMarkFalse;
-        OnBlack(Canvas, *this, colour, [&] {
+        DrawOnBlack(Scene, colour, 2, [&] {
             Scene.Ellipse(x - 5, y - 5, x + 6, y + 6);
             if (falseMark) {
                 Scene.Line(x - 3, y - 3, x + 4, y + 4);
@@ -946,7 +918,7 @@ void TFormUS3::DrawSolution() {
         Scene.Polygon(flaw.outline);
         Canvas.Brush.Style = bsClear;
         if (found) {
-            OnBlack(Canvas, *this, kFrameFound, [&] {
+            DrawOnBlack(Scene, kFrameFound, 2, [&] {
                 Scene.Rectangle(box);
                 const double x = box.right + 3, y = Middle(box).y;
                 Scene.Line(x, y, x + 3, y + 4);
@@ -954,7 +926,7 @@ void TFormUS3::DrawSolution() {
             });
         } else {
             // Dashes of 4 design units with gaps of 3 along each side.
-            OnBlack(Canvas, *this, kFrameMissed, [&] {
+            DrawOnBlack(Scene, kFrameMissed, 2, [&] {
                 for (double x = box.left; x < box.right; x += 7) {
                     const double end = std::min(x + 4, box.right);
                     Scene.Line(x, box.top, end, box.top);

@@ -127,6 +127,7 @@ class TFormUS3 : public TLessonForm {
     std::optional<int> EchoUnder(int X, int Y) const;
     std::optional<int> litEcho_;  // the exercise's flaw echo drawn lit on the screen
     void ShowExerciseHint();
+    void ScanAnew();
     void RefreshPlate();
     void RedrawPlate();
     void RefreshScreen();
