@@ -391,9 +391,9 @@ CONF
     # it slows Orca down, so only for looking into a failure.
     orca -u "$home/orca" ${ORCA_DEBUG:+--debug-file="$ORCA_DEBUG"} >"$E2E_WORK/orca.log" 2>&1 &
     E2E_PIDS+=($!)
-    # Orca and speech-dispatcher start as Python programs outside the test's control: on
-    # a machine busy with a sanitizer build their start alone has taken more than the
-    # usual wait.
+    # Orca and speech-dispatcher start as Python programs outside the test's control and
+    # get a longer wait than the program's own steps. Only one Orca runs on a machine at
+    # a time: two suites run side by side each start one, and the second does not speak.
     E2E_WAIT=$((E2E_WAIT * 3)) eventually heard "Screen reader on"
 }
 
