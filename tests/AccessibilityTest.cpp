@@ -210,7 +210,8 @@ TEST(AccessibilityTest, RolesNamesAndTextPages) {
         const QStringList lines = all.split(u'\n');
         ASSERT_EQ(lines.size(), qsizetype(page->Page().lines.size()));
         for (std::size_t i = 0; i < page->Page().lines.size(); ++i) {
-            EXPECT_EQ(lines[qsizetype(i)], QString::fromUtf8(page->Page().lines[i].text).trimmed());
+            EXPECT_EQ(lines[qsizetype(i)],
+                      QString::fromUtf8(page->Page().lines[i].text.source).trimmed());
         }
     }
 }

@@ -43,7 +43,7 @@ TEST(ScanExerciseTest, AnExerciseNumberMakesTheSamePlateEverywhere) {
     for (const auto& p : plates) {
         SCOPED_TRACE(testing::Message() << "exercise " << p.number);
         const TPlate plate = ExercisePlate(p.number);
-        EXPECT_STREQ(plate.material->name, p.material);
+        EXPECT_STREQ(plate.material->name.source, p.material);
         EXPECT_EQ(plate.timeBase.thickness, p.thickness);
         EXPECT_EQ(plate.flaws.size(), p.flaws);
         EXPECT_NEAR(plate.Depth(0), p.firstDepth, 1e-9);
@@ -61,7 +61,7 @@ TEST(ScanExerciseTest, EveryPlateIsFair) {
         SCOPED_TRACE(testing::Message() << "exercise " << number);
         const TPlate plate = ExercisePlate(number);
         counts.insert(plate.flaws.size());
-        materials.insert(plate.material->name);
+        materials.insert(plate.material->name.source);
         thicknesses.insert(plate.timeBase.thickness);
         ASSERT_GE(plate.flaws.size(), std::size_t(kFewestFlaws));
         ASSERT_LE(plate.flaws.size(), std::size_t(kMostFlaws));

@@ -114,7 +114,7 @@ TEST(TextPageTest, EveryPageDrawsItsFieldAndLinesAtTheDesignPlaces) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const TDrawCall& t = texts[i];
             EXPECT_EQ(t.Args, (std::vector<int>{kDesign[p].x, kDesign[p].ys[i]})) << i;
-            EXPECT_EQ(t.Text, QString::fromUtf8(form.Page().lines[i].text));
+            EXPECT_EQ(t.Text, QString::fromUtf8(form.Page().lines[i].text.source));
             EXPECT_EQ(t.Font.Name, "MS Sans Serif");
             EXPECT_EQ(t.Font.Height, 24);
             EXPECT_EQ(t.Font.Color, clBlack);
@@ -224,10 +224,10 @@ TEST(TextPageTest, QuotedLinesParagraphOpeningsAndIndents) {
     ProgramAt program(800, 600);
     const auto pages = Pages();
     for (const QuotedLine& q : kQuoted) {
-        EXPECT_EQ(pages[q.page]->Page().lines[q.index].text, std::string(q.text));
+        EXPECT_EQ(pages[q.page]->Page().lines[q.index].text.source, std::string(q.text));
     }
     for (const auto& o : kOpenings) {
-        const QString line = QString::fromUtf8(pages[o.page]->Page().lines[o.index].text);
+        const QString line = QString::fromUtf8(pages[o.page]->Page().lines[o.index].text.source);
         EXPECT_TRUE(line.startsWith(QString::fromUtf8(o.opening))) << line.toStdString();
     }
     // Only the continuation lines of the introduction's list items are indented, by
@@ -235,7 +235,7 @@ TEST(TextPageTest, QuotedLinesParagraphOpeningsAndIndents) {
     for (int p = 0; p < PageCount; ++p) {
         const auto& lines = pages[p]->Page().lines;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const QString line = QString::fromUtf8(lines[i].text);
+            const QString line = QString::fromUtf8(lines[i].text.source);
             const bool continuation = p == Velm && (i == 7 || i == 9 || i == 11);
             const QString body = continuation ? line.mid(2) : line;
             EXPECT_EQ(line.startsWith(u"  "), continuation) << line.toStdString();

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>velm</name>
+    <name>CommandLine</name>
     <message>
         <source>Hilfe: velm --help</source>
         <translation>Help: velm --help</translation>
@@ -50,6 +50,42 @@ Lessons:
 </translation>
     </message>
     <message>
+        <source>
+In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
+Tasten dort wirken.
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
+Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
+In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
+→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
+Zeitlupe ein (½, ¼).
+Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
+und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
+Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
+der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
+tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
+A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
+Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
+L zeigt die Lösung, N stellt eine neue Aufgabe.
+Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
+</source>
+        <translation>
+In every window F1 opens the help: what the window shows and which keys
+work there.
+Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
+Ctrl+C copies it to the clipboard, Esc closes the lesson.
+In the animations: Space pauses the run and lets it go on;
+→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
+In the pulse-echo method: after a pulse G shows the gate, which measures the
+depth and time of flight of the echo in it; Ctrl+←/→ move it.
+When scanning the test plate: the arrow keys move the probe, with Shift
+in fine steps; Home, Page Down and Space scan the plate row by row, T
+switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
+move the gate, a click or Enter marks a flaw with the measured depth,
+L shows the solution, N sets a new exercise.
+With a screen reader (Orca) every change of a picture is spoken.
+</translation>
+    </message>
+    <message>
         <source>unbekannte Option „%1“</source>
         <translation>unknown option “%1”</translation>
     </message>
@@ -66,11 +102,64 @@ Lessons:
         <translation>unknown language “%1” (de or en)</translation>
     </message>
     <message>
+        <source>die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999, nicht „%1“</source>
+        <translation>the number of an exercise is a whole number from 1 to 99999, not “%1”</translation>
+    </message>
+    <message>
         <source>velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:
 </source>
         <translation>velm: unknown lesson “%1”. These are the lessons:
 </translation>
     </message>
+    <message>
+        <source>--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)</source>
+        <translation>--aufgabe belongs to the plate scan only (--lektion pruefplatte)</translation>
+    </message>
+    <message>
+        <source>velm: Die Ausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>velm: The output cannot be written: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte erscheinen nicht.</source>
+        <translation>The Qt platform “%1” offers no fonts; the texts do not appear.</translation>
+    </message>
+    <message>
+        <source>Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz.</source>
+        <translation>The font “Liberation Sans” is missing (Debian package fonts-liberation2). The texts appear in a substitute font and do not fit into their space everywhere.</translation>
+    </message>
+</context>
+<context>
+    <name>GateDrawing</name>
+    <message>
+        <source>Blende: kein Echo</source>
+        <translation>Gate: no echo</translation>
+    </message>
+    <message>
+        <source>Tiefe %1 mm · Laufzeit %2 µs</source>
+        <translation>Depth %1 mm · time of flight %2 µs</translation>
+    </message>
+    <message>
+        <source>%1, %2 mm dick, Schallgeschwindigkeit %3 m/s</source>
+        <translation>%1, %2 mm thick, sound velocity %3 m/s</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Strg+Pfeil links, rechts</source>
+        <translation>Ctrl+Left, Right</translation>
+    </message>
+    <message>
+        <source>verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso Klicken oder Ziehen auf dem Schirm</source>
+        <translation>move the gate on the screen, with Shift finely; so does clicking or dragging on the screen</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindows</name>
     <message>
         <source>Einleitung</source>
         <translation>Introduction</translation>
@@ -90,6 +179,14 @@ Lessons:
     <message>
         <source>Ultraschallprüfung: Allgemeines</source>
         <translation>Ultrasonic testing: general</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Fehlerfreier Prüfkörper</source>
+        <translation>Ultrasonic testing: flaw-free specimen</translation>
+    </message>
+    <message>
+        <source>Ultraschallprüfung: Fehlerbehafteter Prüfkörper</source>
+        <translation>Ultrasonic testing: specimen with a flaw</translation>
     </message>
     <message>
         <source>Ultraschallprüfung: Abfahren einer Prüfplatte</source>
@@ -115,22 +212,274 @@ Lessons:
         <source>Information</source>
         <translation>Information</translation>
     </message>
+</context>
+<context>
+    <name>PictureFile</name>
     <message>
-        <source>Empfohlene Bildschirmeinstellungen:</source>
-        <translation>Recommended screen settings:</translation>
+        <source>Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt).</source>
+        <translation>There is no home folder (HOME is not set).</translation>
     </message>
     <message>
-        <source>800x600 oder 1024x768</source>
-        <translation>800x600 or 1024x768</translation>
+        <source>Der persönliche Ordner „%1“ (HOME) ist kein Ordner.</source>
+        <translation>The home folder “%1” (HOME) is not a folder.</translation>
     </message>
     <message>
-        <source>Lernprogramm Werkstoffprüfung</source>
-        <translation>Materials testing tutor</translation>
+        <source>an seiner Stelle steht eine Datei, kein Ordner</source>
+        <translation>a file stands in its place, not a folder</translation>
     </message>
     <message>
-        <source>Deutschland, Dezember 2026</source>
-        <translation>Germany, December 2026</translation>
+        <source>Bild nicht gespeichert: </source>
+        <translation>Picture not saved: </translation>
     </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>das Bild ist leer.</source>
+        <translation>the picture is empty.</translation>
+    </message>
+    <message>
+        <source>Bild gespeichert: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>zu viele Bilder mit dem Namen „%1“.</source>
+        <translation>too many pictures named “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>PlateModel</name>
+    <message>
+        <source>Stahl</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>aluminium</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). Bitte das Programm in einer grafischen Sitzung starten.</source>
+        <translation>velm: No graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Please start the program in a graphical session.</translation>
+    </message>
+    <message>
+        <source>velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.</source>
+        <translation>velm: The display “%1” cannot be reached. Please start in a graphical session or set DISPLAY to a running display.</translation>
+    </message>
+    <message>
+        <source>velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>velm: The Wayland display cannot be opened (no Wayland session, or Qt Wayland is missing). Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>velm: The Qt platform “%1” cannot be started. Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source> Qt meldet: „%1“</source>
+        <translation> Qt says: “%1”</translation>
+    </message>
+    <message>
+        <source>velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 bis %2); das Programm startet ohne ihn.</source>
+        <translation>velm: QT_SCALE_FACTOR=%1 is not a usable scale factor (numbers greater than 0 up to %2 are allowed); the program starts without it.</translation>
+    </message>
+    <message>
+        <source>Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
+        <translation>Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine Fenster dieses Programms. %2</source>
+        <translation>velm: The Qt platform “%1” shows only Vulkan surfaces, no windows of this program. %2</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2</source>
+        <translation>velm: The Qt platform “%1” finds no screen. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>kein Platz auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the disk quota is exhausted</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no write permission</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>der Empfänger der Ausgabe ist beendet</source>
+        <translation>the receiver of the output has ended</translation>
+    </message>
+    <message>
+        <source>die Ausgabe ist geschlossen</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>das System meldet „%1“</source>
+        <translation>the system reports “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>velm: Der Bildschirm hat noch keine Größe (kein Ausgang eingeschaltet). Das Programm erscheint, sobald ein Bildschirm eingeschaltet ist.</source>
+        <translation>velm: The screen has no size yet (no output is switched on). The program appears as soon as a screen is switched on.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFarbe1</name>
+    <message>
+        <source>Das Farbeindringverfahren ist zur Lokalisierung von Oberflächenrissen</source>
+        <translation>Dye penetrant testing is suitable for locating surface cracks</translation>
+    </message>
+    <message>
+        <source>geeignet, die ohne diese Vorbehandlung der Werkstückoberfläche mit</source>
+        <translation>which, without this treatment of the workpiece surface, could not</translation>
+    </message>
+    <message>
+        <source>bloßem Auge nicht zu erkennen wären.</source>
+        <translation>be seen with the naked eye.</translation>
+    </message>
+    <message>
+        <source>Angewendet wird dieses Verfahren hauptsächlich bei metallischen</source>
+        <translation>This method is used mainly on metallic materials, but also on</translation>
+    </message>
+    <message>
+        <source>Werkstoffen, aber auch bei anderen Stoffen, sofern sie nicht porös sind.</source>
+        <translation>other materials, provided that they are not porous.</translation>
+    </message>
+    <message>
+        <source>Die Kapillarwirkung von Flüssigkeiten, also ihre Fähigkeit, in enge</source>
+        <translation>The capillary action of liquids, that is their ability to penetrate</translation>
+    </message>
+    <message>
+        <source>Spalten einzudringen, wird bei der Durchführung des Verfahrens genutzt.</source>
+        <translation>narrow gaps, is exploited when the method is carried out.</translation>
+    </message>
+    <message>
+        <source>Beim Farbeindringverfahren verwendet man eine sehr dünnflüssige Farbe,</source>
+        <translation>Dye penetrant testing uses a dye of very low viscosity which</translation>
+    </message>
+    <message>
+        <source>die tief in Spalten, Risse oder Poren eindringen kann. Als Eindringmittel</source>
+        <translation>can penetrate deep into gaps, cracks or pores. Hot oil is also used</translation>
+    </message>
+    <message>
+        <source>kommt außerdem heißes Öl zum Einsatz.</source>
+        <translation>as a penetrant.</translation>
+    </message>
+    <message>
+        <source>Allgemeines zum Farbeindringverfahren</source>
+        <translation>General notes on dye penetrant testing</translation>
+    </message>
+    <message>
+        <source>Eine Textseite: welche Risse das Farbeindringverfahren findet, an welchen Werkstoffen und welche Kapillarwirkung es nutzt.</source>
+        <translation>A page of text: which cracks dye penetrant testing finds, on which materials, and the capillary effect it uses.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFarbe2</name>
+    <message>
+        <source> - Chemische Vorreinigung des Prüfkörpers. </source>
+        <translation> - Chemical pre-cleaning of the specimen. </translation>
+    </message>
+    <message>
+        <source> - Auftragung eines Eindringmittels geringer Viskosität </source>
+        <translation> - Application of a penetrant of low viscosity </translation>
+    </message>
+    <message>
+        <source>   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen </source>
+        <translation>   Capillary action lets it enter existing openings </translation>
+    </message>
+    <message>
+        <source>   Eindringzeit ca. 10 bis 30 Minuten. </source>
+        <translation>   Penetration time approx. 10 to 30 minutes. </translation>
+    </message>
+    <message>
+        <source> - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. </source>
+        <translation> - Removal of excess penetrant and application of the absorbent developer. </translation>
+    </message>
+    <message>
+        <source> - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. </source>
+        <translation> - After developing, the defects are clearly visible. </translation>
+    </message>
+    <message>
+        <source>Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.</source>
+        <translation>A workpiece in section with three fine cracks reaching from the surface into the interior. Above it the first step: chemical pre-cleaning of the specimen.</translation>
+    </message>
+    <message>
+        <source>Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa 10 bis 30 Minuten.</source>
+        <translation>Red penetrant of low viscosity has been applied to the surface. It has entered the three cracks by capillary action; the penetration time is about 10 to 30 minutes.</translation>
+    </message>
+    <message>
+        <source>Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote Eindringmittel.</source>
+        <translation>The penetrant has been washed off the surface and a white layer of absorbent developer has been applied. The red penetrant is still in the three cracks.</translation>
+    </message>
+    <message>
+        <source>Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht und sind gut sichtbar.</source>
+        <translation>After developing, the developer has drawn red penetrant out above each crack: the three cracks show as red spots on the white layer and are clearly visible.</translation>
+    </message>
+    <message>
+        <source>Durchführung des Farbeindringverfahrens</source>
+        <translation>Performing dye penetrant testing</translation>
+    </message>
+    <message>
+        <source>Farbeindringverfahren Schritt für Schritt</source>
+        <translation>Dye penetrant testing step by step</translation>
+    </message>
+    <message>
+        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste tragen nacheinander das Eindringmittel und den Entwickler auf und zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.</source>
+        <translation>The procedure step by step: the menu bar&apos;s commands apply the penetrant, then the developer, and show the indications after developing; “Redraw” starts again.</translation>
+    </message>
+    <message>
+        <source> Durchführung des Farbeindringverfahrens </source>
+        <translation> Performing dye penetrant testing </translation>
+    </message>
+    <message>
+        <source> Werkstück </source>
+        <translation> Workpiece </translation>
+    </message>
+    <message>
+        <source> Risse </source>
+        <translation> Cracks </translation>
+    </message>
+    <message>
+        <source>&amp;Auftragung des Eindringmittels</source>
+        <translation>Apply &amp;penetrant</translation>
+    </message>
+    <message>
+        <source>Auftragung des &amp;Entwicklers</source>
+        <translation>Apply &amp;developer</translation>
+    </message>
+    <message>
+        <source>Nach &amp;dem Entwickeln</source>
+        <translation>&amp;After developing</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHaupt</name>
     <message>
         <source>Zerstörungsfreie Werkstoffprüfung</source>
         <translation>Non-Destructive Materials Testing</translation>
@@ -142,6 +491,34 @@ Lessons:
     <message>
         <source>ESC = Abbruch</source>
         <translation>ESC = Cancel</translation>
+    </message>
+    <message>
+        <source>F1 = Hilfe</source>
+        <translation>F1 = help</translation>
+    </message>
+    <message>
+        <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
+        <translation>The lessons open from the menu bar, with Alt and the underlined letter; F1 opens the help.</translation>
+    </message>
+    <message>
+        <source>Lektionen</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Version %1. Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</source>
+        <translation>Version %1. Free software under the GNU General Public License, version 3 or later; without any warranty.</translation>
+    </message>
+    <message>
+        <source>Alle Optionen beim Start nennt „velm --help“.</source>
+        <translation>“velm --help” lists every start option.</translation>
+    </message>
+    <message>
+        <source>beendet das Programm</source>
+        <translation>ends the program</translation>
+    </message>
+    <message>
+        <source>Das Hauptfenster: jede Lektion öffnet sich über die Menüleiste, mit der Maus oder mit Alt und dem unterstrichenen Buchstaben. In jeder Lektion öffnet F1 ihre eigene Hilfe.</source>
+        <translation>The main window: every lesson opens from the menu bar, with the mouse or with Alt and the underlined letter. In every lesson F1 opens its own help.</translation>
     </message>
     <message>
         <source>&amp;Programm beenden</source>
@@ -203,138 +580,36 @@ Lessons:
         <source>&amp;Information</source>
         <translation>&amp;Information</translation>
     </message>
+</context>
+<context>
+    <name>TFormInfo</name>
     <message>
-        <source>velm: Die Ausgabe lässt sich nicht schreiben: %1.</source>
-        <translation>velm: The output cannot be written: %1.</translation>
+        <source>Empfohlene Bildschirmeinstellungen:</source>
+        <translation>Recommended screen settings:</translation>
     </message>
     <message>
-        <source> Der Ablauf ist angehalten; die Leertaste setzt ihn fort.</source>
-        <translation> The animation is paused; the space bar resumes it.</translation>
+        <source>800x600 oder 1024x768</source>
+        <translation>800x600 or 1024x768</translation>
     </message>
     <message>
-        <source>Bild in die Zwischenablage kopiert</source>
-        <translation>Picture copied to the clipboard</translation>
+        <source>Lernprogramm Werkstoffprüfung</source>
+        <translation>Materials testing tutor</translation>
     </message>
     <message>
-        <source>&amp;Ende</source>
-        <translation>&amp;Close</translation>
+        <source>Deutschland, Dezember 2026</source>
+        <translation>Germany, December 2026</translation>
     </message>
     <message>
-        <source>Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt).</source>
-        <translation>There is no home folder (HOME is not set).</translation>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
     <message>
-        <source>Der persönliche Ordner „%1“ (HOME) ist kein Ordner.</source>
-        <translation>The home folder “%1” (HOME) is not a folder.</translation>
+        <source>Die empfohlenen Bildschirmeinstellungen und wer das Programm gemacht hat.</source>
+        <translation>The recommended screen settings and who made the program.</translation>
     </message>
-    <message>
-        <source>an seiner Stelle steht eine Datei, kein Ordner</source>
-        <translation>a file stands in its place, not a folder</translation>
-    </message>
-    <message>
-        <source>Bild nicht gespeichert: </source>
-        <translation>Picture not saved: </translation>
-    </message>
-    <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>das Bild ist leer.</source>
-        <translation>the picture is empty.</translation>
-    </message>
-    <message>
-        <source>Bild gespeichert: %1</source>
-        <translation>Picture saved: %1</translation>
-    </message>
-    <message>
-        <source>zu viele Bilder mit dem Namen „%1“.</source>
-        <translation>too many pictures named “%1”.</translation>
-    </message>
-    <message>
-        <source>&amp;Neu Zeichnen</source>
-        <translation>&amp;Redraw</translation>
-    </message>
-    <message>
-        <source>Textseite</source>
-        <translation>Text page</translation>
-    </message>
-    <message>
-        <source>Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.</source>
-        <translation>A text page with %1 lines; it begins with “%2”.</translation>
-    </message>
-    <message>
-        <source>Zeitlupe ¼</source>
-        <translation>Slow motion ¼</translation>
-    </message>
-    <message>
-        <source>Zeitlupe ½</source>
-        <translation>Slow motion ½</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Pause · </source>
-        <translation>Pause · </translation>
-    </message>
-    <message>
-        <source>Leertaste = Pause, → = Schritt, −/+ = Zeitlupe</source>
-        <translation>Space = pause, → = step, −/+ = slow motion</translation>
-    </message>
-    <message>
-        <source>Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der</source>
-        <translation>The aim of non-destructive materials testing is to detect defects on</translation>
-    </message>
-    <message>
-        <source>Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden</source>
-        <translation>the surface and/or inside products of the metal-producing industry</translation>
-    </message>
-    <message>
-        <source>Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während</source>
-        <translation>and of workpieces before they are put into service or while they are</translation>
-    </message>
-    <message>
-        <source>ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen.</source>
-        <translation>in use, without damaging the material in the process.</translation>
-    </message>
-    <message>
-        <source>Verfahren und deren Anwendung:</source>
-        <translation>Methods and their applications:</translation>
-    </message>
-    <message>
-        <source>- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.</source>
-        <translation>- Capillary method (dye penetrant testing): locating surface cracks.</translation>
-    </message>
-    <message>
-        <source>- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen</source>
-        <translation>- Magnetic test methods: locating cracks and foreign inclusions</translation>
-    </message>
-    <message>
-        <source>  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.</source>
-        <translation>  in or near the surface of magnetisable materials.</translation>
-    </message>
-    <message>
-        <source>- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,</source>
-        <translation>- X-ray/gamma-ray testing: locating slag inclusions,</translation>
-    </message>
-    <message>
-        <source>  Lunkern und Seigerungen im Inneren des Werkstücks.</source>
-        <translation>  shrinkage cavities and segregations inside the workpiece.</translation>
-    </message>
-    <message>
-        <source>- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von</source>
-        <translation>- Ultrasonic testing: determining the size and depth of</translation>
-    </message>
-    <message>
-        <source>  Werkstofftrennungen im Inneren des Werkstoffs.</source>
-        <translation>  discontinuities inside the material.</translation>
-    </message>
-    <message>
-        <source>Einleitung zur zerstörungsfreien Werkstoffprüfung</source>
-        <translation>Introduction to non-destructive materials testing</translation>
-    </message>
+</context>
+<context>
+    <name>TFormMagnet1</name>
     <message>
         <source>Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen</source>
         <translation>Magnetic particle testing is suitable for locating surface cracks</translation>
@@ -367,6 +642,13 @@ Lessons:
         <source>Allgemeines zum Magnetpulververfahren</source>
         <translation>General notes on magnetic particle testing</translation>
     </message>
+    <message>
+        <source>Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.</source>
+        <translation>A page of text: which defects magnetic particle testing finds (not their depth), that it works on ferromagnetic materials only, and how it uses the displaced field.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMagnet2</name>
     <message>
         <source> - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. </source>
         <translation> - Magnetisation is done, e.g., with a yoke magnet. </translation>
@@ -404,8 +686,16 @@ Lessons:
         <translation>Magnetic powder has been applied and makes the field lines visible: they run from N to S through the workpiece and bend around the three defects. Where the magnetic field is disturbed at a defect, the powder accumulates and shows it.</translation>
     </message>
     <message>
+        <source>Durchführung des Magnetpulververfahrens</source>
+        <translation>Performing magnetic particle testing</translation>
+    </message>
+    <message>
         <source>Magnetpulververfahren Schritt für Schritt</source>
         <translation>Magnetic particle testing step by step</translation>
+    </message>
+    <message>
+        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler herumlaufen. „Neu Zeichnen“ beginnt von vorn.</source>
+        <translation>The procedure step by step: the menu bar&apos;s commands magnetise the workpiece and apply the magnetic particles; at the end the field lines show how they run around the defects. “Redraw” starts again.</translation>
     </message>
     <message>
         <source> Fehlstellen </source>
@@ -423,262 +713,198 @@ Lessons:
         <source>Auftragen des Magnetpulvers</source>
         <translation>Apply magnetic &amp;particles</translation>
     </message>
+</context>
+<context>
+    <name>TFormRoentgen1</name>
     <message>
-        <source>Das Farbeindringverfahren ist zur Lokalisierung von Oberflächenrissen</source>
-        <translation>Dye penetrant testing is suitable for locating surface cracks</translation>
+        <source> Röntgenröhre </source>
+        <translation> X-ray tube </translation>
     </message>
     <message>
-        <source>geeignet, die ohne diese Vorbehandlung der Werkstückoberfläche mit</source>
-        <translation>which, without this treatment of the workpiece surface, could not</translation>
+        <source> Kühlung </source>
+        <translation> Cooling </translation>
     </message>
     <message>
-        <source>bloßem Auge nicht zu erkennen wären.</source>
-        <translation>be seen with the naked eye.</translation>
+        <source>Anode</source>
+        <translation>Anode</translation>
     </message>
     <message>
-        <source>Angewendet wird dieses Verfahren hauptsächlich bei metallischen</source>
-        <translation>This method is used mainly on metallic materials, but also on</translation>
-    </message>
-    <message>
-        <source>Werkstoffen, aber auch bei anderen Stoffen, sofern sie nicht porös sind.</source>
-        <translation>other materials, provided that they are not porous.</translation>
-    </message>
-    <message>
-        <source>Die Kapillarwirkung von Flüssigkeiten, also ihre Fähigkeit, in enge</source>
-        <translation>The capillary action of liquids, that is their ability to penetrate</translation>
-    </message>
-    <message>
-        <source>Spalten einzudringen, wird bei der Durchführung des Verfahrens genutzt.</source>
-        <translation>narrow gaps, is exploited when the method is carried out.</translation>
-    </message>
-    <message>
-        <source>Beim Farbeindringverfahren verwendet man eine sehr dünnflüssige Farbe,</source>
-        <translation>Dye penetrant testing uses a dye of very low viscosity which</translation>
-    </message>
-    <message>
-        <source>die tief in Spalten, Risse oder Poren eindringen kann. Als Eindringmittel</source>
-        <translation>can penetrate deep into gaps, cracks or pores. Hot oil is also used</translation>
-    </message>
-    <message>
-        <source>kommt außerdem heißes Öl zum Einsatz.</source>
-        <translation>as a penetrant.</translation>
-    </message>
-    <message>
-        <source>Allgemeines zum Farbeindringverfahren</source>
-        <translation>General notes on dye penetrant testing</translation>
-    </message>
-    <message>
-        <source> - Chemische Vorreinigung des Prüfkörpers. </source>
-        <translation> - Chemical pre-cleaning of the specimen. </translation>
-    </message>
-    <message>
-        <source> - Auftragung eines Eindringmittels geringer Viskosität </source>
-        <translation> - Application of a penetrant of low viscosity </translation>
-    </message>
-    <message>
-        <source>   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen </source>
-        <translation>   Capillary action lets it enter existing openings </translation>
-    </message>
-    <message>
-        <source>   Eindringzeit ca. 10 bis 30 Minuten. </source>
-        <translation>   Penetration time approx. 10 to 30 minutes. </translation>
-    </message>
-    <message>
-        <source> - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. </source>
-        <translation> - Removal of excess penetrant and application of the absorbent developer. </translation>
-    </message>
-    <message>
-        <source> - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. </source>
-        <translation> - After developing, the defects are clearly visible. </translation>
-    </message>
-    <message>
-        <source>Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.</source>
-        <translation>A workpiece in section with three fine cracks reaching from the surface into the interior. Above it the first step: chemical pre-cleaning of the specimen.</translation>
-    </message>
-    <message>
-        <source>Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa 10 bis 30 Minuten.</source>
-        <translation>Red penetrant of low viscosity has been applied to the surface. It has entered the three cracks by capillary action; the penetration time is about 10 to 30 minutes.</translation>
-    </message>
-    <message>
-        <source>Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote Eindringmittel.</source>
-        <translation>The penetrant has been washed off the surface and a white layer of absorbent developer has been applied. The red penetrant is still in the three cracks.</translation>
-    </message>
-    <message>
-        <source>Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht und sind gut sichtbar.</source>
-        <translation>After developing, the developer has drawn red penetrant out above each crack: the three cracks show as red spots on the white layer and are clearly visible.</translation>
-    </message>
-    <message>
-        <source>Farbeindringverfahren Schritt für Schritt</source>
-        <translation>Dye penetrant testing step by step</translation>
-    </message>
-    <message>
-        <source> Durchführung des Farbeindringverfahrens </source>
-        <translation> Performing dye penetrant testing </translation>
+        <source> Kathode </source>
+        <translation> Cathode </translation>
     </message>
     <message>
         <source> Werkstück </source>
         <translation> Workpiece </translation>
     </message>
     <message>
-        <source> Risse </source>
-        <translation> Cracks </translation>
+        <source> Lunker </source>
+        <translation> Cavity </translation>
     </message>
     <message>
-        <source>&amp;Auftragung des Eindringmittels</source>
-        <translation>Apply &amp;penetrant</translation>
+        <source> Durchstrahlung mit Röntgenstrahlen </source>
+        <translation> Radiography with X-rays </translation>
     </message>
     <message>
-        <source>Auftragung des &amp;Entwicklers</source>
-        <translation>Apply &amp;developer</translation>
+        <source> (schematisch) </source>
+        <translation> (schematic) </translation>
     </message>
     <message>
-        <source>Nach &amp;dem Entwickeln</source>
-        <translation>&amp;After developing</translation>
+        <source>Schwärzung</source>
+        <translation>Film density</translation>
     </message>
     <message>
-        <source>Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte erscheinen nicht.</source>
-        <translation>The Qt platform “%1” offers no fonts; the texts do not appear.</translation>
+        <source>Durchstrahlung mit Röntgenstrahlen (schematisch)</source>
+        <translation>Radiography with X-rays (schematic)</translation>
     </message>
     <message>
-        <source>Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz.</source>
-        <translation>The font “Liberation Sans” is missing (Debian package fonts-liberation2). The texts appear in a substitute font and do not fit into their space everywhere.</translation>
+        <source>Röntgenröhre und Durchstrahlung eines Werkstücks</source>
+        <translation>X-ray tube and radiography of a workpiece</translation>
     </message>
     <message>
-        <source>velm: Der Bildschirm hat noch keine Größe (kein Ausgang eingeschaltet). Das Programm erscheint, sobald ein Bildschirm eingeschaltet ist.</source>
-        <translation>velm: The screen has no size yet (no output is switched on). The program appears as soon as a screen is switched on.</translation>
+        <source>Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.</source>
+        <translation>An animation: electrons strike the anode and produce X-rays; these pass through a workpiece with a shrinkage cavity and blacken the film behind the cavity more. “Start” runs it, “Stop” stops it.</translation>
     </message>
     <message>
-        <source>velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). Bitte das Programm in einer grafischen Sitzung starten.</source>
-        <translation>velm: No graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Please start the program in a graphical session.</translation>
+        <source> Elektronen </source>
+        <translation> Electrons </translation>
     </message>
     <message>
-        <source>velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.</source>
-        <translation>velm: The display “%1” cannot be reached. Please start in a graphical session or set DISPLAY to a running display.</translation>
+        <source> Röntgenstrahlen </source>
+        <translation> X-rays </translation>
     </message>
     <message>
-        <source>velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>velm: The Wayland display cannot be opened (no Wayland session, or Qt Wayland is missing). Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+        <source>Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; daneben ein Diagramm für die Schwärzung des Films über seine Höhe.</source>
+        <translation>On the left an X-ray tube in section: the cathode at the bottom, the cooled anode with its inclined face at the top. On the right a workpiece with a shrinkage cavity, behind it a film; beside it a chart of the film&apos;s density over its height.</translation>
     </message>
     <message>
-        <source>velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>velm: The Qt platform “%1” cannot be started. Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+        <source>Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.</source>
+        <translation>The tube is switched off; “Start” switches it on.</translation>
     </message>
     <message>
-        <source> Qt meldet: „%1“</source>
-        <translation> Qt says: “%1”</translation>
+        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.</source>
+        <translation>The tube is running: electrons fly from the cathode to the anode.</translation>
     </message>
     <message>
-        <source>velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 bis %2); das Programm startet ohne ihn.</source>
-        <translation>velm: QT_SCALE_FACTOR=%1 is not a usable scale factor (numbers greater than 0 up to %2 are allowed); the program starts without it.</translation>
+        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.</source>
+        <translation>The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
     </message>
     <message>
-        <source>Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
+        <source> Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
+        <translation> The film is blackened: more strongly behind the shrinkage cavity, because more radiation passes through the workpiece there.</translation>
     </message>
     <message>
-        <source>velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine Fenster dieses Programms. %2</source>
-        <translation>velm: The Qt platform “%1” shows only Vulkan surfaces, no windows of this program. %2</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2</source>
-        <translation>velm: The Qt platform “%1” finds no screen. %2</translation>
+        <source>&amp;Stopp</source>
+        <translation>S&amp;top</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRoentgen2</name>
+    <message>
+        <source>Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine</source>
+        <translation>X-rays are electromagnetic oscillations. They have a</translation>
     </message>
     <message>
-        <source>kein Platz auf dem Datenträger</source>
-        <translation>no space left on the disk</translation>
+        <source>kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.</source>
+        <translation>shorter wavelength and a higher energy than visible light.</translation>
     </message>
     <message>
-        <source>das Speicherkontingent ist erschöpft</source>
-        <translation>the disk quota is exhausted</translation>
+        <source>Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode</source>
+        <translation>They are produced when electrons leaving a current-carrying cathode</translation>
     </message>
     <message>
-        <source>keine Schreibberechtigung</source>
-        <translation>no write permission</translation>
+        <source>aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher</source>
+        <translation>made of tungsten are accelerated by an applied high voltage and</translation>
     </message>
     <message>
-        <source>der Datenträger ist schreibgeschützt</source>
-        <translation>the disk is write-protected</translation>
+        <source>Geschwindigkeit auf eine Anode geschleudert werden.</source>
+        <translation>hurled onto an anode at high speed.</translation>
     </message>
     <message>
-        <source>ein Teil des Pfades ist kein Ordner</source>
-        <translation>part of the path is not a folder</translation>
+        <source>Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt.</source>
+        <translation>These X-rays are used for the radiographic testing of materials.</translation>
     </message>
     <message>
-        <source>der Name ist zu lang</source>
-        <translation>the name is too long</translation>
+        <source>In fehlerhaften Werkstücken werden die durchdringenden Strahlen</source>
+        <translation>In defective workpieces, the penetrating rays are attenuated to</translation>
     </message>
     <message>
-        <source>Ein-/Ausgabefehler des Datenträgers</source>
-        <translation>input/output error on the disk</translation>
+        <source>unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf</source>
+        <translation>different degrees. Defects can therefore be recognised on an</translation>
     </message>
     <message>
-        <source>der Empfänger der Ausgabe ist beendet</source>
-        <translation>the receiver of the output has ended</translation>
+        <source>einem Röntgenfilm an einer stärkeren Schwärzung.</source>
+        <translation>X-ray film by a higher film density.</translation>
     </message>
     <message>
-        <source>die Ausgabe ist geschlossen</source>
-        <translation>the output is closed</translation>
+        <source>Allgemeines zur Röntgenprüfung</source>
+        <translation>General notes on X-ray testing</translation>
     </message>
     <message>
-        <source>das System meldet „%1“</source>
-        <translation>the system reports “%1”</translation>
+        <source>Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie erzeugt und warum ein Fehler den Film stärker schwärzt.</source>
+        <translation>A page of text: what X-rays are, how a tube produces them and why a defect blackens the film more.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRoentgenA</name>
+    <message>
+        <source>Wellenlängenbereiche für elektromagnetische Strahlung, die in der</source>
+        <translation>Wavelength ranges of electromagnetic radiation used in</translation>
     </message>
     <message>
-        <source> Oszillographenschirm </source>
-        <translation> Oscilloscope screen </translation>
+        <source>Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und</source>
+        <translation>X-ray testing, structure analysis (X-ray diffraction) and</translation>
     </message>
     <message>
-        <source>Werkstückdicke</source>
-        <translation>Thickness</translation>
+        <source>Elementanalyse (Spektralanalyse) genutzt werden.</source>
+        <translation>elemental analysis (spectral analysis).</translation>
     </message>
     <message>
-        <source> Prüfkopf </source>
-        <translation> Probe </translation>
+        <source>Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden</source>
+        <translation>Wavelength ranges used in X-ray testing and analysis</translation>
     </message>
     <message>
-        <source> = Sender </source>
-        <translation> = transmitter </translation>
+        <source>Diagramm der Wellenlängenbereiche</source>
+        <translation>Diagram of the wavelength ranges</translation>
     </message>
     <message>
-        <source> + Empfänger </source>
-        <translation> + receiver </translation>
+        <source>Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.</source>
+        <translation>A chart on a logarithmic wavelength axis: the ranges of X-rays, gamma rays and visible light.</translation>
     </message>
     <message>
-        <source> Kopplungsmittel </source>
-        <translation> Couplant </translation>
+        <source>Eine Skala der Wellenlänge von 10 hoch minus 6 Meter links bis 10 hoch minus 12 Meter rechts, jeder Teilstrich eine Zehnerpotenz. Ganz links das sichtbare Licht als schmales Farbband, genutzt in der Lichtmikroskopie. Der rote Balken der Röntgenstrahlen reicht von 10 hoch minus 8 bis unter 10 hoch minus 11 Meter, der violette Balken der Gamma-Strahlen von knapp unter 10 hoch minus 9 bis unter 10 hoch minus 11 Meter. Darüber die Klammern der Röntgenspektralanalyse, von zwischen 10 hoch minus 8 und 10 hoch minus 9 bis 10 hoch minus 11 Meter, und der Röntgenbeugung, von zwischen 10 hoch minus 9 und 10 hoch minus 10 bis 10 hoch minus 11 Meter.</source>
+        <translation>A wavelength scale from 10 to the power of minus 6 metres on the left to 10 to the power of minus 12 metres on the right, each division a power of ten. At the far left visible light as a narrow colour band, used in light microscopy. The red bar of the X-rays reaches from 10 to the minus 8 to below 10 to the minus 11 metres, the violet bar of the gamma rays from just below 10 to the minus 9 to below 10 to the minus 11 metres. Above them the brackets of X-ray spectral analysis, from between 10 to the minus 8 and 10 to the minus 9 up to 10 to the minus 11 metres, and of X-ray diffraction, from between 10 to the minus 9 and 10 to the minus 10 up to 10 to the minus 11 metres.</translation>
     </message>
     <message>
-        <source> Eingangssignal </source>
-        <translation> Initial pulse </translation>
+        <source>Sichtbares Licht</source>
+        <translation>Visible light</translation>
     </message>
     <message>
-        <source> Ausgangssignal </source>
-        <translation> Back-wall echo </translation>
+        <source>Lichtmikroskopie</source>
+        <translation>Light microscopy</translation>
     </message>
     <message>
-        <source>Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.</source>
-        <translation>The pulse travels from the probe through the workpiece to the back wall.</translation>
+        <source>GAMMA-Strahlen</source>
+        <translation>GAMMA rays</translation>
     </message>
     <message>
-        <source>Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.</source>
-        <translation>The back-wall echo travels from the back wall back to the probe.</translation>
+        <source>Röntgenstrahlen</source>
+        <translation>X-rays</translation>
     </message>
     <message>
-        <source> Auf dem Schirm wächst die Zeitlinie nach rechts.</source>
-        <translation> On the screen the time base grows to the right.</translation>
+        <source>Röntgenspektralanalyse</source>
+        <translation>X-ray spectral analysis</translation>
     </message>
     <message>
-        <source>Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.</source>
-        <translation>No pulse is under way yet; the menu item “Pulse” sends one.</translation>
+        <source>Röntgenbeugung</source>
+        <translation>X-ray diffraction</translation>
     </message>
-    <message>
-        <source>Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.</source>
-        <translation>The back-wall echo has arrived: on the screen it appears %1 divisions to the right of the initial pulse. This distance shows the thickness of the workpiece.</translation>
-    </message>
-    <message>
-        <source>&amp;Impuls</source>
-        <translation>&amp;Pulse</translation>
-    </message>
+</context>
+<context>
+    <name>TFormUS1</name>
     <message>
         <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper </source>
         <translation> Ultrasonic testing with the pulse-echo technique: flaw-free specimen </translation>
@@ -708,12 +934,27 @@ Lessons:
         <translation>Pulse-echo technique on a flaw-free specimen</translation>
     </message>
     <message>
+        <source>Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.</source>
+        <translation>An animation of the pulse-echo method on a specimen without a flaw: how far along the screen the back-wall echo stands shows the thickness. “Pulse” sends a sound pulse.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUS2</name>
+    <message>
         <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler </source>
         <translation> Ultrasonic testing with the pulse-echo technique: specimen with flaw </translation>
     </message>
     <message>
+        <source> Impuls </source>
+        <translation> Pulse </translation>
+    </message>
+    <message>
         <source>  Rückwandecho  </source>
         <translation>  Back-wall echo  </translation>
+    </message>
+    <message>
+        <source> Werkstückdicke </source>
+        <translation> Thickness </translation>
     </message>
     <message>
         <source>Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal.</source>
@@ -740,6 +981,10 @@ Lessons:
         <translation>Pulse-echo technique on a specimen with a flaw</translation>
     </message>
     <message>
+        <source>Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit einem Fehler: ein zweites, früheres Echo zeigt, wie tief der Fehler liegt. „Impuls“ sendet einen Schallimpuls.</source>
+        <translation>An animation of the pulse-echo method on a specimen with a flaw: a second, earlier echo shows how deep the flaw lies. “Pulse” sends a sound pulse.</translation>
+    </message>
+    <message>
         <source> Die Mitte der Wellenfront läuft auf den Fehler zu.</source>
         <translation> The centre of the wave front is travelling towards the flaw.</translation>
     </message>
@@ -755,6 +1000,9 @@ Lessons:
         <source>Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der Fehler liegt also in etwa %3 % der Werkstückdicke.</source>
         <translation>Both echoes have arrived: on the screen the smaller flaw echo appears %1 divisions to the right of the initial pulse, the back-wall echo %2 divisions. So the flaw lies at about %3 % of the workpiece thickness.</translation>
     </message>
+</context>
+<context>
+    <name>TFormUS3</name>
     <message>
         <source>Abfahren eines Werkstückes mit einem Ultraschallprüfkopf</source>
         <translation>Scanning a workpiece with an ultrasonic probe</translation>
@@ -762,6 +1010,10 @@ Lessons:
     <message>
         <source>Prüfplatte und Oszillographenschirm</source>
         <translation>Test plate and oscilloscope screen</translation>
+    </message>
+    <message>
+        <source>Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.</source>
+        <translation>A test plate is scanned with the probe: after “Start” it follows the mouse or the arrow keys, and the screen shows the echo of each flaw beneath it at its depth. “Stop” ends the scan.</translation>
     </message>
     <message>
         <source>links</source>
@@ -792,6 +1044,130 @@ Lessons:
         <translation>Workpiece with flaws</translation>
     </message>
     <message>
+        <source> Oszillographenschirm </source>
+        <translation> Oscilloscope screen </translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2</source>
+        <translation>Row %1 of %2</translation>
+    </message>
+    <message>
+        <source>Linker Rand der Platte</source>
+        <translation>Left edge of the plate</translation>
+    </message>
+    <message>
+        <source>Rechter Rand der Platte</source>
+        <translation>Right edge of the plate</translation>
+    </message>
+    <message>
+        <source>Oberer Rand der Platte</source>
+        <translation>Top edge of the plate</translation>
+    </message>
+    <message>
+        <source>Unterer Rand der Platte</source>
+        <translation>Bottom edge of the plate</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <translation>Tone on</translation>
+    </message>
+    <message>
+        <source>Ton aus</source>
+        <translation>Tone off</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>bewegen den Prüfkopf nach „Start“ über die Platte</source>
+        <translation>move the probe over the plate after “Start”</translation>
+    </message>
+    <message>
+        <source>Umschalt+Pfeiltasten</source>
+        <translation>Shift+arrow keys</translation>
+    </message>
+    <message>
+        <source>bewegen ihn um einen Bildpunkt</source>
+        <translation>move it by one pixel</translation>
+    </message>
+    <message>
+        <source>Bild ab, Bild auf</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>bewegen ihn um eine Zeile einer lückenlosen Abtastung</source>
+        <translation>move it by one row of a gapless scan</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>setzt ihn an den Anfang der ersten Zeile (oben links)</source>
+        <translation>puts it at the start of the first row (top left)</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an</source>
+        <translation>sweeps the row, up to the edge or the next flaw echo; any key stops it</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>schaltet den Ton ein und aus, der über einem Fehler erklingt</source>
+        <translation>switches on and off the tone that sounds over a flaw</translation>
+    </message>
+    <message>
+        <source>Klick, Tippen</source>
+        <translation>Click, tap</translation>
+    </message>
+    <message>
+        <source>auf die Platte setzt eine Markierung mit der Tiefe, die die Blende liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf</source>
+        <translation>on the plate sets a mark with the depth the gate reads, or takes it away; dragging only moves the probe</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>markiert die Stelle unter dem Prüfkopf</source>
+        <translation>marks the spot under the probe</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung</source>
+        <translation>shows the solution: the flaws, their depths and the grading</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>stellt eine neue Aufgabe</source>
+        <translation>sets a new exercise</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden</source>
+        <translation>switches the exercise on and off: the flaws hidden, to be found</translation>
+    </message>
+    <message>
+        <source> Eingangssignal </source>
+        <translation> Initial pulse </translation>
+    </message>
+    <message>
         <source> Rückwandecho </source>
         <translation> Back-wall echo </translation>
     </message>
@@ -806,6 +1182,50 @@ Lessons:
     <message>
         <source> werden angezeigt </source>
         <translation> are displayed </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 · %2, %3 mm dick</source>
+        <translation>Exercise %1 · %2, %3 mm thick</translation>
+    </message>
+    <message>
+        <source>Schallgeschwindigkeit %1 m/s (Longitudinalwelle)</source>
+        <translation>Sound velocity %1 m/s (longitudinal wave)</translation>
+    </message>
+    <message>
+        <source>nicht abgefahren</source>
+        <translation>not scanned</translation>
+    </message>
+    <message>
+        <source>nur Rückwandecho</source>
+        <translation>back-wall echo only</translation>
+    </message>
+    <message>
+        <source>Fehlerecho: gelb = flach, türkis = tief</source>
+        <translation>Flaw echo: yellow = shallow, cyan = deep</translation>
+    </message>
+    <message>
+        <source>Blende: Klick auf den Schirm, Strg+←/→</source>
+        <translation>Gate: click on the screen, Ctrl+←/→</translation>
+    </message>
+    <message>
+        <source>Markieren: Klick auf die Platte, Eingabe</source>
+        <translation>Mark: click on the plate, Enter</translation>
+    </message>
+    <message>
+        <source>L = Lösung, N = neue Aufgabe</source>
+        <translation>L = solution, N = new exercise</translation>
+    </message>
+    <message>
+        <source>Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt</source>
+        <translation>Mouse or arrow keys onto the plate: the probe follows</translation>
+    </message>
+    <message>
+        <source>Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.</source>
+        <translation>On the left a specimen with flaws seen from above, a plate with seven small flaws at different depths; on the right an oscilloscope screen.</translation>
+    </message>
+    <message>
+        <source>„Start“ schaltet den Prüfkopf ein.</source>
+        <translation>“Start” switches the probe on.</translation>
     </message>
     <message>
         <source>Der Prüfkopf ist eingeschaltet: führen Sie ihn mit der Maus oder den Pfeiltasten über die Platte. Der Schirm zeigt, was unter ihm liegt.</source>
@@ -824,6 +1244,158 @@ Lessons:
         <translation> It is the highest flaw echo: the largest flaw.</translation>
     </message>
     <message>
+        <source>Markierung weggenommen</source>
+        <translation>Mark taken away</translation>
+    </message>
+    <message>
+        <source>Markierung gesetzt, Tiefe %1 mm</source>
+        <translation>Mark set, depth %1 mm</translation>
+    </message>
+    <message>
+        <source>Markierung gesetzt, ohne Tiefe: die Blende zeigt kein Echo</source>
+        <translation>Mark set, without depth: the gate shows no echo</translation>
+    </message>
+    <message>
+        <source>Lösung der Aufgabe %1</source>
+        <translation>Solution of exercise %1</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>gemessen</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>übersehen</source>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Tiefe falsch</source>
+        <translation>depth wrong</translation>
+    </message>
+    <message>
+        <source>ohne Tiefe</source>
+        <translation>no depth</translation>
+    </message>
+    <message>
+        <source>Tiefen in mm, richtig bis ± 1 mm</source>
+        <translation>Depths in mm, right within ± 1 mm</translation>
+    </message>
+    <message>
+        <source>Fehlmarkierungen: %1</source>
+        <translation>False marks: %1</translation>
+    </message>
+    <message>
+        <source>Gefunden %1 von %2, Tiefe richtig %3</source>
+        <translation>Found %1 of %2, depth right %3</translation>
+    </message>
+    <message>
+        <source>N = neue Aufgabe</source>
+        <translation>N = new exercise</translation>
+    </message>
+    <message>
+        <source>1 Fehlmarkierung</source>
+        <translation>1 false mark</translation>
+    </message>
+    <message>
+        <source>%1 Fehlmarkierungen</source>
+        <translation>%1 false marks</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4</source>
+        <translation>%1 of %2 flaws found, %3 with the right depth, %4</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
+        <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source> · N = neue Aufgabe</source>
+        <translation> · N = new exercise</translation>
+    </message>
+    <message>
+        <source> · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
+        <translation> · Mouse or arrow keys on the plate start the scan</translation>
+    </message>
+    <message>
+        <source> · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
+        <translation> · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
+    </message>
+    <message>
+        <source>kein Fehlerecho</source>
+        <translation>no flaw echo</translation>
+    </message>
+    <message>
+        <source>Fehlerecho bei etwa %1 % der Dicke</source>
+        <translation>flaw echo at about %1 % of the thickness</translation>
+    </message>
+    <message>
+        <source>%1, %2 mm tief</source>
+        <translation>%1, %2 mm deep</translation>
+    </message>
+    <message>
+        <source>Übersehen: %1.</source>
+        <translation>Missed: %1.</translation>
+    </message>
+    <message>
+        <source> Eine Markierung ist gesetzt.</source>
+        <translation> One mark is set.</translation>
+    </message>
+    <message>
+        <source> %1 Markierungen sind gesetzt.</source>
+        <translation> %1 marks are set.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist gelöst: %2.</source>
+        <translation>Exercise %1 is solved: %2.</translation>
+    </message>
+    <message>
+        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.</source>
+        <translation> The plate shows the flaws over the record, found ones in a green frame with a tick, missed ones dashed in orange; on the right each flaw has its depth and the measured one. N sets a new exercise.</translation>
+    </message>
+    <message>
+        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die Blende sein Echo misst; L zeigt die Lösung.</source>
+        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. The gate on the screen measures the echo in it: Ctrl with the left and right arrows moves it. Mark a flaw with a click or Enter while the gate measures its echo; L shows the solution.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler.</source>
+        <translation>Exercise %1: the plate hides its flaws.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.</source>
+        <translation>Exercise %1: the probe is switched on. Home puts it at the top left, the space bar sweeps a row, Page Down goes to the next row.</translation>
+    </message>
+    <message>
+        <source>Der Prüfkopf steht %1 auf der Platte.</source>
+        <translation>The probe is %1 of the plate.</translation>
+    </message>
+    <message>
+        <source> Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
+        <translation> The screen shows a flaw echo at about %1 % of the way from the initial pulse to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
+    </message>
+    <message>
+        <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
+        <translation> The screen shows only the initial pulse and the full back-wall echo.</translation>
+    </message>
+    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -831,6 +1403,9 @@ Lessons:
         <source>&amp;Stopp</source>
         <translation>S&amp;top</translation>
     </message>
+</context>
+<context>
+    <name>TFormUSa</name>
     <message>
         <source>Die Frequenz von Ultraschallwellen liegt oberhalb der Hörgrenze des</source>
         <translation>The frequency of ultrasonic waves lies above the limit of human</translation>
@@ -896,185 +1471,71 @@ Lessons:
         <translation>General notes on ultrasonic testing</translation>
     </message>
     <message>
-        <source> Röntgenröhre </source>
-        <translation> X-ray tube </translation>
+        <source>Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste nachweisbare Fehler, Durchschallung und Impuls-Echo-Verfahren.</source>
+        <translation>A page of text: ultrasonic frequencies, coupling, the smallest detectable flaw, through-transmission and the pulse-echo method.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormVelm</name>
+    <message>
+        <source>Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der</source>
+        <translation>The aim of non-destructive materials testing is to detect defects on</translation>
     </message>
     <message>
-        <source> Kühlung </source>
-        <translation> Cooling </translation>
+        <source>Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden</source>
+        <translation>the surface and/or inside products of the metal-producing industry</translation>
     </message>
     <message>
-        <source>Anode</source>
-        <translation>Anode</translation>
+        <source>Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während</source>
+        <translation>and of workpieces before they are put into service or while they are</translation>
     </message>
     <message>
-        <source> Kathode </source>
-        <translation> Cathode </translation>
+        <source>ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen.</source>
+        <translation>in use, without damaging the material in the process.</translation>
     </message>
     <message>
-        <source> Lunker </source>
-        <translation> Cavity </translation>
+        <source>Verfahren und deren Anwendung:</source>
+        <translation>Methods and their applications:</translation>
     </message>
     <message>
-        <source> Durchstrahlung mit Röntgenstrahlen </source>
-        <translation> Radiography with X-rays </translation>
+        <source>- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.</source>
+        <translation>- Capillary method (dye penetrant testing): locating surface cracks.</translation>
     </message>
     <message>
-        <source> (schematisch) </source>
-        <translation> (schematic) </translation>
+        <source>- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen</source>
+        <translation>- Magnetic test methods: locating cracks and foreign inclusions</translation>
     </message>
     <message>
-        <source>Schwärzung</source>
-        <translation>Film density</translation>
+        <source>  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.</source>
+        <translation>  in or near the surface of magnetisable materials.</translation>
     </message>
     <message>
-        <source>Durchstrahlung mit Röntgenstrahlen (schematisch)</source>
-        <translation>Radiography with X-rays (schematic)</translation>
+        <source>- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,</source>
+        <translation>- X-ray/gamma-ray testing: locating slag inclusions,</translation>
     </message>
     <message>
-        <source>Röntgenröhre und Durchstrahlung eines Werkstücks</source>
-        <translation>X-ray tube and radiography of a workpiece</translation>
+        <source>  Lunkern und Seigerungen im Inneren des Werkstücks.</source>
+        <translation>  shrinkage cavities and segregations inside the workpiece.</translation>
     </message>
     <message>
-        <source> Elektronen </source>
-        <translation> Electrons </translation>
+        <source>- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von</source>
+        <translation>- Ultrasonic testing: determining the size and depth of</translation>
     </message>
     <message>
-        <source> Röntgenstrahlen </source>
-        <translation> X-rays </translation>
+        <source>  Werkstofftrennungen im Inneren des Werkstoffs.</source>
+        <translation>  discontinuities inside the material.</translation>
     </message>
     <message>
-        <source>Links eine Röntgenröhre im Schnitt: unten die Kathode, oben die gekühlte Anode mit ihrer schrägen Fläche. Rechts ein Werkstück mit einem Lunker, dahinter ein Film; daneben ein Diagramm für die Schwärzung des Films über seine Höhe.</source>
-        <translation>On the left an X-ray tube in section: the cathode at the bottom, the cooled anode with its inclined face at the top. On the right a workpiece with a shrinkage cavity, behind it a film; beside it a chart of the film&apos;s density over its height.</translation>
+        <source>Einleitung zur zerstörungsfreien Werkstoffprüfung</source>
+        <translation>Introduction to non-destructive materials testing</translation>
     </message>
     <message>
-        <source> Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
-        <translation> The film is blackened: more strongly behind the shrinkage cavity, because more radiation passes through the workpiece there.</translation>
+        <source>Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient und welches Verfahren welche Fehler findet.</source>
+        <translation>A page of text: what non-destructive testing is for and which method finds which defects.</translation>
     </message>
-    <message>
-        <source>Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine</source>
-        <translation>X-rays are electromagnetic oscillations. They have a</translation>
-    </message>
-    <message>
-        <source>kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.</source>
-        <translation>shorter wavelength and a higher energy than visible light.</translation>
-    </message>
-    <message>
-        <source>Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode</source>
-        <translation>They are produced when electrons leaving a current-carrying cathode</translation>
-    </message>
-    <message>
-        <source>aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher</source>
-        <translation>made of tungsten are accelerated by an applied high voltage and</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit auf eine Anode geschleudert werden.</source>
-        <translation>hurled onto an anode at high speed.</translation>
-    </message>
-    <message>
-        <source>Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt.</source>
-        <translation>These X-rays are used for the radiographic testing of materials.</translation>
-    </message>
-    <message>
-        <source>In fehlerhaften Werkstücken werden die durchdringenden Strahlen</source>
-        <translation>In defective workpieces, the penetrating rays are attenuated to</translation>
-    </message>
-    <message>
-        <source>unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf</source>
-        <translation>different degrees. Defects can therefore be recognised on an</translation>
-    </message>
-    <message>
-        <source>einem Röntgenfilm an einer stärkeren Schwärzung.</source>
-        <translation>X-ray film by a higher film density.</translation>
-    </message>
-    <message>
-        <source>Allgemeines zur Röntgenprüfung</source>
-        <translation>General notes on X-ray testing</translation>
-    </message>
-    <message>
-        <source>Wellenlängenbereiche für elektromagnetische Strahlung, die in der</source>
-        <translation>Wavelength ranges of electromagnetic radiation used in</translation>
-    </message>
-    <message>
-        <source>Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und</source>
-        <translation>X-ray testing, structure analysis (X-ray diffraction) and</translation>
-    </message>
-    <message>
-        <source>Elementanalyse (Spektralanalyse) genutzt werden.</source>
-        <translation>elemental analysis (spectral analysis).</translation>
-    </message>
-    <message>
-        <source>Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden</source>
-        <translation>Wavelength ranges used in X-ray testing and analysis</translation>
-    </message>
-    <message>
-        <source>Diagramm der Wellenlängenbereiche</source>
-        <translation>Diagram of the wavelength ranges</translation>
-    </message>
-    <message>
-        <source>Eine Skala der Wellenlänge von 10 hoch minus 6 Meter links bis 10 hoch minus 12 Meter rechts, jeder Teilstrich eine Zehnerpotenz. Ganz links das sichtbare Licht als schmales Farbband, genutzt in der Lichtmikroskopie. Der rote Balken der Röntgenstrahlen reicht von 10 hoch minus 8 bis unter 10 hoch minus 11 Meter, der violette Balken der Gamma-Strahlen von knapp unter 10 hoch minus 9 bis unter 10 hoch minus 11 Meter. Darüber die Klammern der Röntgenspektralanalyse, von zwischen 10 hoch minus 8 und 10 hoch minus 9 bis 10 hoch minus 11 Meter, und der Röntgenbeugung, von zwischen 10 hoch minus 9 und 10 hoch minus 10 bis 10 hoch minus 11 Meter.</source>
-        <translation>A wavelength scale from 10 to the power of minus 6 metres on the left to 10 to the power of minus 12 metres on the right, each division a power of ten. At the far left visible light as a narrow colour band, used in light microscopy. The red bar of the X-rays reaches from 10 to the minus 8 to below 10 to the minus 11 metres, the violet bar of the gamma rays from just below 10 to the minus 9 to below 10 to the minus 11 metres. Above them the brackets of X-ray spectral analysis, from between 10 to the minus 8 and 10 to the minus 9 up to 10 to the minus 11 metres, and of X-ray diffraction, from between 10 to the minus 9 and 10 to the minus 10 up to 10 to the minus 11 metres.</translation>
-    </message>
-    <message>
-        <source>Sichtbares Licht</source>
-        <translation>Visible light</translation>
-    </message>
-    <message>
-        <source>Lichtmikroskopie</source>
-        <translation>Light microscopy</translation>
-    </message>
-    <message>
-        <source>GAMMA-Strahlen</source>
-        <translation>GAMMA rays</translation>
-    </message>
-    <message>
-        <source>Röntgenstrahlen</source>
-        <translation>X-rays</translation>
-    </message>
-    <message>
-        <source>Röntgenspektralanalyse</source>
-        <translation>X-ray spectral analysis</translation>
-    </message>
-    <message>
-        <source>Röntgenbeugung</source>
-        <translation>X-ray diffraction</translation>
-    </message>
-    <message>
-        <source>Ultraschallprüfung: Fehlerfreier Prüfkörper</source>
-        <translation>Ultrasonic testing: flaw-free specimen</translation>
-    </message>
-    <message>
-        <source>Ultraschallprüfung: Fehlerbehafteter Prüfkörper</source>
-        <translation>Ultrasonic testing: specimen with a flaw</translation>
-    </message>
-    <message>
-        <source>Die empfohlenen Bildschirmeinstellungen und wer das Programm gemacht hat.</source>
-        <translation>The recommended screen settings and who made the program.</translation>
-    </message>
-    <message>
-        <source>F1 = Hilfe</source>
-        <translation>F1 = help</translation>
-    </message>
-    <message>
-        <source>Lektionen</source>
-        <translation>Lessons</translation>
-    </message>
-    <message>
-        <source>Version %1. Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</source>
-        <translation>Version %1. Free software under the GNU General Public License, version 3 or later; without any warranty.</translation>
-    </message>
-    <message>
-        <source>Alle Optionen beim Start nennt „velm --help“.</source>
-        <translation>“velm --help” lists every start option.</translation>
-    </message>
-    <message>
-        <source>beendet das Programm</source>
-        <translation>ends the program</translation>
-    </message>
-    <message>
-        <source>Das Hauptfenster: jede Lektion öffnet sich über die Menüleiste, mit der Maus oder mit Alt und dem unterstrichenen Buchstaben. In jeder Lektion öffnet F1 ihre eigene Hilfe.</source>
-        <translation>The main window: every lesson opens from the menu bar, with the mouse or with Alt and the underlined letter. In every lesson F1 opens its own help.</translation>
-    </message>
+</context>
+<context>
+    <name>THelpTexts</name>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
@@ -1123,9 +1584,168 @@ Lessons:
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
+</context>
+<context>
+    <name>TLessonForm</name>
     <message>
-        <source>schließt das Fenster</source>
-        <translation>closes the window</translation>
+        <source>ESC = Abbruch</source>
+        <translation>ESC = Cancel</translation>
+    </message>
+    <message>
+        <source>F1 = Hilfe</source>
+        <translation>F1 = help</translation>
+    </message>
+    <message>
+        <source> Der Ablauf ist angehalten; die Leertaste setzt ihn fort.</source>
+        <translation> The animation is paused; the space bar resumes it.</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopiert</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>TPulseEchoForm</name>
+    <message>
+        <source> Oszillographenschirm </source>
+        <translation> Oscilloscope screen </translation>
+    </message>
+    <message>
+        <source>Werkstückdicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source> Prüfkopf </source>
+        <translation> Probe </translation>
+    </message>
+    <message>
+        <source> = Sender </source>
+        <translation> = transmitter </translation>
+    </message>
+    <message>
+        <source> + Empfänger </source>
+        <translation> + receiver </translation>
+    </message>
+    <message>
+        <source> Kopplungsmittel </source>
+        <translation> Couplant </translation>
+    </message>
+    <message>
+        <source> Eingangssignal </source>
+        <translation> Initial pulse </translation>
+    </message>
+    <message>
+        <source> Ausgangssignal </source>
+        <translation> Back-wall echo </translation>
+    </message>
+    <message>
+        <source>Stahl</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.</source>
+        <translation>The pulse travels from the probe through the workpiece to the back wall.</translation>
+    </message>
+    <message>
+        <source>Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.</source>
+        <translation>The back-wall echo travels from the back wall back to the probe.</translation>
+    </message>
+    <message>
+        <source> Auf dem Schirm wächst die Zeitlinie nach rechts.</source>
+        <translation> On the screen the time base grows to the right.</translation>
+    </message>
+    <message>
+        <source>Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.</source>
+        <translation>No pulse is under way yet; the menu item “Pulse” sends one.</translation>
+    </message>
+    <message>
+        <source>Die Blende misst auf %1: %2.</source>
+        <translation>The gate measures on %1: %2.</translation>
+    </message>
+    <message>
+        <source>Das Rückwandecho ist angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal. Dieser Abstand zeigt die Werkstückdicke.</source>
+        <translation>The back-wall echo has arrived: on the screen it appears %1 divisions to the right of the initial pulse. This distance shows the thickness of the workpiece.</translation>
+    </message>
+    <message>
+        <source>Die Blende misst, sobald ein Impuls angekommen ist.</source>
+        <translation>The gate measures once a pulse has arrived.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit des Echos in ihr</source>
+        <translation>switches the gate on and off after a pulse: it measures the depth and time of flight of the echo in it</translation>
+    </message>
+    <message>
+        <source>&amp;Impuls</source>
+        <translation>&amp;Pulse</translation>
+    </message>
+</context>
+<context>
+    <name>TStepForm</name>
+    <message>
+        <source>&amp;Neu Zeichnen</source>
+        <translation>&amp;Redraw</translation>
+    </message>
+</context>
+<context>
+    <name>TTextPageForm</name>
+    <message>
+        <source>Textseite</source>
+        <translation>Text page</translation>
+    </message>
+    <message>
+        <source>Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.</source>
+        <translation>A text page with %1 lines; it begins with “%2”.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Pos1, Ende</source>
+        <translation>Arrow keys, Home, End</translation>
+    </message>
+    <message>
+        <source>lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit Strg) und Zeichen für Zeichen</source>
+        <translation>read the page with a screen reader line by line, word by word (with Ctrl) and character by character</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeControls</name>
+    <message>
+        <source>Ein Schritt</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Weiter, </source>
+        <translation>Going on, </translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Going on</translation>
+    </message>
+    <message>
+        <source>Normales Tempo</source>
+        <translation>Normal speed</translation>
+    </message>
+    <message>
+        <source>Zeitlupe ¼</source>
+        <translation>Slow motion ¼</translation>
+    </message>
+    <message>
+        <source>Zeitlupe ½</source>
+        <translation>Slow motion ½</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause · </source>
+        <translation>Pause · </translation>
+    </message>
+    <message>
+        <source>Leertaste = Pause, → = Schritt, −/+ = Zeitlupe</source>
+        <translation>Space = pause, → = step, −/+ = slow motion</translation>
     </message>
     <message>
         <source>Leertaste</source>
@@ -1151,493 +1771,16 @@ Lessons:
         <source>Zeitlupe: halbes und viertel Tempo, und zurück</source>
         <translation>slow motion: half and quarter pace, and back</translation>
     </message>
+</context>
+<context>
+    <name>TToolForm</name>
     <message>
-        <source>Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient und welches Verfahren welche Fehler findet.</source>
-        <translation>A page of text: what non-destructive testing is for and which method finds which defects.</translation>
+        <source>schließt das Fenster</source>
+        <translation>closes the window</translation>
     </message>
     <message>
-        <source>Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.</source>
-        <translation>A page of text: which defects magnetic particle testing finds (not their depth), that it works on ferromagnetic materials only, and how it uses the displaced field.</translation>
-    </message>
-    <message>
-        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler herumlaufen. „Neu Zeichnen“ beginnt von vorn.</source>
-        <translation>The procedure step by step: the menu bar&apos;s commands magnetise the workpiece and apply the magnetic particles; at the end the field lines show how they run around the defects. “Redraw” starts again.</translation>
-    </message>
-    <message>
-        <source>Eine Textseite: welche Risse das Farbeindringverfahren findet, an welchen Werkstoffen und welche Kapillarwirkung es nutzt.</source>
-        <translation>A page of text: which cracks dye penetrant testing finds, on which materials, and the capillary effect it uses.</translation>
-    </message>
-    <message>
-        <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste tragen nacheinander das Eindringmittel und den Entwickler auf und zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.</source>
-        <translation>The procedure step by step: the menu bar&apos;s commands apply the penetrant, then the developer, and show the indications after developing; “Redraw” starts again.</translation>
-    </message>
-    <message>
-        <source>Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.</source>
-        <translation>An animation of the pulse-echo method on a specimen without a flaw: how far along the screen the back-wall echo stands shows the thickness. “Pulse” sends a sound pulse.</translation>
-    </message>
-    <message>
-        <source>Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit einem Fehler: ein zweites, früheres Echo zeigt, wie tief der Fehler liegt. „Impuls“ sendet einen Schallimpuls.</source>
-        <translation>An animation of the pulse-echo method on a specimen with a flaw: a second, earlier echo shows how deep the flaw lies. “Pulse” sends a sound pulse.</translation>
-    </message>
-    <message>
-        <source>Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.</source>
-        <translation>A test plate is scanned with the probe: after “Start” it follows the mouse or the arrow keys, and the screen shows the echo of each flaw beneath it at its depth. “Stop” ends the scan.</translation>
-    </message>
-    <message>
-        <source>Pfeiltasten</source>
-        <translation>Arrow keys</translation>
-    </message>
-    <message>
-        <source>bewegen den Prüfkopf nach „Start“ über die Platte</source>
-        <translation>move the probe over the plate after “Start”</translation>
-    </message>
-    <message>
-        <source>Umschalt+Pfeiltasten</source>
-        <translation>Shift+arrow keys</translation>
-    </message>
-    <message>
-        <source>bewegen ihn um einen Bildpunkt</source>
-        <translation>move it by one pixel</translation>
-    </message>
-    <message>
-        <source>Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste nachweisbare Fehler, Durchschallung und Impuls-Echo-Verfahren.</source>
-        <translation>A page of text: ultrasonic frequencies, coupling, the smallest detectable flaw, through-transmission and the pulse-echo method.</translation>
-    </message>
-    <message>
-        <source>Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.</source>
-        <translation>An animation: electrons strike the anode and produce X-rays; these pass through a workpiece with a shrinkage cavity and blacken the film behind the cavity more. “Start” runs it, “Stop” stops it.</translation>
-    </message>
-    <message>
-        <source>Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie erzeugt und warum ein Fehler den Film stärker schwärzt.</source>
-        <translation>A page of text: what X-rays are, how a tube produces them and why a defect blackens the film more.</translation>
-    </message>
-    <message>
-        <source>Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.</source>
-        <translation>A chart on a logarithmic wavelength axis: the ranges of X-rays, gamma rays and visible light.</translation>
-    </message>
-    <message>
-        <source>die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999, nicht „%1“</source>
-        <translation>the number of an exercise is a whole number from 1 to 99999, not “%1”</translation>
-    </message>
-    <message>
-        <source>--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)</source>
-        <translation>--aufgabe belongs to the plate scan only (--lektion pruefplatte)</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden</source>
-        <translation>switches the exercise on and off: the flaws hidden, to be found</translation>
-    </message>
-    <message>
-        <source>Eingabe</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>markiert die Stelle unter dem Prüfkopf</source>
-        <translation>marks the spot under the probe</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>stellt eine neue Aufgabe</source>
-        <translation>sets a new exercise</translation>
-    </message>
-    <message>
-        <source>1 Fehlmarkierung</source>
-        <translation>1 false mark</translation>
-    </message>
-    <message>
-        <source>%1 Fehlmarkierungen</source>
-        <translation>%1 false marks</translation>
-    </message>
-    <message>
-        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
-        <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1</source>
-        <translation>Exercise %1</translation>
-    </message>
-    <message>
-        <source> · N = neue Aufgabe</source>
-        <translation> · N = new exercise</translation>
-    </message>
-    <message>
-        <source> Eine Markierung ist gesetzt.</source>
-        <translation> One mark is set.</translation>
-    </message>
-    <message>
-        <source> %1 Markierungen sind gesetzt.</source>
-        <translation> %1 marks are set.</translation>
-    </message>
-    <message>
-        <source>Der Prüfkopf steht %1 auf der Platte.</source>
-        <translation>The probe is %1 of the plate.</translation>
-    </message>
-    <message>
-        <source> Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
-        <translation> The screen shows a flaw echo at about %1 % of the way from the initial pulse to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
-    </message>
-    <message>
-        <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
-        <translation> The screen shows only the initial pulse and the full back-wall echo.</translation>
-    </message>
-    <message>
-        <source>Ein Schritt</source>
-        <translation>One step</translation>
-    </message>
-    <message>
-        <source>Weiter, </source>
-        <translation>Going on, </translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Going on</translation>
-    </message>
-    <message>
-        <source>Normales Tempo</source>
-        <translation>Normal speed</translation>
-    </message>
-    <message>
-        <source>Die Röhre ist ausgeschaltet; „Start“ schaltet sie ein.</source>
-        <translation>The tube is switched off; “Start” switches it on.</translation>
-    </message>
-    <message>
-        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode.</source>
-        <translation>The tube is running: electrons fly from the cathode to the anode.</translation>
-    </message>
-    <message>
-        <source>Die Röhre läuft: Elektronen fliegen von der Kathode zur Anode; wo sie auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.</source>
-        <translation>The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
-    </message>
-    <message>
-        <source>Linker Rand der Platte</source>
-        <translation>Left edge of the plate</translation>
-    </message>
-    <message>
-        <source>Rechter Rand der Platte</source>
-        <translation>Right edge of the plate</translation>
-    </message>
-    <message>
-        <source>Oberer Rand der Platte</source>
-        <translation>Top edge of the plate</translation>
-    </message>
-    <message>
-        <source>Unterer Rand der Platte</source>
-        <translation>Bottom edge of the plate</translation>
-    </message>
-    <message>
-        <source>Ton an</source>
-        <translation>Tone on</translation>
-    </message>
-    <message>
-        <source>Ton aus</source>
-        <translation>Tone off</translation>
-    </message>
-    <message>
-        <source>Bild ab, Bild auf</source>
-        <translation>Page Down, Page Up</translation>
-    </message>
-    <message>
-        <source>bewegen ihn um eine Zeile einer lückenlosen Abtastung</source>
-        <translation>move it by one row of a gapless scan</translation>
-    </message>
-    <message>
-        <source>Pos1</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>setzt ihn an den Anfang der ersten Zeile (oben links)</source>
-        <translation>puts it at the start of the first row (top left)</translation>
-    </message>
-    <message>
-        <source>fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an</source>
-        <translation>sweeps the row, up to the edge or the next flaw echo; any key stops it</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>schaltet den Ton ein und aus, der über einem Fehler erklingt</source>
-        <translation>switches on and off the tone that sounds over a flaw</translation>
-    </message>
-    <message>
-        <source>Links ein fehlerbehaftetes Werkstück von oben, eine Platte mit sieben kleinen Fehlern in unterschiedlicher Tiefe; rechts ein Oszillographenschirm.</source>
-        <translation>On the left a specimen with flaws seen from above, a plate with seven small flaws at different depths; on the right an oscilloscope screen.</translation>
-    </message>
-    <message>
-        <source>„Start“ schaltet den Prüfkopf ein.</source>
-        <translation>“Start” switches the probe on.</translation>
-    </message>
-    <message>
-        <source>Markierung weggenommen</source>
-        <translation>Mark taken away</translation>
-    </message>
-    <message>
-        <source>kein Fehlerecho</source>
-        <translation>no flaw echo</translation>
-    </message>
-    <message>
-        <source>Fehlerecho bei etwa %1 % der Dicke</source>
-        <translation>flaw echo at about %1 % of the thickness</translation>
-    </message>
-    <message>
-        <source>Übersehen: %1.</source>
-        <translation>Missed: %1.</translation>
-    </message>
-    <message>
-        <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
-        <translation>The lessons open from the menu bar, with Alt and the underlined letter; F1 opens the help.</translation>
-    </message>
-    <message>
-        <source>Pfeiltasten, Pos1, Ende</source>
-        <translation>Arrow keys, Home, End</translation>
-    </message>
-    <message>
-        <source>lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit Strg) und Zeichen für Zeichen</source>
-        <translation>read the page with a screen reader line by line, word by word (with Ctrl) and character by character</translation>
-    </message>
-    <message>
-        <source>Zeile %1 von %2</source>
-        <translation>Row %1 of %2</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: Der Prüfkopf ist eingeschaltet. Pos1 setzt ihn oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile.</source>
-        <translation>Exercise %1: the probe is switched on. Home puts it at the top left, the space bar sweeps a row, Page Down goes to the next row.</translation>
-    </message>
-    <message>
-        <source>Stahl</source>
-        <translation>steel</translation>
-    </message>
-    <message>
-        <source>Aluminium</source>
-        <translation>aluminium</translation>
-    </message>
-    <message>
-        <source>Klick, Tippen</source>
-        <translation>Click, tap</translation>
-    </message>
-    <message>
-        <source>auf die Platte setzt eine Markierung mit der Tiefe, die die Blende liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf</source>
-        <translation>on the plate sets a mark with the depth the gate reads, or takes it away; dragging only moves the probe</translation>
-    </message>
-    <message>
-        <source>Strg+Pfeil links, rechts</source>
-        <translation>Ctrl+Left, Right</translation>
-    </message>
-    <message>
-        <source>verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso Klicken oder Ziehen auf dem Schirm</source>
-        <translation>move the gate on the screen, with Shift finely; so does clicking or dragging on the screen</translation>
-    </message>
-    <message>
-        <source>zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung</source>
-        <translation>shows the solution: the flaws, their depths and the grading</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>Blende: kein Echo</source>
-        <translation>Gate: no echo</translation>
-    </message>
-    <message>
-        <source>Tiefe %1 mm · Laufzeit %2 µs</source>
-        <translation>Depth %1 mm · time of flight %2 µs</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1 · %2, %3 mm dick</source>
-        <translation>Exercise %1 · %2, %3 mm thick</translation>
-    </message>
-    <message>
-        <source>Schallgeschwindigkeit %1 m/s (Longitudinalwelle)</source>
-        <translation>Sound velocity %1 m/s (longitudinal wave)</translation>
-    </message>
-    <message>
-        <source>nicht abgefahren</source>
-        <translation>not scanned</translation>
-    </message>
-    <message>
-        <source>nur Rückwandecho</source>
-        <translation>back-wall echo only</translation>
-    </message>
-    <message>
-        <source>Fehlerecho: gelb = flach, türkis = tief</source>
-        <translation>Flaw echo: yellow = shallow, cyan = deep</translation>
-    </message>
-    <message>
-        <source>Blende: Klick auf den Schirm, Strg+←/→</source>
-        <translation>Gate: click on the screen, Ctrl+←/→</translation>
-    </message>
-    <message>
-        <source>Markieren: Klick auf die Platte, Eingabe</source>
-        <translation>Mark: click on the plate, Enter</translation>
-    </message>
-    <message>
-        <source>L = Lösung, N = neue Aufgabe</source>
-        <translation>L = solution, N = new exercise</translation>
-    </message>
-    <message>
-        <source>Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt</source>
-        <translation>Mouse or arrow keys onto the plate: the probe follows</translation>
-    </message>
-    <message>
-        <source>Markierung gesetzt, Tiefe %1 mm</source>
-        <translation>Mark set, depth %1 mm</translation>
-    </message>
-    <message>
-        <source>Markierung gesetzt, ohne Tiefe: die Blende zeigt kein Echo</source>
-        <translation>Mark set, without depth: the gate shows no echo</translation>
-    </message>
-    <message>
-        <source>Lösung der Aufgabe %1</source>
-        <translation>Solution of exercise %1</translation>
-    </message>
-    <message>
-        <source>Nr.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Befund</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Tiefe</source>
-        <translation>Depth</translation>
-    </message>
-    <message>
-        <source>gemessen</source>
-        <translation>Measured</translation>
-    </message>
-    <message>
-        <source>übersehen</source>
-        <translation>missed</translation>
-    </message>
-    <message>
-        <source>richtig</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>Tiefe falsch</source>
-        <translation>depth wrong</translation>
-    </message>
-    <message>
-        <source>ohne Tiefe</source>
-        <translation>no depth</translation>
-    </message>
-    <message>
-        <source>Tiefen in mm, richtig bis ± 1 mm</source>
-        <translation>Depths in mm, right within ± 1 mm</translation>
-    </message>
-    <message>
-        <source>Fehlmarkierungen: %1</source>
-        <translation>False marks: %1</translation>
-    </message>
-    <message>
-        <source>Gefunden %1 von %2, Tiefe richtig %3</source>
-        <translation>Found %1 of %2, depth right %3</translation>
-    </message>
-    <message>
-        <source>N = neue Aufgabe</source>
-        <translation>N = new exercise</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4</source>
-        <translation>%1 of %2 flaws found, %3 with the right depth, %4</translation>
-    </message>
-    <message>
-        <source> · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
-        <translation> · Mouse or arrow keys on the plate start the scan</translation>
-    </message>
-    <message>
-        <source> · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
-        <translation> · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
-    </message>
-    <message>
-        <source>%1, %2 mm tief</source>
-        <translation>%1, %2 mm deep</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1 ist gelöst: %2.</source>
-        <translation>Exercise %1 is solved: %2.</translation>
-    </message>
-    <message>
-        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.</source>
-        <translation> The plate shows the flaws over the record, found ones in a green frame with a tick, missed ones dashed in orange; on the right each flaw has its depth and the measured one. N sets a new exercise.</translation>
-    </message>
-    <message>
-        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die Blende sein Echo misst; L zeigt die Lösung.</source>
-        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. The gate on the screen measures the echo in it: Ctrl with the left and right arrows moves it. Mark a flaw with a click or Enter while the gate measures its echo; L shows the solution.</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: Die Platte verbirgt ihre Fehler.</source>
-        <translation>Exercise %1: the plate hides its flaws.</translation>
-    </message>
-    <message>
-        <source>%1, %2 mm dick, Schallgeschwindigkeit %3 m/s</source>
-        <translation>%1, %2 mm thick, sound velocity %3 m/s</translation>
-    </message>
-    <message>
-        <source>Die Blende misst auf %1: %2.</source>
-        <translation>The gate measures on %1: %2.</translation>
-    </message>
-    <message>
-        <source>Die Blende misst, sobald ein Impuls angekommen ist.</source>
-        <translation>The gate measures once a pulse has arrived.</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit des Echos in ihr</source>
-        <translation>switches the gate on and off after a pulse: it measures the depth and time of flight of the echo in it</translation>
-    </message>
-    <message>
-        <source>
-In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
-Tasten dort wirken.
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
-Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
-In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
-→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
-Zeitlupe ein (½, ¼).
-Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
-und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
-Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
-tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
-A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
-Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
-L zeigt die Lösung, N stellt eine neue Aufgabe.
-Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
-</source>
-        <translation>
-In every window F1 opens the help: what the window shows and which keys
-work there.
-Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
-Ctrl+C copies it to the clipboard, Esc closes the lesson.
-In the animations: Space pauses the run and lets it go on;
-→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
-In the pulse-echo method: after a pulse G shows the gate, which measures the
-depth and time of flight of the echo in it; Ctrl+←/→ move it.
-When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps; Home, Page Down and Space scan the plate row by row, T
-switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
-move the gate, a click or Enter marks a flaw with the measured depth,
-L shows the solution, N sets a new exercise.
-With a screen reader (Orca) every change of a picture is spoken.
-</translation>
+        <source>&amp;Ende</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 </TS>

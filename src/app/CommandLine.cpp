@@ -17,7 +17,7 @@ using platform::Tr;
 namespace {
 
 QString HelpHint() {
-    return Tr(QT_TRANSLATE_NOOP("velm", "Hilfe: velm --help"));
+    return Tr(VELM_TEXT("CommandLine", "Hilfe: velm --help"));
 }
 
 QString LessonList() {
@@ -31,8 +31,8 @@ QString LessonList() {
 }
 
 QString HelpText() {
-    return Tr(QT_TRANSLATE_NOOP(
-               "velm",
+    return Tr(VELM_TEXT(
+               "CommandLine",
                "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]\n"
                "            [--sprache de|en]\n"
                "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
@@ -53,8 +53,8 @@ QString HelpText() {
                "\n"
                "Lektionen:\n")) +
            LessonList() +
-           Tr(QT_TRANSLATE_NOOP(
-               "velm",
+           Tr(VELM_TEXT(
+               "CommandLine",
                "\n"
                "In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche\n"
                "Tasten dort wirken.\n"
@@ -169,22 +169,23 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unbekannte Option „%1“"))
+            return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Option „%1“"))
                                   .arg(AsTyped(arguments, unknown.front())));
         }
-        return UsageError(Tr(QT_TRANSLATE_NOOP(
-            "velm", "nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache")));
+        return UsageError(Tr(
+            VELM_TEXT("CommandLine",
+                      "nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache")));
     }
     if (parser.isSet(help)) return Stop(0, HelpText());
     if (parser.isSet(version)) return Stop(0, QStringLiteral("velm %1\n").arg(kVersion));
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unerwartetes Argument „%1“"))
+        return UsageError(Tr(VELM_TEXT("CommandLine", "unerwartetes Argument „%1“"))
                               .arg(parser.positionalArguments().front()));
     }
     TStartOptions options;
     options.projector = parser.isSet(projector);
     if (parser.isSet(language) && !platform::LanguageNamed(parser.value(language))) {
-        return UsageError(Tr(QT_TRANSLATE_NOOP("velm", "unbekannte Sprache „%1“ (de oder en)"))
+        return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Sprache „%1“ (de oder en)"))
                               .arg(parser.value(language)));
     }
     if (parser.isSet(exercise)) {
@@ -194,9 +195,9 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
             const uint seed = exerciseNumber->toUInt(&isNumber);
             if (!isNumber || seed < 1 || seed > kLargestExercise) {
                 return UsageError(
-                    Tr(QT_TRANSLATE_NOOP("velm",
-                                         "die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis "
-                                         "99999, nicht „%1“"))
+                    Tr(VELM_TEXT("CommandLine",
+                                 "die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis "
+                                 "99999, nicht „%1“"))
                         .arg(*exerciseNumber));
             }
             options.exerciseSeed = seed;
@@ -208,14 +209,15 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     if (name.isEmpty()) return options;
     const TLessonWindow* found = LessonNamed(name);
     if (!found) {
-        return Stop(2, Tr(QT_TRANSLATE_NOOP(
-                              "velm", "velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n"))
+        return Stop(2, Tr(VELM_TEXT("CommandLine",
+                                    "velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n"))
                                .arg(name) +
                            LessonList());
     }
     if (options.exercise && found != LessonNamed(QStringLiteral("pruefplatte"))) {
-        return UsageError(Tr(QT_TRANSLATE_NOOP(
-            "velm", "--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)")));
+        return UsageError(Tr(VELM_TEXT(
+            "CommandLine",
+            "--aufgabe gibt es nur beim Abfahren der Prüfplatte (--lektion pruefplatte)")));
     }
     options.lesson = found;
     return options;

@@ -11,6 +11,7 @@
 
 #include "app/UnitStart.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 
 struct TLessonWindow {
     const char* form;  // the window's variable, "FormUS1"
@@ -20,7 +21,7 @@ struct TLessonWindow {
     void (*create)();
     platform::TForm* (*window)();  // once created
     const char* lesson;            // its name for --lektion
-    const char* description;       // what --help says of it (UTF-8)
+    platform::TText description;   // what --help says of it
     // The main menu's submenu that holds its item, or none where the item is on the menu
     // bar itself; the item; and the item's handler.
     platform::TMenuItem TFormHaupt::*submenu;

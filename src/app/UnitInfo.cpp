@@ -13,14 +13,14 @@ namespace {
 struct TInfoLine {
     int left;
     int top;
-    const char* text;
+    platform::TText text;
 };
 
 constexpr TInfoLine kLines[] = {
-    {9, 16, QT_TRANSLATE_NOOP("velm", "Empfohlene Bildschirmeinstellungen:")},
-    {9, 45, QT_TRANSLATE_NOOP("velm", "800x600 oder 1024x768")},
-    {319, 190, QT_TRANSLATE_NOOP("velm", "Lernprogramm Werkstoffprüfung")},
-    {319, 224, QT_TRANSLATE_NOOP("velm", "Deutschland, Dezember 2026")},
+    {9, 16, VELM_TEXT("TFormInfo", "Empfohlene Bildschirmeinstellungen:")},
+    {9, 45, VELM_TEXT("TFormInfo", "800x600 oder 1024x768")},
+    {319, 190, VELM_TEXT("TFormInfo", "Lernprogramm Werkstoffprüfung")},
+    {319, 224, VELM_TEXT("TFormInfo", "Deutschland, Dezember 2026")},
 };
 
 }  // namespace

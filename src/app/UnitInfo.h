@@ -6,7 +6,7 @@
 #include "frame/LessonForm.h"
 
 class TFormInfo : public TToolForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormInfo)
 
   public:
     TFormInfo();

@@ -12,7 +12,7 @@
 #include "platform/Menus.h"
 
 class TFormHaupt : public platform::TForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormHaupt)
 
   public:
     // Unqualified in the declarations below, where Qt's text extractor reads them.

@@ -36,7 +36,7 @@ int SayAndEnd(const QString& text, bool isError, int exitCode) {
     if (written) return exitCode;
     const QString why = platform::SystemErrorText(errno ? errno : EIO);
     const QString failed =
-        platform::Tr(QT_TRANSLATE_NOOP("velm", "velm: Die Ausgabe lässt sich nicht schreiben: %1."))
+        platform::Tr(VELM_TEXT("CommandLine", "velm: Die Ausgabe lässt sich nicht schreiben: %1."))
             .arg(why);
     std::fprintf(stderr, "%s\n", failed.toLocal8Bit().constData());
     return 1;

@@ -9,6 +9,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
+#include "platform/Language.h"
 
 // Shapes and texts of a picture in design units.
 struct TDesignRect {
@@ -22,17 +23,16 @@ struct TDesignLine {
 };
 // A label; room, where given, is the width it may take from x (up to the next label
 // or outline): a text that would be wider is drawn condensed to fit.
-// Texts are German, marked QT_TRANSLATE_NOOP("velm", …), and drawn in the program's
-// language.
+// Texts are German, marked with VELM_TEXT, and drawn in the program's language.
 struct TDesignText {
     double x, y;
-    const char* text;  // UTF-8
+    platform::TText text;
     double room = 0;
 };
 // One line of a text block: the top of its character cell in design units, and its text.
 struct TTextLine {
     int y;
-    const char* text;  // UTF-8
+    platform::TText text;
 };
 
 class TDesignPainter {

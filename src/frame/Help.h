@@ -29,7 +29,7 @@ struct THelp {
 };
 
 class THelpTexts {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(THelpTexts)
 
   public:
     // Alt+letter for each item of the menu bar (a submenu with its items' names), and Esc

@@ -18,7 +18,7 @@ class TTimeControls;
 
 // A tool window opened modally from the main window, closed by "&Ende" or Esc.
 class TToolForm : public platform::TForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TToolForm)
 
   public:
     // Unqualified in the windows' declarations, where Qt's text extractor reads them.
@@ -79,10 +79,9 @@ enum class TPlacement {
 
 // What the frame needs to know of one lesson window; each lesson keeps its own
 // beside its other tables.
-// Its texts are German, marked QT_TRANSLATE_NOOP("velm", …), and shown in the program's
-// language.
+// Its texts are German, marked with VELM_TEXT, and shown in the program's language.
 struct TLessonFrame {
-    const char* caption;  // UTF-8
+    platform::TText caption;
     TPlacement placement = TPlacement::Scaled;
     // PaintBoxHaupt fills the client area above the status bar; otherwise it lies at
     // left, top with width and height.
@@ -92,15 +91,15 @@ struct TLessonFrame {
     int fontHeight = -10;
     int statusBarHeight = 20;
     bool statusBarInFormFont = false;  // otherwise the status bar keeps its own font
-    // What the picture is to a screen reader, and its short name (UTF-8).
+    // What the picture is to a screen reader, and its short name.
     platform::TPictureRole pictureRole = platform::TPictureRole::Image;
-    const char* pictureName = "";
-    // What the window shows, for its help (UTF-8).
-    const char* about = "";
+    platform::TText pictureName = {};
+    // What the window shows, for its help.
+    platform::TText about = {};
 };
 
 class TLessonForm : public TToolForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TLessonForm)
 
   public:
     double FaktorX = 0;

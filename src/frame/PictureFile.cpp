@@ -42,14 +42,14 @@ THome Home() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         return {{},
-                Tr(QT_TRANSLATE_NOOP(
-                    "velm", "Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)."))};
+                Tr(VELM_TEXT("PictureFile",
+                             "Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)."))};
     }
     const QByteArray path = WithoutTrailingSlashes(home);
     struct stat st;
     if (path[0] != '/' || ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return {{},
-                Tr(QT_TRANSLATE_NOOP("velm", "Der persönliche Ordner „%1“ (HOME) ist kein Ordner."))
+                Tr(VELM_TEXT("PictureFile", "Der persönliche Ordner „%1“ (HOME) ist kein Ordner."))
                     .arg(QFile::decodeName(path))};
     }
     return {path, {}};
@@ -137,12 +137,12 @@ int MakeFolder(const QByteArray& path) {
 // What the user is told about a failed save.
 QString Cause(int error) {
     if (error == ENOTDIR || error == EEXIST)
-        return Tr(QT_TRANSLATE_NOOP("velm", "an seiner Stelle steht eine Datei, kein Ordner"));
+        return Tr(VELM_TEXT("PictureFile", "an seiner Stelle steht eine Datei, kein Ordner"));
     return platform::SystemErrorText(error);
 }
 
 TSavedPicture Failed(const QString& why) {
-    return {false, {}, Tr(QT_TRANSLATE_NOOP("velm", "Bild nicht gespeichert: ")) + why};
+    return {false, {}, Tr(VELM_TEXT("PictureFile", "Bild nicht gespeichert: ")) + why};
 }
 
 TSavedPicture FailedIn(const QByteArray& folder, int error) {
@@ -217,7 +217,7 @@ QString PictureBaseName(const QString& caption, const QDateTime& time) {
         name += c;
     }
     name = name.simplified();
-    if (name.isEmpty()) name = Tr(QT_TRANSLATE_NOOP("velm", "Bild"));
+    if (name.isEmpty()) name = Tr(VELM_TEXT("PictureFile", "Bild"));
     return name + u' ' + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
@@ -234,7 +234,7 @@ TSavedPicture SavePicture(const QImage& image, const QByteArray& folder, const Q
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return Failed(Tr(QT_TRANSLATE_NOOP("velm", "das Bild ist leer.")));
+        return Failed(Tr(VELM_TEXT("PictureFile", "das Bild ist leer.")));
 
     QByteArray hidden;
     int fd = -1;
@@ -257,10 +257,10 @@ TSavedPicture SavePicture(const QImage& image, const QByteArray& folder, const Q
         if (error == EEXIST) continue;
         if (error != 0) break;
         return {true, path,
-                Tr(QT_TRANSLATE_NOOP("velm", "Bild gespeichert: %1")).arg(ShownPath(path))};
+                Tr(VELM_TEXT("PictureFile", "Bild gespeichert: %1")).arg(ShownPath(path))};
     }
     ::unlink(hidden.constData());
     if (error != 0 && error != EEXIST) return FailedIn(folder, error);
     return Failed(
-        Tr(QT_TRANSLATE_NOOP("velm", "zu viele Bilder mit dem Namen „%1“.")).arg(baseName));
+        Tr(VELM_TEXT("PictureFile", "zu viele Bilder mit dem Namen „%1“.")).arg(baseName));
 }

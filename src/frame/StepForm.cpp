@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-TStepForm::TStepForm(const TLessonFrame& frame, std::span<const char* const> stages)
+TStepForm::TStepForm(const TLessonFrame& frame, std::span<const platform::TText> stages)
     : TLessonForm(frame), stages_(stages) {
     NeuZeichnen1.OnClick = [this](TObject* s) { NeuZeichnen1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };

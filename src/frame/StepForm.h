@@ -11,7 +11,7 @@
 #include "frame/LessonForm.h"
 
 class TStepForm : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TStepForm)
 
   public:
     // The stage the picture shows, from 1.
@@ -25,8 +25,8 @@ class TStepForm : public TLessonForm {
     const std::vector<platform::TMenuItem*>& StepItems() const { return steps_; }
 
   protected:
-    // `stages` says what the picture shows at each stage, from the first (UTF-8).
-    TStepForm(const TLessonFrame& frame, std::span<const char* const> stages);
+    // `stages` says what the picture shows at each stage, from the first.
+    TStepForm(const TLessonFrame& frame, std::span<const platform::TText> stages);
     QString PictureDescription() const override;
 
     // Puts the step items into the menu bar in this order, with "&Neu Zeichnen" after
@@ -39,5 +39,5 @@ class TStepForm : public TLessonForm {
   private:
     void SetStage(int stage);
     std::vector<platform::TMenuItem*> steps_;
-    std::span<const char* const> stages_;
+    std::span<const platform::TText> stages_;
 };

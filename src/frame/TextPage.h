@@ -19,7 +19,7 @@ struct TTextPage {
 
 // A lesson window whose PaintBoxHaupt shows one page of text.
 class TTextPageForm : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TTextPageForm)
 
   public:
     // The light-green field, its frame and the lines; the same on every repaint.

@@ -17,7 +17,7 @@
 class TLessonForm;
 
 class TTimeControls {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TTimeControls)
 
   public:
     // The window's timers, all of them: also those that only a tick switches on.

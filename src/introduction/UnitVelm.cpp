@@ -12,42 +12,41 @@ namespace {
 // Continuation lines of the list items start with two blanks, so that they stand
 // under the text after the dash.
 constexpr TTextLine kLines[] = {
-    {10, QT_TRANSLATE_NOOP("velm",
-                           "Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der")},
-    {45, QT_TRANSLATE_NOOP(
-             "velm", "Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden")},
-    {80, QT_TRANSLATE_NOOP(
-             "velm", "Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während")},
-    {115, QT_TRANSLATE_NOOP(
-              "velm", "ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen.")},
-    {160, QT_TRANSLATE_NOOP("velm", "Verfahren und deren Anwendung:")},
-    {200,
-     QT_TRANSLATE_NOOP(
-         "velm", "- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.")},
-    {250, QT_TRANSLATE_NOOP(
-              "velm", "- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen")},
-    {290, QT_TRANSLATE_NOOP("velm", "  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.")},
-    {340, QT_TRANSLATE_NOOP(
-              "velm", "- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,")},
-    {380, QT_TRANSLATE_NOOP("velm", "  Lunkern und Seigerungen im Inneren des Werkstücks.")},
-    {430, QT_TRANSLATE_NOOP("velm",
-                            "- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von")},
-    {470, QT_TRANSLATE_NOOP("velm", "  Werkstofftrennungen im Inneren des Werkstoffs.")},
+    {10,
+     VELM_TEXT("TFormVelm", "Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der")},
+    {45, VELM_TEXT("TFormVelm",
+                   "Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden")},
+    {80, VELM_TEXT("TFormVelm",
+                   "Industrie sowie von Werkstücken vor ihrer Inbetriebnahme oder während")},
+    {115, VELM_TEXT("TFormVelm",
+                    "ihres Einsatzes zu erkennen, ohne dabei den Werkstoff zu beschädigen.")},
+    {160, VELM_TEXT("TFormVelm", "Verfahren und deren Anwendung:")},
+    {200, VELM_TEXT("TFormVelm",
+                    "- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.")},
+    {250, VELM_TEXT("TFormVelm",
+                    "- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen")},
+    {290, VELM_TEXT("TFormVelm", "  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.")},
+    {340, VELM_TEXT("TFormVelm",
+                    "- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,")},
+    {380, VELM_TEXT("TFormVelm", "  Lunkern und Seigerungen im Inneren des Werkstücks.")},
+    {430,
+     VELM_TEXT("TFormVelm", "- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von")},
+    {470, VELM_TEXT("TFormVelm", "  Werkstofftrennungen im Inneren des Werkstoffs.")},
 };
 
 constexpr TTextPage kPage{10, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Einleitung zur zerstörungsfreien Werkstoffprüfung"),
+    .caption = VELM_TEXT("TFormVelm", "Einleitung zur zerstörungsfreien Werkstoffprüfung"),
     .left = Pixels(20),
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .about = QT_TRANSLATE_NOOP("velm",
-                               "Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient "
-                               "und welches Verfahren welche Fehler findet.")};
+    .about = VELM_TEXT("TFormVelm",
+                       "Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient "
+                       "und welches Verfahren welche Fehler findet.")};
 
 }  // namespace
 

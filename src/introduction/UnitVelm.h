@@ -6,7 +6,7 @@
 #include "frame/TextPage.h"
 
 class TFormVelm : public TTextPageForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormVelm)
 
   public:
     TFormVelm();

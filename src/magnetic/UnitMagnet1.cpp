@@ -10,35 +10,35 @@ TFormMagnet1* FormMagnet1 = nullptr;
 namespace {
 
 constexpr TTextLine kLines[] = {
-    {30, QT_TRANSLATE_NOOP(
-             "velm", "Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen")},
-    {70, QT_TRANSLATE_NOOP(
-             "velm", "und von Rissen dicht unter der Oberfläche geeignet. Über die Tiefe eines")},
-    {110, QT_TRANSLATE_NOOP("velm", "Fehlers gibt es jedoch keine Auskunft.")},
+    {30, VELM_TEXT("TFormMagnet1",
+                   "Das Magnetpulververfahren ist zur Lokalisierung von Oberflächenrissen")},
+    {70, VELM_TEXT("TFormMagnet1",
+                   "und von Rissen dicht unter der Oberfläche geeignet. Über die Tiefe eines")},
+    {110, VELM_TEXT("TFormMagnet1", "Fehlers gibt es jedoch keine Auskunft.")},
 
-    {160, QT_TRANSLATE_NOOP(
-              "velm", "Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss")},
-    {200, QT_TRANSLATE_NOOP(
-              "velm", "erzeugt wird. Es ist daher nur bei ferromagnetischen Stoffen anwendbar.")},
+    {160, VELM_TEXT("TFormMagnet1",
+                    "Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss")},
+    {200, VELM_TEXT("TFormMagnet1",
+                    "erzeugt wird. Es ist daher nur bei ferromagnetischen Stoffen anwendbar.")},
 
-    {250, QT_TRANSLATE_NOOP(
-              "velm", "Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung")},
-    {290, QT_TRANSLATE_NOOP(
-              "velm", "durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.")},
+    {250, VELM_TEXT("TFormMagnet1",
+                    "Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung")},
+    {290, VELM_TEXT("TFormMagnet1",
+                    "durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.")},
 };
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Allgemeines zum Magnetpulververfahren"),
+    .caption = VELM_TEXT("TFormMagnet1", "Allgemeines zum Magnetpulververfahren"),
     .left = ByFaktorX(20),
     .top = ByFaktorY(40),
     .width = ByFaktorX(750),
     .height = ByFaktorY(400),
     .boxColor = kLightGreen,
-    .about = QT_TRANSLATE_NOOP(
-        "velm",
+    .about = VELM_TEXT(
+        "TFormMagnet1",
         "Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie "
         "nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.")};
 

@@ -6,7 +6,7 @@
 #include "frame/TextPage.h"
 
 class TFormMagnet1 : public TTextPageForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormMagnet1)
 
   public:
     TFormMagnet1();

@@ -15,12 +15,12 @@ namespace {
 // The lines end inside the text panel's right outline at 650.
 constexpr double kLineRoom = 589;
 constexpr std::array<TTextLine, 6> kTextLines = {{
-    {80, QT_TRANSLATE_NOOP("velm", " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ")},
-    {110, QT_TRANSLATE_NOOP("velm", " - Ein feines Eisenoxidpulver, meistens als Suspension ")},
-    {140, QT_TRANSLATE_NOOP("velm", "   in Öl, wird auf die Werkstückoberfläche aufgetragen. ")},
-    {170, QT_TRANSLATE_NOOP("velm", "   Dadurch werden die austretenden Kraftlinien sichtbar. ")},
-    {200, QT_TRANSLATE_NOOP("velm", "   An Fehlstellen, wo das Magnetfeld gestört ist, ")},
-    {230, QT_TRANSLATE_NOOP("velm", "   sammelt sich Magnetpulver an. ")},
+    {80, VELM_TEXT("TFormMagnet2", " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ")},
+    {110, VELM_TEXT("TFormMagnet2", " - Ein feines Eisenoxidpulver, meistens als Suspension ")},
+    {140, VELM_TEXT("TFormMagnet2", "   in Öl, wird auf die Werkstückoberfläche aufgetragen. ")},
+    {170, VELM_TEXT("TFormMagnet2", "   Dadurch werden die austretenden Kraftlinien sichtbar. ")},
+    {200, VELM_TEXT("TFormMagnet2", "   An Fehlstellen, wo das Magnetfeld gestört ist, ")},
+    {230, VELM_TEXT("TFormMagnet2", "   sammelt sich Magnetpulver an. ")},
 }};
 
 // Defect A just below the top face, crack B open to it, defect C deeper inside.
@@ -76,34 +76,31 @@ constexpr std::span<const TPoint> kFieldLines[] = {
 };
 
 // What the picture shows at each stage, for a screen reader.
-constexpr const char* kStages[] = {
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der "
-        "Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer "
-        "im Inneren."),
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht "
-        "der Nordpol N, rechts der Südpol S."),
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N "
-        "nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld "
-        "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an."),
+constexpr platform::TText kStages[] = {
+    VELM_TEXT("TFormMagnet2",
+              "Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der "
+              "Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer "
+              "im Inneren."),
+    VELM_TEXT("TFormMagnet2",
+              "Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht "
+              "der Nordpol N, rechts der Südpol S."),
+    VELM_TEXT("TFormMagnet2",
+              "Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N "
+              "nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld "
+              "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Durchführung des Magnetpulververfahrens"),
+    .caption = VELM_TEXT("TFormMagnet2", "Durchführung des Magnetpulververfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Magnetpulververfahren Schritt für Schritt"),
-    .about = QT_TRANSLATE_NOOP(
-        "velm",
+    .pictureName = VELM_TEXT("TFormMagnet2", "Magnetpulververfahren Schritt für Schritt"),
+    .about = VELM_TEXT(
+        "TFormMagnet2",
         "Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück "
         "und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler "
         "herumlaufen. „Neu Zeichnen“ beginnt von vorn.")};

@@ -9,7 +9,7 @@
 #include "frame/StepForm.h"
 
 class TFormMagnet2 : public TStepForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormMagnet2)
 
   public:
     TFormMagnet2();

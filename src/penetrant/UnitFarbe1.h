@@ -6,7 +6,7 @@
 #include "frame/TextPage.h"
 
 class TFormFarbe1 : public TTextPageForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormFarbe1)
 
   public:
     TFormFarbe1();

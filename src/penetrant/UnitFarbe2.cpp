@@ -15,15 +15,15 @@ namespace {
 
 // The explanation lines above the workpiece, one more group with each stage.
 constexpr std::array<TTextLine, 6> kTextLines = {{
-    {50, QT_TRANSLATE_NOOP("velm", " - Chemische Vorreinigung des Prüfkörpers. ")},
-    {80, QT_TRANSLATE_NOOP("velm", " - Auftragung eines Eindringmittels geringer Viskosität ")},
-    {110, QT_TRANSLATE_NOOP(
-              "velm", "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen ")},
-    {140, QT_TRANSLATE_NOOP("velm", "   Eindringzeit ca. 10 bis 30 Minuten. ")},
-    {170, QT_TRANSLATE_NOOP(
-              "velm",
+    {50, VELM_TEXT("TFormFarbe2", " - Chemische Vorreinigung des Prüfkörpers. ")},
+    {80, VELM_TEXT("TFormFarbe2", " - Auftragung eines Eindringmittels geringer Viskosität ")},
+    {110, VELM_TEXT("TFormFarbe2",
+                    "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen ")},
+    {140, VELM_TEXT("TFormFarbe2", "   Eindringzeit ca. 10 bis 30 Minuten. ")},
+    {170, VELM_TEXT(
+              "TFormFarbe2",
               " - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. ")},
-    {200, QT_TRANSLATE_NOOP("velm", " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. ")},
+    {200, VELM_TEXT("TFormFarbe2", " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. ")},
 }};
 
 // The lines end inside the text panel's right outline at 750.
@@ -54,41 +54,37 @@ constexpr TDesignRect kIndications[] = {
     {200, 285, 220, 300}, {322, 285, 352, 300}, {413, 285, 438, 300}};
 
 // What the picture shows at each stage, for a screen reader.
-constexpr const char* kStages[] = {
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere "
-        "reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers."),
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist "
-        "durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa "
-        "10 bis 30 Minuten."),
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht "
-        "saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote "
-        "Eindringmittel."),
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel "
-        "herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht "
-        "und sind gut sichtbar."),
+constexpr platform::TText kStages[] = {
+    VELM_TEXT("TFormFarbe2",
+              "Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere "
+              "reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers."),
+    VELM_TEXT("TFormFarbe2",
+              "Auf die Oberfläche ist rotes Eindringmittel geringer Viskosität aufgetragen. Es ist "
+              "durch Kapillarwirkung in die drei Risse eingedrungen; die Eindringzeit beträgt etwa "
+              "10 bis 30 Minuten."),
+    VELM_TEXT("TFormFarbe2",
+              "Das Eindringmittel ist von der Oberfläche abgewaschen und eine weiße Schicht "
+              "saugfähiger Entwickler aufgetragen. In den drei Rissen steckt noch das rote "
+              "Eindringmittel."),
+    VELM_TEXT("TFormFarbe2",
+              "Nach dem Entwickeln hat der Entwickler über jedem Riss rotes Eindringmittel "
+              "herausgezogen: die drei Risse zeigen sich als rote Flecken auf der weißen Schicht "
+              "und sind gut sichtbar."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Durchführung des Farbeindringverfahrens"),
+    .caption = VELM_TEXT("TFormFarbe2", "Durchführung des Farbeindringverfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Farbeindringverfahren Schritt für Schritt"),
-    .about = QT_TRANSLATE_NOOP("velm",
-                               "Das Verfahren Schritt für Schritt: die Befehle der Menüleiste "
-                               "tragen nacheinander das Eindringmittel und den Entwickler auf und "
-                               "zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.")};
+    .pictureName = VELM_TEXT("TFormFarbe2", "Farbeindringverfahren Schritt für Schritt"),
+    .about = VELM_TEXT("TFormFarbe2",
+                       "Das Verfahren Schritt für Schritt: die Befehle der Menüleiste "
+                       "tragen nacheinander das Eindringmittel und den Entwickler auf und "
+                       "zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.")};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "frame/StepForm.h"
 
 class TFormFarbe2 : public TStepForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormFarbe2)
 
   public:
     TFormFarbe2();

@@ -71,14 +71,13 @@ QString SansFamilyAmong(const QStringList& available, QString* warning) {
     if (warning && available.isEmpty()) {
         // A platform without fonts of its own (Qt's minimal platform): nothing is missing
         // from the system.
-        *warning =
-            Tr(QT_TRANSLATE_NOOP("velm",
-                                 "Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte "
-                                 "erscheinen nicht."))
-                .arg(QGuiApplication::platformName());
+        *warning = Tr(VELM_TEXT("Fonts",
+                                "Die Qt-Plattform „%1“ bietet keine Schriften an; die Texte "
+                                "erscheinen nicht."))
+                       .arg(QGuiApplication::platformName());
     } else if (warning) {
-        *warning = Tr(QT_TRANSLATE_NOOP(
-            "velm",
+        *warning = Tr(VELM_TEXT(
+            "Fonts",
             "Die Schrift „Liberation Sans“ fehlt (Debian-Paket fonts-liberation2). Die Texte "
             "erscheinen in einer Ersatzschrift und passen nicht überall in ihren Platz."));
     }

@@ -720,11 +720,10 @@ void TApplication::ScreenResized() {
 
 bool TApplication::WaitForScreen() {
     if (Screen.Width > 0 && Screen.Height > 0) return true;
-    const QString waiting =
-        Tr(QT_TRANSLATE_NOOP("velm",
-                             "velm: Der Bildschirm hat noch keine Größe (kein Ausgang "
-                             "eingeschaltet). Das Programm erscheint, sobald ein "
-                             "Bildschirm eingeschaltet ist."));
+    const QString waiting = Tr(VELM_TEXT("TApplication",
+                                         "velm: Der Bildschirm hat noch keine Größe (kein Ausgang "
+                                         "eingeschaltet). Das Programm erscheint, sobald ein "
+                                         "Bildschirm eingeschaltet ist."));
     std::fprintf(stderr, "%s\n", waiting.toLocal8Bit().constData());
     QEventLoop loop;
     const auto check = [this, &loop] {

@@ -11,9 +11,17 @@ namespace {
 
 TLanguage language = TLanguage::German;
 
-// The program's English texts, and Qt's own in the chosen language.
+// The compiled texts of a language: English, or the German plural forms.
+QString TextsOf(TLanguage of) {
+    return of == TLanguage::English ? QStringLiteral(":/i18n/velm_en.qm")
+                                    : QStringLiteral(":/i18n/velm_de.qm");
+}
+
+// The program's texts in the chosen language (German until one is chosen), and Qt's own.
 QTranslator& ProgramTexts() {
     static QTranslator translator;
+    static const bool german = translator.load(TextsOf(TLanguage::German));
+    Q_UNUSED(german);
     return translator;
 }
 QTranslator& QtTexts() {
@@ -46,13 +54,8 @@ std::optional<TLanguage> LanguageNamed(const QString& name) {
 void UseLanguage(TLanguage chosen) {
     language = chosen;
     const QString code = chosen == TLanguage::English ? QStringLiteral("en") : QStringLiteral("de");
-    if (chosen == TLanguage::English) {
-        [[maybe_unused]] const bool loaded =
-            ProgramTexts().load(QStringLiteral(":/i18n/velm_en.qm"));
-        Q_ASSERT(loaded);
-    } else {
-        [[maybe_unused]] const bool unloaded = ProgramTexts().load(QString());
-    }
+    [[maybe_unused]] const bool loaded = ProgramTexts().load(TextsOf(chosen));
+    Q_ASSERT(loaded);
     // Qt's own texts (the menus' context menus, its messages), where they are installed.
     [[maybe_unused]] const bool qt = QtTexts().load(
         QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -71,9 +74,11 @@ TLanguage Language() {
     return language;
 }
 
-QString Tr(const char* source) {
-    const QString text = ProgramTexts().translate("velm", source);
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
+QString Tr(const TText& text, int n) {
+    QString translated = ProgramTexts().translate(text.context, text.source, nullptr, n);
+    if (translated.isEmpty()) translated = QString::fromUtf8(text.source);
+    if (n >= 0) translated.replace(QStringLiteral("%n"), QString::number(n));
+    return translated;
 }
 
 }  // namespace platform

@@ -21,15 +21,32 @@ TLanguage LanguageOfLocale(const std::function<QString(const char*)>& environmen
 // "de" or "en" (as `--sprache` takes it); nothing for another word.
 std::optional<TLanguage> LanguageNamed(const QString& name);
 
-// Loads the texts of `language` (the program's, and Qt's own where Qt ships them).
+// Loads the texts of `language` (the program's, and Qt's own where Qt ships them): the
+// English translation, or for German the plural forms the German sources cannot hold.
 // Texts are looked up through Tr at once, and through tr() once the application object
 // exists and InstallTranslations has run.
 void UseLanguage(TLanguage language);
 void InstallTranslations();
 TLanguage Language();
 
-// A text of the program (marked with QT_TRANSLATE_NOOP("velm", …) where it is written)
-// in the program's language, also before the application object exists.
-QString Tr(const char* source);
+// A text of the program as it is written: German, and the context a translator finds it
+// in (the window or area that shows it). Written with VELM_TEXT where it stands, so that
+// lupdate files it under its context; a text with a count in it (%n) with VELM_TEXT_N.
+struct TText {
+    const char* context = "";
+    const char* source = "";  // UTF-8
+};
+#define VELM_TEXT(context, source) \
+    ::platform::TText {            \
+        context, source            \
+    }
+#define VELM_TEXT_N(context, source) \
+    ::platform::TText {              \
+        context, source              \
+    }
+
+// The text in the program's language, also before the application object exists; with
+// n, the plural form for n, with %n replaced by it.
+QString Tr(const TText& text, int n = -1);
 
 }  // namespace platform

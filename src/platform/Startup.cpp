@@ -149,10 +149,10 @@ void PreferX11OnWayland() {
 
 QString MissingDisplayMessage() {
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
-    return Tr(QT_TRANSLATE_NOOP(
-        "velm",
-        "velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-        "gesetzt). Bitte das Programm in einer grafischen Sitzung starten."));
+    return Tr(
+        VELM_TEXT("Startup",
+                  "velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                  "gesetzt). Bitte das Programm in einer grafischen Sitzung starten."));
 }
 
 QString PlatformFailureMessage() {
@@ -160,20 +160,20 @@ QString PlatformFailureMessage() {
     const QString platform =
         requested.isEmpty() ? QStringLiteral("xcb") : requested.section(u':', 0, 0);
     if (platform == u"xcb") {
-        return Tr(QT_TRANSLATE_NOOP(
-                      "velm",
+        return Tr(VELM_TEXT(
+                      "Startup",
                       "velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen "
                       "Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen."))
             .arg(Env("DISPLAY"));
     }
     if (platform == u"wayland") {
-        return Tr(QT_TRANSLATE_NOOP(
-            "velm",
+        return Tr(VELM_TEXT(
+            "Startup",
             "velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder "
             "Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
     }
-    return Tr(QT_TRANSLATE_NOOP(
-                  "velm",
+    return Tr(VELM_TEXT(
+                  "Startup",
                   "velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM "
                   "entfernen oder auf xcb setzen."))
         .arg(requested);
@@ -181,7 +181,7 @@ QString PlatformFailureMessage() {
 
 QString QtSays(const QString& reason) {
     if (reason.isEmpty()) return {};
-    return Tr(QT_TRANSLATE_NOOP("velm", " Qt meldet: „%1“")).arg(reason);
+    return Tr(VELM_TEXT("Startup", " Qt meldet: „%1“")).arg(reason);
 }
 
 void DropUnusableScaleFactor() {
@@ -196,13 +196,12 @@ void DropUnusableScaleFactor() {
         unsetenv("QT_SCALE_FACTOR");
         return;
     }
-    const QString warning =
-        Tr(QT_TRANSLATE_NOOP("velm",
-                             "velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer "
-                             "Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 "
-                             "bis %2); das Programm startet ohne ihn."))
-            .arg(QString::fromLocal8Bit(value))
-            .arg(kLargest);
+    const QString warning = Tr(VELM_TEXT("Startup",
+                                         "velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer "
+                                         "Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 "
+                                         "bis %2); das Programm startet ohne ihn."))
+                                .arg(QString::fromLocal8Bit(value))
+                                .arg(kLargest);
     std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     unsetenv("QT_SCALE_FACTOR");
 }
@@ -210,19 +209,18 @@ void DropUnusableScaleFactor() {
 QString UnusablePlatformMessage() {
     const QString platform = QGuiApplication::platformName();
     const QString what =
-        Tr(QT_TRANSLATE_NOOP("velm", "Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
+        Tr(VELM_TEXT("Startup", "Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
     if (platform == u"vkkhrdisplay") {
-        return Tr(QT_TRANSLATE_NOOP("velm",
-                                    "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
-                                    "Fenster dieses Programms. %2"))
+        return Tr(VELM_TEXT("Startup",
+                            "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
+                            "Fenster dieses Programms. %2"))
             .arg(platform, what);
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     // An X screen whose output is off gets its size once the output is on; elsewhere a
     // screen without a size stays without one.
     if (platform != u"xcb" && (!screen || screen->size().isEmpty())) {
-        return Tr(QT_TRANSLATE_NOOP("velm",
-                                    "velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2"))
+        return Tr(VELM_TEXT("Startup", "velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2"))
             .arg(platform, what);
     }
     return {};

@@ -12,26 +12,26 @@ namespace platform {
 QString SystemErrorText(int error) {
     switch (error) {
         case ENOSPC:
-            return Tr(QT_TRANSLATE_NOOP("velm", "kein Platz auf dem Datenträger"));
+            return Tr(VELM_TEXT("SystemErrors", "kein Platz auf dem Datenträger"));
         case EDQUOT:
-            return Tr(QT_TRANSLATE_NOOP("velm", "das Speicherkontingent ist erschöpft"));
+            return Tr(VELM_TEXT("SystemErrors", "das Speicherkontingent ist erschöpft"));
         case EACCES:
         case EPERM:
-            return Tr(QT_TRANSLATE_NOOP("velm", "keine Schreibberechtigung"));
+            return Tr(VELM_TEXT("SystemErrors", "keine Schreibberechtigung"));
         case EROFS:
-            return Tr(QT_TRANSLATE_NOOP("velm", "der Datenträger ist schreibgeschützt"));
+            return Tr(VELM_TEXT("SystemErrors", "der Datenträger ist schreibgeschützt"));
         case ENOTDIR:
-            return Tr(QT_TRANSLATE_NOOP("velm", "ein Teil des Pfades ist kein Ordner"));
+            return Tr(VELM_TEXT("SystemErrors", "ein Teil des Pfades ist kein Ordner"));
         case ENAMETOOLONG:
-            return Tr(QT_TRANSLATE_NOOP("velm", "der Name ist zu lang"));
+            return Tr(VELM_TEXT("SystemErrors", "der Name ist zu lang"));
         case EIO:
-            return Tr(QT_TRANSLATE_NOOP("velm", "Ein-/Ausgabefehler des Datenträgers"));
+            return Tr(VELM_TEXT("SystemErrors", "Ein-/Ausgabefehler des Datenträgers"));
         case EPIPE:
-            return Tr(QT_TRANSLATE_NOOP("velm", "der Empfänger der Ausgabe ist beendet"));
+            return Tr(VELM_TEXT("SystemErrors", "der Empfänger der Ausgabe ist beendet"));
         case EBADF:
-            return Tr(QT_TRANSLATE_NOOP("velm", "die Ausgabe ist geschlossen"));
+            return Tr(VELM_TEXT("SystemErrors", "die Ausgabe ist geschlossen"));
         default:
-            return Tr(QT_TRANSLATE_NOOP("velm", "das System meldet „%1“"))
+            return Tr(VELM_TEXT("SystemErrors", "das System meldet „%1“"))
                 .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }

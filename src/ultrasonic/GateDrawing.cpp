@@ -17,13 +17,14 @@ QString Tenths(double value) {
 }
 
 QString GateText(const std::optional<TGateReading>& reading) {
-    if (!reading) return QCoreApplication::translate("velm", "Blende: kein Echo");
-    return QCoreApplication::translate("velm", "Tiefe %1 mm · Laufzeit %2 µs")
+    if (!reading) return QCoreApplication::translate("GateDrawing", "Blende: kein Echo");
+    return QCoreApplication::translate("GateDrawing", "Tiefe %1 mm · Laufzeit %2 µs")
         .arg(Tenths(reading->depth), Tenths(reading->timeOfFlight));
 }
 
 QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase) {
-    return QCoreApplication::translate("velm", "%1, %2 mm dick, Schallgeschwindigkeit %3 m/s")
+    return QCoreApplication::translate("GateDrawing",
+                                       "%1, %2 mm dick, Schallgeschwindigkeit %3 m/s")
         .arg(Tr(material.name))
         .arg(timeBase.thickness)
         .arg(int(timeBase.velocity));
@@ -56,7 +57,7 @@ void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double
         scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
     }
     scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, tickTop + 8,
-                  QCoreApplication::translate("velm", "mm"));
+                  QCoreApplication::translate("GateDrawing", "mm"));
 }
 
 std::optional<double> GateKeyStep(int Key, TShiftState Shift) {
@@ -71,8 +72,8 @@ std::optional<double> GateKeyStep(int Key, TShiftState Shift) {
 }
 
 THelpKey GateHelpKey() {
-    return {QCoreApplication::translate("velm", "Strg+Pfeil links, rechts"),
-            QCoreApplication::translate("velm",
+    return {QCoreApplication::translate("GateDrawing", "Strg+Pfeil links, rechts"),
+            QCoreApplication::translate("GateDrawing",
                                         "verschieben die Blende auf dem Schirm, mit Umschalt "
                                         "fein; ebenso Klicken oder Ziehen auf dem Schirm"),
             {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),

@@ -45,8 +45,8 @@ constexpr TLessonFlaw kLessonFlaws[] = {
 
 // Materials and thicknesses an exercise plate is made of.
 constexpr TMaterial kMaterials[] = {
-    {QT_TRANSLATE_NOOP("velm", "Stahl"), 5920},
-    {QT_TRANSLATE_NOOP("velm", "Aluminium"), 6320},
+    {VELM_TEXT("PlateModel", "Stahl"), 5920},
+    {VELM_TEXT("PlateModel", "Aluminium"), 6320},
 };
 constexpr double kThicknesses[] = {20, 25, 30, 40, 50, 60};
 

@@ -57,8 +57,8 @@ struct TFlaw {
 };
 
 struct TMaterial {
-    const char* name;  // German, marked for translation in the "velm" context
-    double velocity;   // m/s, longitudinal wave
+    platform::TText name;
+    double velocity;  // m/s, longitudinal wave
 };
 
 struct TPlate {

@@ -29,17 +29,19 @@ constexpr TDesignRect kProbe{50, 200, 95, 400};
 constexpr TDesignRect kProbeAndCoupling{50, 200, 100, 400};
 constexpr TDesignRect kCoupling{95, 200, 100, 400};
 
-constexpr TDesignText kScreenCaption{550, 120, QT_TRANSLATE_NOOP("velm", " Oszillographenschirm ")};
-constexpr TDesignText kThicknessCaption{260, 120, QT_TRANSLATE_NOOP("velm", "Werkstückdicke")};
+constexpr TDesignText kScreenCaption{550, 120,
+                                     VELM_TEXT("TPulseEchoForm", " Oszillographenschirm ")};
+constexpr TDesignText kThicknessCaption{260, 120, VELM_TEXT("TPulseEchoForm", "Werkstückdicke")};
 // Each label with its room: the probe's labels and the coupling layer's end at the
 // specimen's front face, the signal labels at the next label or the window's edge.
-constexpr TDesignText kProbeLabels[] = {{10, 140, QT_TRANSLATE_NOOP("velm", " Prüfkopf "), 90},
-                                        {10, 158, QT_TRANSLATE_NOOP("velm", " = Sender "), 90},
-                                        {10, 176, QT_TRANSLATE_NOOP("velm", " + Empfänger "), 90}};
-constexpr TDesignText kCouplingLabel{1, 405, QT_TRANSLATE_NOOP("velm", " Kopplungsmittel "), 99};
-constexpr TDesignText kInputSignal{510, 430, QT_TRANSLATE_NOOP("velm", " Eingangssignal "), 135};
+constexpr TDesignText kProbeLabels[] = {
+    {10, 140, VELM_TEXT("TPulseEchoForm", " Prüfkopf "), 90},
+    {10, 158, VELM_TEXT("TPulseEchoForm", " = Sender "), 90},
+    {10, 176, VELM_TEXT("TPulseEchoForm", " + Empfänger "), 90}};
+constexpr TDesignText kCouplingLabel{1, 405, VELM_TEXT("TPulseEchoForm", " Kopplungsmittel "), 99};
+constexpr TDesignText kInputSignal{510, 430, VELM_TEXT("TPulseEchoForm", " Eingangssignal "), 135};
 // Ends a little short of the window's right edge at 800.
-constexpr TDesignText kOutputSignal{690, 430, QT_TRANSLATE_NOOP("velm", " Ausgangssignal "), 106};
+constexpr TDesignText kOutputSignal{690, 430, VELM_TEXT("TPulseEchoForm", " Ausgangssignal "), 106};
 
 // The thickness dimension over the specimen, with its four arrowhead strokes.
 constexpr TDesignLine kThicknessDimension[] = {{100, 140, 490, 140},
@@ -63,7 +65,7 @@ constexpr TDesignLine kThicknessBar[] = {
 
 // The specimen the gate measures on: the transmit spike at 550 is no way at all, the
 // back-wall echo at 750 the whole thickness.
-constexpr TMaterial kSteel{QT_TRANSLATE_NOOP("velm", "Stahl"), 5920};
+constexpr TMaterial kSteel{VELM_TEXT("TPulseEchoForm", "Stahl"), 5920};
 constexpr TTimeBase kTimeBase{550, 750, 60, kSteel.velocity};
 // The gate's bar lies under the baseline, in the strip of the grey face above the
 // screen's frame, a plain bar for want of room; the scale, the reading and the
@@ -72,7 +74,7 @@ constexpr double kGateY = 407;
 constexpr TDesignRect kGateStrip{534, 403, 772, 412};
 constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
 constexpr TDesignRect kGateTexts{500, 452, 800, 512};
-constexpr TDesignText kSpecimenText{100, 508, nullptr, 390};
+constexpr TDesignText kSpecimenText{100, 508, {}, 390};
 constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
 
 }  // namespace

@@ -16,16 +16,16 @@
 
 // What the two pulse-echo windows draw differently.
 struct TPulseEchoLayout {
-    const char* title;
+    platform::TText title;
     TDesignText pulseLabel;         // over the specimen while the pulse runs out
     TDesignText echoLabel;          // covers it while the echo returns
     TDesignText thicknessOnScreen;  // above the trace once the echo is back
     std::span<const int> rows;      // rows of the wave front that reach the back wall
-    const char* scene;              // the static picture, for a screen reader
+    platform::TText scene;          // the static picture, for a screen reader
 };
 
 class TPulseEchoForm : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TPulseEchoForm)
 
   public:
     TMenuItem NeuerImpuls1{tr("&Impuls")};

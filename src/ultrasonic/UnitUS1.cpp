@@ -13,30 +13,28 @@ namespace {
 constexpr int kAllRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr TPulseEchoLayout kLayout{
-    QT_TRANSLATE_NOOP(
-        "velm", " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper "),
-    {270, 190, QT_TRANSLATE_NOOP("velm", " Impuls "), 220},  // up to the back wall
-    {270, 190, QT_TRANSLATE_NOOP("velm", "  Echo  "), 220},
-    {610, 180, QT_TRANSLATE_NOOP("velm", " Werkstückdicke ")},
+    VELM_TEXT("TFormUS1",
+              " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper "),
+    {270, 190, VELM_TEXT("TFormUS1", " Impuls "), 220},  // up to the back wall
+    {270, 190, VELM_TEXT("TFormUS1", "  Echo  "), 220},
+    {610, 180, VELM_TEXT("TFormUS1", " Werkstückdicke ")},
     kAllRows,
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, "
-        "Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der "
-        "Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal."),
+    VELM_TEXT("TFormUS1",
+              "Links ein fehlerfreies Werkstück im Schnitt, an seiner linken Seite der Prüfkopf, "
+              "Sender und Empfänger zugleich, mit einer Schicht Kopplungsmittel. Rechts der "
+              "Oszillographenschirm mit seinem Raster; links auf dem Schirm das Eingangssignal."),
 };
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption =
-        QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)"),
+    .caption = VELM_TEXT("TFormUS1", "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper"),
-    .about = QT_TRANSLATE_NOOP("velm",
-                               "Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien "
-                               "Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, "
-                               "zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.")};
+    .pictureName = VELM_TEXT("TFormUS1", "Impuls-Echo-Verfahren am fehlerfreien Prüfkörper"),
+    .about = VELM_TEXT("TFormUS1",
+                       "Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien "
+                       "Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, "
+                       "zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.")};
 
 }  // namespace
 

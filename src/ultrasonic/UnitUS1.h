@@ -6,7 +6,7 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS1 : public TPulseEchoForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormUS1)
 
   public:
     TFormUS1();

@@ -15,18 +15,17 @@ constexpr int kOuterRows[] = {1, 2, 3, 7, 8, 9};
 constexpr int kMiddleRows[] = {4, 5, 6};
 
 constexpr TPulseEchoLayout kLayout{
-    QT_TRANSLATE_NOOP("velm",
-                      " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler "),
-    {370, 190, QT_TRANSLATE_NOOP("velm", " Impuls "), 120},  // up to the back wall
-    {370, 190, QT_TRANSLATE_NOOP("velm", "  Rückwandecho  "), 120},
-    {600, 180, QT_TRANSLATE_NOOP("velm", " Werkstückdicke ")},
+    VELM_TEXT("TFormUS2",
+              " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler "),
+    {370, 190, VELM_TEXT("TFormUS2", " Impuls "), 120},  // up to the back wall
+    {370, 190, VELM_TEXT("TFormUS2", "  Rückwandecho  "), 120},
+    {600, 180, VELM_TEXT("TFormUS2", " Werkstückdicke ")},
     kOuterRows,
-    QT_TRANSLATE_NOOP(
-        "velm",
-        "Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner "
-        "linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht "
-        "Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem "
-        "Schirm das Eingangssignal."),
+    VELM_TEXT("TFormUS2",
+              "Links ein Werkstück im Schnitt mit einem Fehler etwa in halber Tiefe, an seiner "
+              "linken Seite der Prüfkopf, Sender und Empfänger zugleich, mit einer Schicht "
+              "Kopplungsmittel. Rechts der Oszillographenschirm mit seinem Raster; links auf dem "
+              "Schirm das Eingangssignal."),
 };
 
 constexpr TDesignRect kDefect{319, 265, 337, 335};
@@ -38,18 +37,18 @@ constexpr double kTraceStart = 558;
 // Far outside the paint box: the middle column once its echo is home.
 constexpr int kParked = 1000000;
 
-constexpr TDesignText kDefectEchoLabel{170, 190, QT_TRANSLATE_NOOP("velm", "  Fehlerecho  ")};
+constexpr TDesignText kDefectEchoLabel{170, 190, VELM_TEXT("TFormUS2", "  Fehlerecho  ")};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
 // Between the two signal labels below the screen, with a gap before " Ausgangssignal "
 // so that the two read as two labels.
-constexpr TDesignText kDefectSignal{645, 430, QT_TRANSLATE_NOOP("velm", " Fehler "), 42};
+constexpr TDesignText kDefectSignal{645, 430, VELM_TEXT("TFormUS2", " Fehler "), 42};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 
-constexpr TDesignText kDepthOnScreen{560, 205, QT_TRANSLATE_NOOP("velm", " Fehlertiefe ")};
+constexpr TDesignText kDepthOnScreen{560, 205, VELM_TEXT("TFormUS2", " Fehlertiefe ")};
 constexpr TDesignLine kDepthBar[] = {
     {550, 225, 674, 225}, {550, 215, 550, 235}, {674, 215, 674, 235}};
-constexpr TDesignText kDepthOnSpecimen{180, 225, QT_TRANSLATE_NOOP("velm", " Fehlertiefe ")};
+constexpr TDesignText kDepthOnSpecimen{180, 225, VELM_TEXT("TFormUS2", " Fehlertiefe ")};
 // The depth dimension from the front face to the defect: line, end mark
 // and four arrowhead strokes.
 constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327, 265},
@@ -58,15 +57,14 @@ constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327,
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption =
-        QT_TRANSLATE_NOOP("velm", "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)"),
+    .caption = VELM_TEXT("TFormUS2", "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch)"),
     .boxFillsClient = true,
     .boxColor = clWhite,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Impuls-Echo-Verfahren am Prüfkörper mit Fehler"),
-    .about = QT_TRANSLATE_NOOP("velm",
-                               "Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit "
-                               "einem Fehler: ein zweites, früheres Echo zeigt, wie tief der "
-                               "Fehler liegt. „Impuls“ sendet einen Schallimpuls.")};
+    .pictureName = VELM_TEXT("TFormUS2", "Impuls-Echo-Verfahren am Prüfkörper mit Fehler"),
+    .about = VELM_TEXT("TFormUS2",
+                       "Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit "
+                       "einem Fehler: ein zweites, früheres Echo zeigt, wie tief der "
+                       "Fehler liegt. „Impuls“ sendet einen Schallimpuls.")};
 
 }  // namespace
 

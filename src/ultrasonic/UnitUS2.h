@@ -7,7 +7,7 @@
 #include "ultrasonic/PulseEchoForm.h"
 
 class TFormUS2 : public TPulseEchoForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormUS2)
 
   public:
     TFormUS2();

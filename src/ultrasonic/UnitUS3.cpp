@@ -37,19 +37,17 @@ constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption =
-        QT_TRANSLATE_NOOP("velm", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"),
+    .caption = VELM_TEXT("TFormUS3", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"),
     .left = ByFaktorX(20),
     .top = ByFaktorY(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Prüfplatte und Oszillographenschirm"),
-    .about =
-        QT_TRANSLATE_NOOP("velm",
-                          "Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er "
-                          "der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes "
-                          "Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.")};
+    .pictureName = VELM_TEXT("TFormUS3", "Prüfplatte und Oszillographenschirm"),
+    .about = VELM_TEXT("TFormUS3",
+                       "Eine Prüfplatte wird mit dem Prüfkopf abgefahren: nach „Start“ folgt er "
+                       "der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes "
+                       "Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.")};
 
 // Where a point of the plate lies, by thirds of its width and height.
 QString WhereOnPlate(const TPlate& plate, TDesignPoint p) {
@@ -57,12 +55,12 @@ QString WhereOnPlate(const TPlate& plate, TDesignPoint p) {
     const int column = std::clamp(int(3 * (p.x - area.left) / (area.right - area.left)), 0, 2);
     const int row = std::clamp(int(3 * (p.y - area.top) / (area.bottom - area.top)), 0, 2);
     static const QString columns[] = {
-        Tr(QT_TRANSLATE_NOOP("velm", "links")), {}, Tr(QT_TRANSLATE_NOOP("velm", "rechts"))};
+        Tr(VELM_TEXT("TFormUS3", "links")), {}, Tr(VELM_TEXT("TFormUS3", "rechts"))};
     static const QString rows[] = {
-        Tr(QT_TRANSLATE_NOOP("velm", "oben")), {}, Tr(QT_TRANSLATE_NOOP("velm", "unten"))};
-    if (column == 1 && row == 1) return Tr(QT_TRANSLATE_NOOP("velm", "in der Mitte"));
-    if (column == 1) return rows[row] + Tr(QT_TRANSLATE_NOOP("velm", " in der Mitte"));
-    if (row == 1) return columns[column] + Tr(QT_TRANSLATE_NOOP("velm", " in der Mitte"));
+        Tr(VELM_TEXT("TFormUS3", "oben")), {}, Tr(VELM_TEXT("TFormUS3", "unten"))};
+    if (column == 1 && row == 1) return Tr(VELM_TEXT("TFormUS3", "in der Mitte"));
+    if (column == 1) return rows[row] + Tr(VELM_TEXT("TFormUS3", " in der Mitte"));
+    if (row == 1) return columns[column] + Tr(VELM_TEXT("TFormUS3", " in der Mitte"));
     return columns[column] + u' ' + rows[row];
 }
 

@@ -13,7 +13,7 @@
 #include "ultrasonic/ScanExercise.h"
 
 class TFormUS3 : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormUS3)
 
   public:
     TFormUS3();

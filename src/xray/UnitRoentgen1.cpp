@@ -48,19 +48,19 @@ constexpr double kArrivalY = 220;
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kLabels[] = {
-    {85, 5, QT_TRANSLATE_NOOP("velm", " Röntgenröhre ")},
-    {15, 100, QT_TRANSLATE_NOOP("velm", " Kühlung "), 83},
-    {55, 240, QT_TRANSLATE_NOOP("velm", "Anode"), 58},
-    {15, 400, QT_TRANSLATE_NOOP("velm", " Kathode "), 83},
-    {450, 40, QT_TRANSLATE_NOOP("velm", " Werkstück ")},
-    {475, 210, QT_TRANSLATE_NOOP("velm", " Lunker ")},
+    {85, 5, VELM_TEXT("TFormRoentgen1", " Röntgenröhre ")},
+    {15, 100, VELM_TEXT("TFormRoentgen1", " Kühlung "), 83},
+    {55, 240, VELM_TEXT("TFormRoentgen1", "Anode"), 58},
+    {15, 400, VELM_TEXT("TFormRoentgen1", " Kathode "), 83},
+    {450, 40, VELM_TEXT("TFormRoentgen1", " Werkstück ")},
+    {475, 210, VELM_TEXT("TFormRoentgen1", " Lunker ")},
 };
 // The caption ends at the paint box's right edge, 580.
 constexpr TDesignText kCaption[] = {
-    {270, 420, QT_TRANSLATE_NOOP("velm", " Durchstrahlung mit Röntgenstrahlen "), 310},
-    {270, 450, QT_TRANSLATE_NOOP("velm", " (schematisch) "), 310}};
+    {270, 420, VELM_TEXT("TFormRoentgen1", " Durchstrahlung mit Röntgenstrahlen "), 310},
+    {270, 450, VELM_TEXT("TFormRoentgen1", " (schematisch) "), 310}};
 // Under the axis, clear of the film box's right outline at 150.
-constexpr TDesignText kBlackeningLabel{40, 330, QT_TRANSLATE_NOOP("velm", "Schwärzung"), 107};
+constexpr TDesignText kBlackeningLabel{40, 330, VELM_TEXT("TFormRoentgen1", "Schwärzung"), 107};
 
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
@@ -71,15 +71,15 @@ constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
+    .caption = VELM_TEXT("TFormRoentgen1", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
     .left = Pixels(20),
     .top = Pixels(10),
     .width = ByFaktorX(580),
     .height = ByFaktorY(515),
     .boxColor = kSkyBlue,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Röntgenröhre und Durchstrahlung eines Werkstücks"),
-    .about = QT_TRANSLATE_NOOP(
-        "velm",
+    .pictureName = VELM_TEXT("TFormRoentgen1", "Röntgenröhre und Durchstrahlung eines Werkstücks"),
+    .about = VELM_TEXT(
+        "TFormRoentgen1",
         "Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese "
         "durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker "
         "stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.")};

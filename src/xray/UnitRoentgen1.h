@@ -11,7 +11,7 @@
 #include "platform/Timers.h"
 
 class TFormRoentgen1 : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormRoentgen1)
 
   public:
     TFormRoentgen1();

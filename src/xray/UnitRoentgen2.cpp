@@ -10,41 +10,41 @@ TFormRoentgen2* FormRoentgen2 = nullptr;
 namespace {
 
 constexpr TTextLine kLines[] = {
-    {30, QT_TRANSLATE_NOOP("velm",
-                           "Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine")},
-    {70, QT_TRANSLATE_NOOP("velm",
-                           "kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.")},
+    {30, VELM_TEXT("TFormRoentgen2",
+                   "Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine")},
+    {70, VELM_TEXT("TFormRoentgen2",
+                   "kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.")},
 
-    {120, QT_TRANSLATE_NOOP("velm",
-                            "Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode")},
-    {160, QT_TRANSLATE_NOOP("velm",
-                            "aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher")},
-    {200, QT_TRANSLATE_NOOP("velm", "Geschwindigkeit auf eine Anode geschleudert werden.")},
+    {120, VELM_TEXT("TFormRoentgen2",
+                    "Sie entstehen, wenn Elektronen, die eine stromdurchflossene Kathode")},
+    {160, VELM_TEXT("TFormRoentgen2",
+                    "aus Wolfram verlassen, durch eine angelegte Hochspannung mit hoher")},
+    {200, VELM_TEXT("TFormRoentgen2", "Geschwindigkeit auf eine Anode geschleudert werden.")},
 
     {250,
-     QT_TRANSLATE_NOOP(
-         "velm", "Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt.")},
+     VELM_TEXT("TFormRoentgen2",
+               "Diese Röntgenstrahlen werden für die Durchstrahlung von Materialien genutzt.")},
 
-    {300,
-     QT_TRANSLATE_NOOP("velm", "In fehlerhaften Werkstücken werden die durchdringenden Strahlen")},
-    {340, QT_TRANSLATE_NOOP(
-              "velm", "unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf")},
-    {380, QT_TRANSLATE_NOOP("velm", "einem Röntgenfilm an einer stärkeren Schwärzung.")},
+    {300, VELM_TEXT("TFormRoentgen2",
+                    "In fehlerhaften Werkstücken werden die durchdringenden Strahlen")},
+    {340, VELM_TEXT("TFormRoentgen2",
+                    "unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf")},
+    {380, VELM_TEXT("TFormRoentgen2", "einem Röntgenfilm an einer stärkeren Schwärzung.")},
 };
 
 constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP("velm", "Allgemeines zur Röntgenprüfung"),
+    .caption = VELM_TEXT("TFormRoentgen2", "Allgemeines zur Röntgenprüfung"),
     .left = Pixels(20),
     .top = Pixels(10),
     .width = ByFaktorX(750),
     .height = ByFaktorY(502),
     .boxColor = kLightGreen,
-    .about = QT_TRANSLATE_NOOP("velm",
-                               "Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie "
-                               "erzeugt und warum ein Fehler den Film stärker schwärzt.")};
+    .about = VELM_TEXT("TFormRoentgen2",
+                       "Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie "
+                       "erzeugt und warum ein Fehler den Film stärker schwärzt.")};
 
 }  // namespace
 

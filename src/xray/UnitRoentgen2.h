@@ -6,7 +6,7 @@
 #include "frame/TextPage.h"
 
 class TFormRoentgen2 : public TTextPageForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormRoentgen2)
 
   public:
     TFormRoentgen2();

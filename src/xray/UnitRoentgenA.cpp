@@ -25,17 +25,18 @@ constexpr std::array<const char*, 7> kExponents = {"-6", "-7", "-8", "-9", "-10"
 
 // One sentence over three lines above the chart.
 constexpr TTextLine kHeading[] = {
-    {20, QT_TRANSLATE_NOOP("velm",
-                           "Wellenlängenbereiche für elektromagnetische Strahlung, die in der")},
-    {45, QT_TRANSLATE_NOOP("velm", "Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und")},
-    {70, QT_TRANSLATE_NOOP("velm", "Elementanalyse (Spektralanalyse) genutzt werden.")},
+    {20, VELM_TEXT("TFormRoentgenA",
+                   "Wellenlängenbereiche für elektromagnetische Strahlung, die in der")},
+    {45, VELM_TEXT("TFormRoentgenA", "Röntgenprüfung, Strukturanalyse (Röntgenbeugung) und")},
+    {70, VELM_TEXT("TFormRoentgenA", "Elementanalyse (Spektralanalyse) genutzt werden.")},
 };
 
 // The window's frame: the chart fills the whole screen at every size, and its form
 // and status bar use a font one pixel taller than the other lessons'.
 constexpr TLessonFrame kFrame{
-    .caption = QT_TRANSLATE_NOOP(
-        "velm", "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden"),
+    .caption =
+        VELM_TEXT("TFormRoentgenA",
+                  "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden"),
     .placement = TPlacement::FullScreen,
     .left = Pixels(5),
     .top = Pixels(5),
@@ -46,11 +47,10 @@ constexpr TLessonFrame kFrame{
     .statusBarHeight = 19,
     .statusBarInFormFont = true,
     .pictureRole = TPictureRole::Chart,
-    .pictureName = QT_TRANSLATE_NOOP("velm", "Diagramm der Wellenlängenbereiche"),
-    .about =
-        QT_TRANSLATE_NOOP("velm",
-                          "Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der "
-                          "Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.")};
+    .pictureName = VELM_TEXT("TFormRoentgenA", "Diagramm der Wellenlängenbereiche"),
+    .about = VELM_TEXT("TFormRoentgenA",
+                       "Ein Diagramm mit logarithmischer Wellenlängenachse: die Bereiche der "
+                       "Röntgenstrahlen, der Gammastrahlen und des sichtbaren Lichts.")};
 
 }  // namespace
 

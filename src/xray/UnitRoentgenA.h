@@ -8,7 +8,7 @@
 #include "frame/LessonForm.h"
 
 class TFormRoentgenA : public TLessonForm {
-    Q_DECLARE_TR_FUNCTIONS(velm)
+    Q_DECLARE_TR_FUNCTIONS(TFormRoentgenA)
 
   public:
     TFormRoentgenA();
