@@ -26,7 +26,7 @@ TPulseEchoForm* PulseEchoWindow(int index) {
 void PulseEchoTick(benchmark::State& state) {
     ProgramAt program(1024, 768);
     TPulseEchoForm* form = PulseEchoWindow(int(state.range(0)));
-    state.SetLabel(form == FormUS1 ? "defect-free" : "with defect");
+    state.SetLabel(form == FormUS1 ? "flaw-free" : "with a flaw");
     testing_support::Open(*form);
     std::vector<double> ticks;
     double total = 0;
@@ -60,7 +60,7 @@ BENCHMARK(PulseEchoTick)
 void PulseEchoScenePaint(benchmark::State& state) {
     ProgramAt program(1024, 768);
     TPulseEchoForm* form = PulseEchoWindow(int(state.range(0)));
-    state.SetLabel(form == FormUS1 ? "defect-free" : "with defect");
+    state.SetLabel(form == FormUS1 ? "flaw-free" : "with a flaw");
     testing_support::Open(*form);
     for (auto _ : state) form->PaintBoxHaupt.Refresh();
     form->Close();

@@ -93,8 +93,8 @@ for lesson in roentgenroehre impuls-echo-1 impuls-echo-2; do
     spread=$(awk '{print $4}' "$work/one.txt" | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}')
     case $lesson in
         roentgenroehre) name="X-ray animation" ;;
-        impuls-echo-1) name="pulse echo, defect-free" ;;
-        *) name="pulse echo, with defect" ;;
+        impuls-echo-1) name="pulse echo, flaw-free" ;;
+        *) name="pulse echo, with a flaw" ;;
     esac
     echo "| CPU share of one core, $name running for 10 s: 1024 × 768 and 3840 × 2160 in projector mode side by side (median of 5) | $small % and $large %; ratio $ratio (runs $spread) | ratio ≤ 1.5 | $(verdict "$ratio" 1.5) |"
     if [ "$lesson" = roentgenroehre ]; then

@@ -290,7 +290,7 @@ TEST(HelpTest, TheHelpSpeaksTheProgramsLanguage) {
         EXPECT_TRUE(names.count("Space"));
         EXPECT_TRUE(names.count("Ctrl+S"));
         EXPECT_TRUE(names.count("Alt+P"));  // "&Pulse"
-        EXPECT_TRUE(help.about.startsWith("An animation of the pulse-echo method"));
+        EXPECT_TRUE(help.about.startsWith("An animation of the pulse-echo technique"));
         EXPECT_TRUE(THelpTexts::Html(FormHaupt->Help()).contains("Version"));
         EXPECT_EQ(FormUS2->StatusBar1.SecondText(),
                   "Space = pause, → = step, −/+ = slow motion, F1 = help");

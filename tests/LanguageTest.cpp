@@ -81,7 +81,7 @@ TEST(LanguageTest, WindowsSpeakTheChosenLanguage) {
     } rows[] = {
         {TLanguage::German, "Zerstörungsfreie Werkstoffprüfung", "&Programm beenden",
          "ESC = Abbruch", "Aufruf: velm", "Noch ist kein Impuls unterwegs"},
-        {TLanguage::English, "Non-Destructive Materials Testing", "&Quit program", "ESC = Cancel",
+        {TLanguage::English, "Non-Destructive Materials Testing", "&Quit program", "Esc = cancel",
          "Usage: velm", "No pulse"},
     };
     for (const auto& row : rows) {

@@ -12,6 +12,7 @@
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "WindowRecorder.h"
 #include "WindowStates.h"
 #include "introduction/UnitVelm.h"
 #include "platform/Language.h"
@@ -20,112 +21,9 @@ using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
 using testing_support::ProgramWindow;
+using testing_support::WindowRecorder;
 
 namespace {
-
-QRect Box(const TDrawCall& text) {
-    return QRect(text.Args[0], text.Args[1], text.Width, text.Height);
-}
-
-// Two texts run into each other where their cells share more than their blank edges:
-// lines stacked with the pitch of the layout may share a row of their cells (on a
-// screen whose FaktorX is larger than its FaktorY, the text follows the one and the
-// pitch the other), which holds no ink.
-bool Collide(const TDrawCall& a, const TDrawCall& b) {
-    constexpr int kBlankEdgeRows = 2;
-    const bool samePlace = a.Args[0] == b.Args[0] && a.Args[1] == b.Args[1];
-    const QRect common = Box(a) & Box(b);
-    return !samePlace && !common.isEmpty() && common.height() > kBlankEdgeRows;
-}
-
-// Records every drawing call on each canvas of a window while it lives.
-class WindowRecorder {
-  public:
-    explicit WindowRecorder(TForm& form) {
-        Attach(form.Canvas, "form");
-        for (TGraphicControl* control : form.GraphicControls()) {
-            Attach(control->Canvas, "control " + std::to_string(canvases_.size()));
-        }
-    }
-    ~WindowRecorder() {
-        for (auto& [canvas, name, calls] : canvases_) canvas->Recorder = nullptr;
-    }
-    void Forget() {
-        for (auto& recorded : canvases_) recorded.calls->clear();
-    }
-
-    // Each text that leaves its room or its canvas, or that runs into another text of
-    // its canvas, described. A text drawn where another text began covers it on
-    // purpose (a label that takes another's place); texts without a room of their own
-    // are checked against every other text.
-    std::vector<std::string> Overruns() const {
-        std::vector<std::string> found;
-        for (const auto& [canvas, name, calls] : canvases_) {
-            std::vector<const TDrawCall*> texts;
-            for (const TDrawCall& call : *calls) {
-                if (call.Op == "TextOut") texts.push_back(&call);
-            }
-            for (const TDrawCall* call : texts) {
-                const int x = call->Args[0];
-                const bool inRoom = call->Room < 0 || call->Width <= call->Room;
-                const bool inCanvas = x >= 0 && x + call->Width <= call->Right;
-                if (!inRoom || !inCanvas) {
-                    std::ostringstream what;
-                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
-                         << call->Args[1] << " is " << call->Width << " wide, room " << call->Room
-                         << ", canvas right edge " << call->Right;
-                    found.push_back(what.str());
-                }
-                if (call->Room >= 0) continue;
-                for (const TDrawCall* other : texts) {
-                    if (!Collide(*call, *other)) continue;
-                    std::ostringstream what;
-                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
-                         << call->Args[1] << " runs into \"" << other->Text.toStdString()
-                         << "\" at " << other->Args[0] << "," << other->Args[1];
-                    found.push_back(what.str());
-                }
-            }
-        }
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return found;
-    }
-
-    // Each text condensed to less than `least` of its natural width, described.
-    std::vector<std::string> Squeezed(double least) const {
-        std::vector<std::string> found;
-        for (const auto& [canvas, name, calls] : canvases_) {
-            for (const TDrawCall& call : *calls) {
-                if (call.Op != "TextOut" || call.Room < 0) continue;
-                const TFont font = canvas->Font;
-                canvas->Font = call.Font;
-                const int natural = canvas->TextWidth(call.Text);
-                canvas->Font = font;
-                if (call.Width >= least * natural) continue;
-                std::ostringstream what;
-                what << name << ": \"" << call.Text.toStdString() << "\" is squeezed to "
-                     << call.Width << " of " << natural << " pixels";
-                found.push_back(what.str());
-            }
-        }
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return found;
-    }
-
-  private:
-    struct Recorded {
-        TCanvas* canvas;
-        std::string name;
-        std::unique_ptr<std::vector<TDrawCall>> calls;
-    };
-    void Attach(TCanvas& canvas, const std::string& name) {
-        canvases_.push_back({&canvas, name, std::make_unique<std::vector<TDrawCall>>()});
-        canvas.Recorder = canvases_.back().calls.get();
-    }
-    std::vector<Recorded> canvases_;
-};
 
 struct RoomCase {
     QSize screen;
@@ -156,9 +54,8 @@ TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
     const auto windows = testing_support::ProgramWindows();
     for (const testing_support::WindowState& state : testing_support::WindowStates()) {
         SCOPED_TRACE(state.window + " " + state.name);
-        const auto entry = std::find_if(windows.begin(), windows.end(),
-                                        [&](const auto& w) { return w.name == state.window; });
-        ASSERT_NE(entry, windows.end());
+        const testing_support::ProgramWindow* entry = testing_support::WindowOf(state, windows);
+        ASSERT_NE(entry, nullptr);
         TForm& form = *entry->form;
         WindowRecorder recorder(form);
         Open(form);

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ struct WindowState {
     // play draws the whole window anew (as the plate scan's exercise does).
     std::function<void(const ProgramWindow&)> before = {};
 };
+
+// The window a state belongs to, among the program's windows; none for an unknown name.
+inline const ProgramWindow* WindowOf(const WindowState& state,
+                                     const std::vector<ProgramWindow>& windows) {
+    const auto entry = std::find_if(windows.begin(), windows.end(),
+                                    [&](const auto& w) { return w.name == state.window; });
+    return entry == windows.end() ? nullptr : &*entry;
+}
 
 inline void Play(const WindowState& state, const ProgramWindow& window) {
     if (state.before) state.before(window);

@@ -28,9 +28,10 @@ Optionen:
 
 Lektionen:
 </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
             [--sprache de|en]
-Non-Destructive Materials Testing: a tutorial program.
+Non-Destructive Materials Testing: a teaching program.
 
 Options:
   -h, --help                  shows this help
@@ -73,9 +74,9 @@ In every window F1 opens the help: what the window shows and which keys
 work there.
 Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
 Ctrl+C copies it to the clipboard, Esc closes the lesson.
-In the animations: Space pauses the run and lets it go on;
-→ shows the next step of a paused run; − and + set the slow motion (½, ¼).
-In the pulse-echo method: after a pulse G shows the gate, which measures the
+In the animations: Space pauses the animation and resumes it; → shows the
+next step of a paused animation; − and + set the slow motion (½, ¼).
+In the pulse-echo technique: after a pulse G shows the gate, which measures the
 depth and time of flight of the echo in it; Ctrl+←/→ move it.
 When scanning the test plate: the arrow keys move the probe, with Shift
 in fine steps; Home, Page Down and Space scan the plate row by row, T
@@ -225,11 +226,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>an seiner Stelle steht eine Datei, kein Ordner</source>
-        <translation>a file stands in its place, not a folder</translation>
-    </message>
-    <message>
-        <source>Bild nicht gespeichert: </source>
-        <translation>Picture not saved: </translation>
+        <translation>it is a file, not a folder</translation>
     </message>
     <message>
         <source>Bild</source>
@@ -246,6 +243,10 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>zu viele Bilder mit dem Namen „%1“.</source>
         <translation>too many pictures named “%1”.</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert: %1</source>
+        <translation>Picture not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -278,10 +279,6 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>velm: The Qt platform “%1” cannot be started. Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
     </message>
     <message>
-        <source> Qt meldet: „%1“</source>
-        <translation> Qt says: “%1”</translation>
-    </message>
-    <message>
         <source>velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 bis %2); das Programm startet ohne ihn.</source>
         <translation>velm: QT_SCALE_FACTOR=%1 is not a usable scale factor (numbers greater than 0 up to %2 are allowed); the program starts without it.</translation>
     </message>
@@ -297,6 +294,10 @@ With a screen reader (Orca) every change of a picture is spoken.
         <source>velm: Die Qt-Plattform „%1“ findet keinen Bildschirm. %2</source>
         <translation>velm: The Qt platform “%1” finds no screen. %2</translation>
     </message>
+    <message>
+        <source>Qt meldet: „%1“</source>
+        <translation>Qt says: “%1”</translation>
+    </message>
 </context>
 <context>
     <name>SystemErrors</name>
@@ -306,7 +307,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>das Speicherkontingent ist erschöpft</source>
-        <translation>the disk quota is exhausted</translation>
+        <translation>the disk quota has been exceeded</translation>
     </message>
     <message>
         <source>keine Schreibberechtigung</source>
@@ -330,7 +331,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>der Empfänger der Ausgabe ist beendet</source>
-        <translation>the receiver of the output has ended</translation>
+        <translation>the program reading the output has ended</translation>
     </message>
     <message>
         <source>die Ausgabe ist geschlossen</source>
@@ -403,27 +404,33 @@ With a screen reader (Orca) every change of a picture is spoken.
     <name>TFormFarbe2</name>
     <message>
         <source> - Chemische Vorreinigung des Prüfkörpers. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> - Chemical pre-cleaning of the specimen. </translation>
     </message>
     <message>
         <source> - Auftragung eines Eindringmittels geringer Viskosität </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> - Application of a penetrant of low viscosity </translation>
     </message>
     <message>
         <source>   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>   Capillary action lets it enter existing openings </translation>
     </message>
     <message>
         <source>   Eindringzeit ca. 10 bis 30 Minuten. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>   Penetration time approx. 10 to 30 minutes. </translation>
     </message>
     <message>
         <source> - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> - Removal of excess penetrant and application of the absorbent developer. </translation>
     </message>
     <message>
         <source> - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. </source>
-        <translation> - After developing, the defects are clearly visible. </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation> - After developing, the flaws are clearly visible. </translation>
     </message>
     <message>
         <source>Ein Werkstück im Schnitt mit drei feinen Rissen, die von der Oberfläche ins Innere reichen. Darüber der erste Schritt: die chemische Vorreinigung des Prüfkörpers.</source>
@@ -451,18 +458,21 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste tragen nacheinander das Eindringmittel und den Entwickler auf und zeigen die Anzeigen danach; „Neu Zeichnen“ beginnt von vorn.</source>
-        <translation>The procedure step by step: the menu bar&apos;s commands apply the penetrant, then the developer, and show the indications after developing; “Redraw” starts again.</translation>
+        <translation>The procedure step by step: the menu bar&apos;s commands apply the penetrant, then the developer, and show the indications after developing; “Restart” goes back to the beginning.</translation>
     </message>
     <message>
         <source> Durchführung des Farbeindringverfahrens </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Performing dye penetrant testing </translation>
     </message>
     <message>
         <source> Werkstück </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Workpiece </translation>
     </message>
     <message>
         <source> Risse </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Cracks </translation>
     </message>
     <message>
@@ -486,11 +496,12 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Auswahl von  Prüfverfahren </source>
-        <translation>A selection of  test methods </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation>A selection of test methods </translation>
     </message>
     <message>
         <source>ESC = Abbruch</source>
-        <translation>ESC = Cancel</translation>
+        <translation>Esc = cancel</translation>
     </message>
     <message>
         <source>F1 = Hilfe</source>
@@ -526,6 +537,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>&amp;Einleitung </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>I&amp;ntroduction </translation>
     </message>
     <message>
@@ -554,7 +566,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Fehlerbehafteter Prüfkörper</source>
-        <translation>Specimen with flaw</translation>
+        <translation>Specimen with a flaw</translation>
     </message>
     <message>
         <source>Abfahren einer Prüfplatte</source>
@@ -593,7 +605,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Lernprogramm Werkstoffprüfung</source>
-        <translation>Materials testing tutor</translation>
+        <translation>Teaching program on materials testing</translation>
     </message>
     <message>
         <source>Deutschland, Dezember 2026</source>
@@ -620,7 +632,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Fehlers gibt es jedoch keine Auskunft.</source>
-        <translation>about the depth of a defect.</translation>
+        <translation>about the depth of a flaw.</translation>
     </message>
     <message>
         <source>Dieses Verfahren setzt voraus, dass im Werkstück ein magnetischer Fluss</source>
@@ -632,11 +644,11 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Das Verfahren beruht auf dem physikalischen Effekt der Feldverdrängung</source>
-        <translation>The method is based on the physical effect of the field being displaced</translation>
+        <translation>The method is based on magnetic flux leakage at cracks, slag inclusions,</translation>
     </message>
     <message>
         <source>durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.</source>
-        <translation>by cracks, slag inclusions, shrinkage cavities or other material defects.</translation>
+        <translation>shrinkage cavities and other flaws in the material.</translation>
     </message>
     <message>
         <source>Allgemeines zum Magnetpulververfahren</source>
@@ -644,38 +656,44 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Textseite: welche Fehler die Magnetpulverprüfung findet (nicht ihre Tiefe), dass sie nur an ferromagnetischen Werkstoffen gelingt und wie sie die Feldverdrängung nutzt.</source>
-        <translation>A page of text: which defects magnetic particle testing finds (not their depth), that it works on ferromagnetic materials only, and how it uses the displaced field.</translation>
+        <translation>A page of text: which flaws magnetic particle testing finds (not their depth), that it works on ferromagnetic materials only, and how it uses magnetic flux leakage.</translation>
     </message>
 </context>
 <context>
     <name>TFormMagnet2</name>
     <message>
         <source> - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> - Magnetisation is done, e.g., with a yoke magnet. </translation>
     </message>
     <message>
         <source> - Ein feines Eisenoxidpulver, meistens als Suspension </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> - A fine iron oxide powder, usually as a suspension </translation>
     </message>
     <message>
         <source>   in Öl, wird auf die Werkstückoberfläche aufgetragen. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>   in oil, is applied to the workpiece surface. </translation>
     </message>
     <message>
         <source>   Dadurch werden die austretenden Kraftlinien sichtbar. </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>   This makes the emerging field lines visible. </translation>
     </message>
     <message>
         <source>   An Fehlstellen, wo das Magnetfeld gestört ist, </source>
-        <translation>   At defects, where the magnetic field is disturbed, </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation>   At flaws, where the magnetic field is disturbed, </translation>
     </message>
     <message>
         <source>   sammelt sich Magnetpulver an. </source>
-        <translation>   magnetic powder accumulates. </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation>   magnetic particles accumulate. </translation>
     </message>
     <message>
         <source>Ein Werkstück im Schnitt mit drei Fehlstellen: links eine dicht unter der Oberfläche, in der Mitte ein Riss, der zur Oberfläche offen ist, rechts eine tiefer im Inneren.</source>
-        <translation>A workpiece in section with three defects: on the left one just below the surface, in the middle a crack that is open to the surface, on the right one deeper inside.</translation>
+        <translation>A workpiece in section with three flaws: on the left one just below the surface, in the middle a crack that is open to the surface, on the right one deeper inside.</translation>
     </message>
     <message>
         <source>Das Werkstück ist magnetisiert, zum Beispiel mit einem Jochmagneten: links steht der Nordpol N, rechts der Südpol S.</source>
@@ -683,7 +701,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Magnetpulver ist aufgetragen und macht die Feldlinien sichtbar: sie laufen von N nach S durch das Werkstück und weichen den drei Fehlstellen aus. Wo das Magnetfeld an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an.</source>
-        <translation>Magnetic powder has been applied and makes the field lines visible: they run from N to S through the workpiece and bend around the three defects. Where the magnetic field is disturbed at a defect, the powder accumulates and shows it.</translation>
+        <translation>Magnetic particles have been applied and make the field lines visible: they run from N to S through the workpiece and bend around the three flaws. Where the magnetic field is disturbed at a flaw, the particles accumulate and show it.</translation>
     </message>
     <message>
         <source>Durchführung des Magnetpulververfahrens</source>
@@ -695,14 +713,16 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Das Verfahren Schritt für Schritt: die Befehle der Menüleiste magnetisieren das Werkstück und tragen das Magnetpulver auf; zuletzt zeigen die Feldlinien, wie sie um die Fehler herumlaufen. „Neu Zeichnen“ beginnt von vorn.</source>
-        <translation>The procedure step by step: the menu bar&apos;s commands magnetise the workpiece and apply the magnetic particles; at the end the field lines show how they run around the defects. “Redraw” starts again.</translation>
+        <translation>The procedure step by step: the menu bar&apos;s commands magnetise the workpiece and apply the magnetic particles; at the end the field lines show how they run around the flaws. “Restart” goes back to the beginning.</translation>
     </message>
     <message>
         <source> Fehlstellen </source>
-        <translation> Defects </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation> Flaws </translation>
     </message>
     <message>
         <source> Durchführung des Magnetpulververfahrens </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Performing magnetic particle testing </translation>
     </message>
     <message>
@@ -718,10 +738,12 @@ With a screen reader (Orca) every change of a picture is spoken.
     <name>TFormRoentgen1</name>
     <message>
         <source> Röntgenröhre </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> X-ray tube </translation>
     </message>
     <message>
         <source> Kühlung </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Cooling </translation>
     </message>
     <message>
@@ -730,22 +752,27 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source> Kathode </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Cathode </translation>
     </message>
     <message>
         <source> Werkstück </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Workpiece </translation>
     </message>
     <message>
         <source> Lunker </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Cavity </translation>
     </message>
     <message>
         <source> Durchstrahlung mit Röntgenstrahlen </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Radiography with X-rays </translation>
     </message>
     <message>
         <source> (schematisch) </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> (schematic) </translation>
     </message>
     <message>
@@ -762,14 +789,16 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Animation: Elektronen treffen auf die Anode und erzeugen Röntgenstrahlen; diese durchdringen ein Werkstück mit einem Lunker und schwärzen den Film hinter dem Lunker stärker. „Start“ lässt sie ablaufen, „Stopp“ hält sie an.</source>
-        <translation>An animation: electrons strike the anode and produce X-rays; these pass through a workpiece with a shrinkage cavity and blacken the film behind the cavity more. “Start” runs it, “Stop” stops it.</translation>
+        <translation>An animation: electrons strike the anode and produce X-rays; these pass through a workpiece with a shrinkage cavity and darken the film more behind the cavity. “Start” runs it, “Stop” stops it.</translation>
     </message>
     <message>
         <source> Elektronen </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Electrons </translation>
     </message>
     <message>
         <source> Röntgenstrahlen </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> X-rays </translation>
     </message>
     <message>
@@ -789,10 +818,6 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>The tube is running: electrons fly from the cathode to the anode; where they strike, X-rays are produced which penetrate the workpiece.</translation>
     </message>
     <message>
-        <source> Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
-        <translation> The film is blackened: more strongly behind the shrinkage cavity, because more radiation passes through the workpiece there.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -800,12 +825,16 @@ With a screen reader (Orca) every change of a picture is spoken.
         <source>&amp;Stopp</source>
         <translation>S&amp;top</translation>
     </message>
+    <message>
+        <source>Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung durch das Werkstück kommt.</source>
+        <translation>The film is darkened, with a higher film density behind the shrinkage cavity, because more radiation passes through the workpiece there.</translation>
+    </message>
 </context>
 <context>
     <name>TFormRoentgen2</name>
     <message>
         <source>Röntgenstrahlen sind elektromagnetische Schwingungen. Sie haben eine</source>
-        <translation>X-rays are electromagnetic oscillations. They have a</translation>
+        <translation>X-rays are electromagnetic waves. They have a</translation>
     </message>
     <message>
         <source>kürzere Wellenlänge und eine höhere Energie als das sichtbare Licht.</source>
@@ -829,11 +858,11 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>In fehlerhaften Werkstücken werden die durchdringenden Strahlen</source>
-        <translation>In defective workpieces, the penetrating rays are attenuated to</translation>
+        <translation>In workpieces with flaws, the penetrating rays are attenuated to</translation>
     </message>
     <message>
         <source>unterschiedlich stark geschwächt. Fehlstellen erkennt man deshalb auf</source>
-        <translation>different degrees. Defects can therefore be recognised on an</translation>
+        <translation>different degrees. Flaws can therefore be recognised on an</translation>
     </message>
     <message>
         <source>einem Röntgenfilm an einer stärkeren Schwärzung.</source>
@@ -845,7 +874,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie erzeugt und warum ein Fehler den Film stärker schwärzt.</source>
-        <translation>A page of text: what X-rays are, how a tube produces them and why a defect blackens the film more.</translation>
+        <translation>A page of text: what X-rays are, how a tube produces them and why a flaw darkens the film more.</translation>
     </message>
 </context>
 <context>
@@ -888,7 +917,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>GAMMA-Strahlen</source>
-        <translation>GAMMA rays</translation>
+        <translation>Gamma rays</translation>
     </message>
     <message>
         <source>Röntgenstrahlen</source>
@@ -907,18 +936,22 @@ With a screen reader (Orca) every change of a picture is spoken.
     <name>TFormUS1</name>
     <message>
         <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Ultrasonic testing with the pulse-echo technique: flaw-free specimen </translation>
     </message>
     <message>
         <source> Impuls </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Pulse </translation>
     </message>
     <message>
         <source>  Echo  </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  Echo  </translation>
     </message>
     <message>
         <source> Werkstückdicke </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Thickness </translation>
     </message>
     <message>
@@ -935,25 +968,29 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Animation des Impuls-Echo-Verfahrens an einem fehlerfreien Prüfkörper: wie weit das Rückwandecho auf dem Bildschirm steht, zeigt die Dicke. „Impuls“ sendet einen Schallimpuls.</source>
-        <translation>An animation of the pulse-echo method on a specimen without a flaw: how far along the screen the back-wall echo stands shows the thickness. “Pulse” sends a sound pulse.</translation>
+        <translation>An animation of the pulse-echo technique on a flaw-free specimen: how far along the screen the back-wall echo appears shows the thickness. “Pulse” sends a sound pulse.</translation>
     </message>
 </context>
 <context>
     <name>TFormUS2</name>
     <message>
         <source> Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler </source>
-        <translation> Ultrasonic testing with the pulse-echo technique: specimen with flaw </translation>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation> Ultrasonic testing with the pulse-echo technique: specimen with a flaw </translation>
     </message>
     <message>
         <source> Impuls </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Pulse </translation>
     </message>
     <message>
         <source>  Rückwandecho  </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  Back-wall echo  </translation>
     </message>
     <message>
         <source> Werkstückdicke </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Thickness </translation>
     </message>
     <message>
@@ -962,14 +999,17 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>  Fehlerecho  </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  Flaw echo  </translation>
     </message>
     <message>
         <source> Fehler </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Flaw </translation>
     </message>
     <message>
         <source> Fehlertiefe </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Flaw depth </translation>
     </message>
     <message>
@@ -982,23 +1022,23 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Animation des Impuls-Echo-Verfahrens an einem Prüfkörper mit einem Fehler: ein zweites, früheres Echo zeigt, wie tief der Fehler liegt. „Impuls“ sendet einen Schallimpuls.</source>
-        <translation>An animation of the pulse-echo method on a specimen with a flaw: a second, earlier echo shows how deep the flaw lies. “Pulse” sends a sound pulse.</translation>
-    </message>
-    <message>
-        <source> Die Mitte der Wellenfront läuft auf den Fehler zu.</source>
-        <translation> The centre of the wave front is travelling towards the flaw.</translation>
-    </message>
-    <message>
-        <source> Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft zum Prüfkopf zurück.</source>
-        <translation> At the flaw the centre of the wave front is reflected: the flaw echo travels back to the probe.</translation>
-    </message>
-    <message>
-        <source> Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal.</source>
-        <translation> The flaw echo has already arrived: on the screen it appears %1 divisions to the right of the initial pulse.</translation>
+        <translation>An animation of the pulse-echo technique on a specimen with a flaw: a second, earlier echo shows how deep the flaw lies. “Pulse” sends a sound pulse.</translation>
     </message>
     <message>
         <source>Beide Echos sind angekommen: auf dem Schirm steht das kleinere Fehlerecho %1 Teilstriche rechts vom Eingangssignal, das Rückwandecho %2 Teilstriche. Der Fehler liegt also in etwa %3 % der Werkstückdicke.</source>
         <translation>Both echoes have arrived: on the screen the smaller flaw echo appears %1 divisions to the right of the initial pulse, the back-wall echo %2 divisions. So the flaw lies at about %3 % of the workpiece thickness.</translation>
+    </message>
+    <message>
+        <source>Die Mitte der Wellenfront läuft auf den Fehler zu.</source>
+        <translation>The centre of the wave front is travelling towards the flaw.</translation>
+    </message>
+    <message>
+        <source>Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft zum Prüfkopf zurück.</source>
+        <translation>At the flaw the centre of the wave front is reflected: the flaw echo travels back to the probe.</translation>
+    </message>
+    <message>
+        <source>Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche rechts vom Eingangssignal.</source>
+        <translation>The flaw echo has already arrived: on the screen it appears %1 divisions to the right of the initial pulse.</translation>
     </message>
 </context>
 <context>
@@ -1016,28 +1056,9 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>A test plate is scanned with the probe: after “Start” it follows the mouse or the arrow keys, and the screen shows the echo of each flaw beneath it at its depth. “Stop” ends the scan.</translation>
     </message>
     <message>
-        <source>links</source>
-        <translation>on the left</translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation>on the right</translation>
-    </message>
-    <message>
-        <source>oben</source>
-        <translation>near the top</translation>
-    </message>
-    <message>
-        <source>unten</source>
-        <translation>near the bottom</translation>
-    </message>
-    <message>
         <source>in der Mitte</source>
-        <translation>in the middle</translation>
-    </message>
-    <message>
-        <source> in der Mitte</source>
-        <translation> in the middle</translation>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>in the centre</translation>
     </message>
     <message>
         <source>Fehlerbehaftetes Werkstück</source>
@@ -1045,6 +1066,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source> Oszillographenschirm </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Oscilloscope screen </translation>
     </message>
     <message>
@@ -1116,10 +1138,6 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>sweeps the row, up to the edge or the next flaw echo; any key stops it</translation>
     </message>
     <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
         <source>schaltet den Ton ein und aus, der über einem Fehler erklingt</source>
         <translation>switches on and off the tone that sounds over a flaw</translation>
     </message>
@@ -1140,24 +1158,12 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>marks the spot under the probe</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung</source>
         <translation>shows the solution: the flaws, their depths and the grading</translation>
     </message>
     <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
         <source>stellt eine neue Aufgabe</source>
         <translation>sets a new exercise</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden</source>
@@ -1165,22 +1171,27 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source> Eingangssignal </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Initial pulse </translation>
     </message>
     <message>
         <source> Rückwandecho </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Back-wall echo </translation>
     </message>
     <message>
         <source> Fehler unterschiedlicher </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Flaws at different </translation>
     </message>
     <message>
         <source> Tiefenlage </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> depths </translation>
     </message>
     <message>
         <source> werden angezeigt </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> are displayed </translation>
     </message>
     <message>
@@ -1238,10 +1249,6 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>Der Prüfkopf steht über dem Fehler %1. Der Schirm zeigt zwischen Eingangssignal und Rückwandecho ein Fehlerecho bei etwa %2 % des Wegs: der Fehler liegt in etwa %2 % der Plattendicke. Das Rückwandecho ist dafür kleiner.</source>
         <translation>The probe is over the flaw %1. Between the initial pulse and the back-wall echo the screen shows a flaw echo at about %2 % of the way: the flaw lies at about %2 % of the plate thickness. The back-wall echo is correspondingly smaller.</translation>
-    </message>
-    <message>
-        <source> Es ist das höchste Fehlerecho: der größte Fehler.</source>
-        <translation> It is the highest flaw echo: the largest flaw.</translation>
     </message>
     <message>
         <source>Markierung weggenommen</source>
@@ -1308,36 +1315,8 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>N = new exercise</translation>
     </message>
     <message>
-        <source>1 Fehlmarkierung</source>
-        <translation>1 false mark</translation>
-    </message>
-    <message>
-        <source>%1 Fehlmarkierungen</source>
-        <translation>%1 false marks</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4</source>
-        <translation>%1 of %2 flaws found, %3 with the right depth, %4</translation>
-    </message>
-    <message>
         <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
         <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1</source>
-        <translation>Exercise %1</translation>
-    </message>
-    <message>
-        <source> · N = neue Aufgabe</source>
-        <translation> · N = new exercise</translation>
-    </message>
-    <message>
-        <source> · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
-        <translation> · Mouse or arrow keys on the plate start the scan</translation>
-    </message>
-    <message>
-        <source> · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
-        <translation> · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
     </message>
     <message>
         <source>kein Fehlerecho</source>
@@ -1356,24 +1335,8 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>Missed: %1.</translation>
     </message>
     <message>
-        <source> Eine Markierung ist gesetzt.</source>
-        <translation> One mark is set.</translation>
-    </message>
-    <message>
-        <source> %1 Markierungen sind gesetzt.</source>
-        <translation> %1 marks are set.</translation>
-    </message>
-    <message>
         <source>Aufgabe %1 ist gelöst: %2.</source>
         <translation>Exercise %1 is solved: %2.</translation>
-    </message>
-    <message>
-        <source> Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.</source>
-        <translation> The plate shows the flaws over the record, found ones in a green frame with a tick, missed ones dashed in orange; on the right each flaw has its depth and the measured one. N sets a new exercise.</translation>
-    </message>
-    <message>
-        <source> Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die Blende sein Echo misst; L zeigt die Lösung.</source>
-        <translation> Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. The gate on the screen measures the echo in it: Ctrl with the left and right arrows moves it. Mark a flaw with a click or Enter while the gate measures its echo; L shows the solution.</translation>
     </message>
     <message>
         <source>Aufgabe %1: Die Platte verbirgt ihre Fehler.</source>
@@ -1388,20 +1351,113 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>The probe is %1 of the plate.</translation>
     </message>
     <message>
-        <source> Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
-        <translation> The screen shows a flaw echo at about %1 % of the way from the initial pulse to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
-    </message>
-    <message>
-        <source> Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
-        <translation> The screen shows only the initial pulse and the full back-wall echo.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stopp</source>
         <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>links oben</source>
+        <extracomment>Where the probe or a flaw lies on the plate (said alone, and as %1 in &quot;The probe is %1 of the plate&quot; and &quot;over the flaw %1&quot;)</extracomment>
+        <translation>at the top left</translation>
+    </message>
+    <message>
+        <source>oben in der Mitte</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the top centre</translation>
+    </message>
+    <message>
+        <source>rechts oben</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the top right</translation>
+    </message>
+    <message>
+        <source>links in der Mitte</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the centre left</translation>
+    </message>
+    <message>
+        <source>rechts in der Mitte</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the centre right</translation>
+    </message>
+    <message>
+        <source>links unten</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the bottom left</translation>
+    </message>
+    <message>
+        <source>unten in der Mitte</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the bottom centre</translation>
+    </message>
+    <message>
+        <source>rechts unten</source>
+        <extracomment>Where on the plate, as &quot;links oben&quot; is</extracomment>
+        <translation>at the bottom right</translation>
+    </message>
+    <message>
+        <source>Es ist das höchste Fehlerecho: der größte Fehler.</source>
+        <translation>It is the highest flaw echo: the largest flaw.</translation>
+    </message>
+    <message>
+        <source>0 Fehlmarkierungen</source>
+        <extracomment>No mark was set where there is no flaw</extracomment>
+        <translation>no false marks</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Fehlmarkierungen</source>
+        <translation>
+            <numerusform>%n false mark</numerusform>
+            <numerusform>%n false marks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Fehlern gefunden, %2 mit richtiger Tiefe, %3</source>
+        <extracomment>%n is the number of flaws on the plate, %1 how many were found, %2 how many of them with the right depth, %3 the false marks (&quot;2 false marks&quot;)</extracomment>
+        <translation>
+            <numerusform>%1 of %n flaw found, %2 with the right depth, %3</numerusform>
+            <numerusform>%1 of %n flaws found, %2 with the right depth, %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 · N = neue Aufgabe</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 its result (&quot;3 of 5 flaws found, …&quot;); N is the key</extracomment>
+        <translation>Exercise %1: %2 · N = new exercise</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
+        <translation>Exercise %1 · Mouse or arrow keys on the plate start the scan</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
+        <extracomment>L is the key</extracomment>
+        <translation>Exercise %1 · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Markierungen sind gesetzt.</source>
+        <translation>
+            <numerusform>One mark is set.</numerusform>
+            <numerusform>%n marks are set.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.</source>
+        <translation>The plate shows the flaws over the record, found ones in a green frame with a tick, missed ones dashed in orange; on the right each flaw has its depth and the measured one. N sets a new exercise.</translation>
+    </message>
+    <message>
+        <source>Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler (T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die Blende auf dem Schirm misst das Echo in ihr: Strg mit Pfeil links und rechts verschiebt sie. Markieren Sie einen Fehler mit Klick oder Eingabe, während die Blende sein Echo misst; L zeigt die Lösung.</source>
+        <translation>Scan the plate with the mouse or the keys: Home puts the probe at the top left, the space bar sweeps a row, Page Down goes to the next row. The screen shows what lies under the probe, a tone sounds over a flaw (T switches it off), and the plate records what the screen showed. The gate on the screen measures the echo in it: Ctrl with the left and right arrows moves it. Mark a flaw with a click or Enter while the gate measures its echo; L shows the solution.</translation>
+    </message>
+    <message>
+        <source>Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der Plattendicke.</source>
+        <translation>The screen shows a flaw echo at about %1 % of the way from the initial pulse to the back-wall echo: a flaw lies here at about %1 % of the plate thickness.</translation>
+    </message>
+    <message>
+        <source>Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
+        <translation>The screen shows only the initial pulse and the full back-wall echo.</translation>
     </message>
 </context>
 <context>
@@ -1416,7 +1472,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Frequenzen zwischen 0,5 und 15 MHz. Die Schallgeschwindigkeit hängt</source>
-        <translation>frequencies between 0.5 and 15 MHz. The speed of sound depends</translation>
+        <translation>frequencies between 0.5 and 15 MHz. The sound velocity depends</translation>
     </message>
     <message>
         <source>vom Werkstoff ab, in dem sich die Schallwellen ausbreiten.</source>
@@ -1472,14 +1528,14 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste nachweisbare Fehler, Durchschallung und Impuls-Echo-Verfahren.</source>
-        <translation>A page of text: ultrasonic frequencies, coupling, the smallest detectable flaw, through-transmission and the pulse-echo method.</translation>
+        <translation>A page of text: ultrasonic frequencies, coupling, the smallest detectable flaw, through-transmission and the pulse-echo technique.</translation>
     </message>
 </context>
 <context>
     <name>TFormVelm</name>
     <message>
         <source>Ziel der zerstörungsfreien Werkstoffprüfung ist es, Fehler an der</source>
-        <translation>The aim of non-destructive materials testing is to detect defects on</translation>
+        <translation>The aim of non-destructive materials testing is to detect flaws on</translation>
     </message>
     <message>
         <source>Oberfläche und/oder im Inneren von Erzeugnissen der metallerzeugenden</source>
@@ -1507,6 +1563,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.</source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  in or near the surface of magnetisable materials.</translation>
     </message>
     <message>
@@ -1515,6 +1572,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>  Lunkern und Seigerungen im Inneren des Werkstücks.</source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  shrinkage cavities and segregations inside the workpiece.</translation>
     </message>
     <message>
@@ -1523,6 +1581,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>  Werkstofftrennungen im Inneren des Werkstoffs.</source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation>  discontinuities inside the material.</translation>
     </message>
     <message>
@@ -1531,7 +1590,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient und welches Verfahren welche Fehler findet.</source>
-        <translation>A page of text: what non-destructive testing is for and which method finds which defects.</translation>
+        <translation>A page of text: what non-destructive testing is for and which method finds which flaws.</translation>
     </message>
 </context>
 <context>
@@ -1589,25 +1648,26 @@ With a screen reader (Orca) every change of a picture is spoken.
     <name>TLessonForm</name>
     <message>
         <source>ESC = Abbruch</source>
-        <translation>ESC = Cancel</translation>
+        <translation>Esc = cancel</translation>
     </message>
     <message>
         <source>F1 = Hilfe</source>
         <translation>F1 = help</translation>
     </message>
     <message>
-        <source> Der Ablauf ist angehalten; die Leertaste setzt ihn fort.</source>
-        <translation> The animation is paused; the space bar resumes it.</translation>
-    </message>
-    <message>
         <source>Bild in die Zwischenablage kopiert</source>
         <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Der Ablauf ist angehalten; die Leertaste setzt ihn fort.</source>
+        <translation>The animation is paused; the space bar resumes it.</translation>
     </message>
 </context>
 <context>
     <name>TPulseEchoForm</name>
     <message>
         <source> Oszillographenschirm </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Oscilloscope screen </translation>
     </message>
     <message>
@@ -1616,26 +1676,32 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source> Prüfkopf </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Probe </translation>
     </message>
     <message>
         <source> = Sender </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> = transmitter </translation>
     </message>
     <message>
         <source> + Empfänger </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> + receiver </translation>
     </message>
     <message>
         <source> Kopplungsmittel </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Couplant </translation>
     </message>
     <message>
         <source> Eingangssignal </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Initial pulse </translation>
     </message>
     <message>
         <source> Ausgangssignal </source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
         <translation> Back-wall echo </translation>
     </message>
     <message>
@@ -1649,10 +1715,6 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.</source>
         <translation>The back-wall echo travels from the back wall back to the probe.</translation>
-    </message>
-    <message>
-        <source> Auf dem Schirm wächst die Zeitlinie nach rechts.</source>
-        <translation> On the screen the time base grows to the right.</translation>
     </message>
     <message>
         <source>Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.</source>
@@ -1671,10 +1733,6 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>The gate measures once a pulse has arrived.</translation>
     </message>
     <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
         <source>schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit des Echos in ihr</source>
         <translation>switches the gate on and off after a pulse: it measures the depth and time of flight of the echo in it</translation>
     </message>
@@ -1682,12 +1740,16 @@ With a screen reader (Orca) every change of a picture is spoken.
         <source>&amp;Impuls</source>
         <translation>&amp;Pulse</translation>
     </message>
+    <message>
+        <source>Auf dem Schirm wächst die Zeitlinie nach rechts.</source>
+        <translation>On the screen the time base grows to the right.</translation>
+    </message>
 </context>
 <context>
     <name>TStepForm</name>
     <message>
         <source>&amp;Neu Zeichnen</source>
-        <translation>&amp;Redraw</translation>
+        <translation>&amp;Restart</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1759,20 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>Text page</translation>
     </message>
     <message>
-        <source>Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.</source>
-        <translation>A text page with %1 lines; it begins with “%2”.</translation>
-    </message>
-    <message>
         <source>Pfeiltasten, Pos1, Ende</source>
         <translation>Arrow keys, Home, End</translation>
     </message>
     <message>
         <source>lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit Strg) und Zeichen für Zeichen</source>
         <translation>read the page with a screen reader line by line, word by word (with Ctrl) and character by character</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eine Textseite mit %n Zeilen; sie beginnt mit „%2“.</source>
+        <extracomment>%2 is the page&apos;s first line</extracomment>
+        <translation>
+            <numerusform>A text page with %n line; it begins with “%2”.</numerusform>
+            <numerusform>A text page with %n lines; it begins with “%2”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1716,12 +1782,8 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>One step</translation>
     </message>
     <message>
-        <source>Weiter, </source>
-        <translation>Going on, </translation>
-    </message>
-    <message>
         <source>Weiter</source>
-        <translation>Going on</translation>
+        <translation>Resumed</translation>
     </message>
     <message>
         <source>Normales Tempo</source>
@@ -1737,11 +1799,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Pause · </source>
-        <translation>Pause · </translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>Leertaste = Pause, → = Schritt, −/+ = Zeitlupe</source>
@@ -1753,7 +1811,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>hält den Ablauf an und setzt ihn fort</source>
-        <translation>pauses the run and resumes it</translation>
+        <translation>pauses the animation and resumes it</translation>
     </message>
     <message>
         <source>→</source>
@@ -1761,7 +1819,7 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>führt den angehaltenen Ablauf einen Schritt weiter</source>
-        <translation>moves a paused run on by one step</translation>
+        <translation>moves a paused animation on by one step</translation>
     </message>
     <message>
         <source>− und +</source>
@@ -1769,7 +1827,23 @@ With a screen reader (Orca) every change of a picture is spoken.
     </message>
     <message>
         <source>Zeitlupe: halbes und viertel Tempo, und zurück</source>
-        <translation>slow motion: half and quarter pace, and back</translation>
+        <translation>slow motion: half and quarter speed, and back</translation>
+    </message>
+    <message>
+        <source>Weiter, Zeitlupe ¼</source>
+        <translation>Resumed, slow motion ¼</translation>
+    </message>
+    <message>
+        <source>Weiter, Zeitlupe ½</source>
+        <translation>Resumed, slow motion ½</translation>
+    </message>
+    <message>
+        <source>Pause · Zeitlupe ¼</source>
+        <translation>Paused · slow motion ¼</translation>
+    </message>
+    <message>
+        <source>Pause · Zeitlupe ½</source>
+        <translation>Paused · slow motion ½</translation>
     </message>
 </context>
 <context>

@@ -151,11 +151,10 @@ int main(int argc, char** argv) {
 
     Result results[] = {
         SoakXray(ticks),
-        SoakPulses(*FormUS1, "Pulse echo, defect-free: pulses", pulses,
-                   [] { return std::string(); }),
-        SoakPulses(*FormUS2, "Pulse echo, with defect: pulses", pulses,
+        SoakPulses(*FormUS1, "Pulse echo, flaw-free: pulses", pulses, [] { return std::string(); }),
+        SoakPulses(*FormUS2, "Pulse echo, with a flaw: pulses", pulses,
                    [] {
-                       // Once the defect echo is back, the middle column is parked far
+                       // Once the flaw echo is back, the middle column is parked far
                        // to the left and only creeps on from there.
                        TFormUS2& f = *FormUS2;
                        if (!Within(f.FehlerImpulsX, -1000000, -1000000 + 4 * 2000) &&

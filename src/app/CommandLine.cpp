@@ -31,6 +31,7 @@ QString LessonList() {
 }
 
 QString HelpText() {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     return Tr(VELM_TEXT(
                "CommandLine",
                "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]\n"

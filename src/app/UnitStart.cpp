@@ -25,6 +25,7 @@ TFormHaupt::TFormHaupt() {
     Label2.AutoSize = false;
     Label2.SetFont(TFont{QStringLiteral("Arial"), -31, clBlack, fsBold});
     Label2.SetAlignment(taCenter);
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Label2.SetCaption(tr("Eine Auswahl von  Prüfverfahren "));
 
     StatusBar1.Height = 26;

@@ -26,6 +26,7 @@ class TFormHaupt : public platform::TForm {
 
     platform::TMainMenu MainMenu1;
     TMenuItem Datei{tr("&Programm beenden")};
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     TMenuItem bersicht1{tr("&Einleitung ")};
     TMenuItem Rntgenprfung1{tr("&Röntgenprüfung")};
     TMenuItem Allgemeines1{tr("Allgemeines")};

@@ -124,7 +124,7 @@ void TLessonForm::Describe() {
     const QString now = PictureDescription();
     QString description = now;
     if (timeControls_ && timeControls_->Paused()) {
-        description += tr(" Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
+        description += u' ' + tr("Der Ablauf ist angehalten; die Leertaste setzt ihn fort.");
     }
     SetPictureScene(PictureScene());
     // A pause alone is told by the time controls, in a word.

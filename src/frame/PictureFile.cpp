@@ -142,7 +142,7 @@ QString Cause(int error) {
 }
 
 TSavedPicture Failed(const QString& why) {
-    return {false, {}, Tr(VELM_TEXT("PictureFile", "Bild nicht gespeichert: ")) + why};
+    return {false, {}, Tr(VELM_TEXT("PictureFile", "Bild nicht gespeichert: %1")).arg(why)};
 }
 
 TSavedPicture FailedIn(const QByteArray& folder, int error) {

@@ -32,8 +32,9 @@ QString TTextPageForm::PageText() const {
 }
 
 QString TTextPageForm::PictureDescription() const {
-    return tr("Eine Textseite mit %1 Zeilen; sie beginnt mit „%2“.")
-        .arg(page_.lines.size())
+    //: %2 is the page's first line
+    return tr("Eine Textseite mit %n Zeilen; sie beginnt mit „%2“.", nullptr,
+              int(page_.lines.size()))
         .arg(Tr(page_.lines.front().text).trimmed());
 }
 

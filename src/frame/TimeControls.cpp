@@ -48,11 +48,18 @@ bool TTimeControls::KeyDown(int key, TShiftState shift) {
     return true;
 }
 
-// What a screen reader says of a change of pause or pace.
+// What a screen reader says of a change of pause or speed: each state a whole text.
 QString TTimeControls::SpokenState(bool wasPaused) const {
-    const QString state = StateText();
-    if (paused_ || slowdown_ > 1) return wasPaused && !paused_ ? tr("Weiter, ") + state : state;
-    return wasPaused ? tr("Weiter") : tr("Normales Tempo");
+    if (paused_) return StateText();
+    const bool resumed = wasPaused;
+    switch (slowdown_) {
+        case 4:
+            return resumed ? tr("Weiter, Zeitlupe ¼") : tr("Zeitlupe ¼");
+        case 2:
+            return resumed ? tr("Weiter, Zeitlupe ½") : tr("Zeitlupe ½");
+        default:
+            return resumed ? tr("Weiter") : tr("Normales Tempo");
+    }
 }
 
 void TTimeControls::TogglePause() {
@@ -99,14 +106,14 @@ void TTimeControls::Reset() {
 }
 
 QString TTimeControls::StateText() const {
-    const QString pace = slowdown_ == 4   ? tr("Zeitlupe ¼")
-                         : slowdown_ == 2 ? tr("Zeitlupe ½")
-                                          : QString();
-    if (paused_) {
-        return pace.isEmpty() ? tr("Pause") : tr("Pause · ") + pace;
+    switch (slowdown_) {
+        case 4:
+            return paused_ ? tr("Pause · Zeitlupe ¼") : tr("Zeitlupe ¼");
+        case 2:
+            return paused_ ? tr("Pause · Zeitlupe ½") : tr("Zeitlupe ½");
+        default:
+            return paused_ ? tr("Pause") : tr("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
     }
-    if (!pace.isEmpty()) return pace;
-    return tr("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
 }
 
 std::vector<THelpKey> TTimeControls::HelpKeys() {

@@ -25,12 +25,15 @@ constexpr TTextLine kLines[] = {
                     "- Kapillarverfahren (Farbeindringverfahren): Ortung von Oberflächenrissen.")},
     {250, VELM_TEXT("TFormVelm",
                     "- Magnetische Prüfverfahren: Ortung von Rissen und Fremdeinschlüssen")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {290, VELM_TEXT("TFormVelm", "  in oder nahe der Oberfläche magnetisierbarer Werkstoffe.")},
     {340, VELM_TEXT("TFormVelm",
                     "- Röntgen-/Gamma-Strahlen-Prüfung: Ortung von Schlackeneinschlüssen,")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {380, VELM_TEXT("TFormVelm", "  Lunkern und Seigerungen im Inneren des Werkstücks.")},
     {430,
      VELM_TEXT("TFormVelm", "- Ultraschallprüfung: Bestimmung der Größe und der Tiefenlage von")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {470, VELM_TEXT("TFormVelm", "  Werkstofftrennungen im Inneren des Werkstoffs.")},
 };
 

@@ -15,11 +15,17 @@ namespace {
 // The lines end inside the text panel's right outline at 650.
 constexpr double kLineRoom = 589;
 constexpr std::array<TTextLine, 6> kTextLines = {{
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {80, VELM_TEXT("TFormMagnet2", " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {110, VELM_TEXT("TFormMagnet2", " - Ein feines Eisenoxidpulver, meistens als Suspension ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {140, VELM_TEXT("TFormMagnet2", "   in Öl, wird auf die Werkstückoberfläche aufgetragen. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {170, VELM_TEXT("TFormMagnet2", "   Dadurch werden die austretenden Kraftlinien sichtbar. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {200, VELM_TEXT("TFormMagnet2", "   An Fehlstellen, wo das Magnetfeld gestört ist, ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {230, VELM_TEXT("TFormMagnet2", "   sammelt sich Magnetpulver an. ")},
 }};
 
@@ -147,6 +153,7 @@ void TFormMagnet2::DefectsLabel() {
     Canvas.Brush.Color = kLightGreen;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sy(18);
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(300, 400, tr(" Fehlstellen "));
 }
 
@@ -161,6 +168,7 @@ void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
     Canvas.Pen.Color = clGray;

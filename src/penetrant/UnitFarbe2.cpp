@@ -15,14 +15,20 @@ namespace {
 
 // The explanation lines above the workpiece, one more group with each stage.
 constexpr std::array<TTextLine, 6> kTextLines = {{
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {50, VELM_TEXT("TFormFarbe2", " - Chemische Vorreinigung des Prüfkörpers. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {80, VELM_TEXT("TFormFarbe2", " - Auftragung eines Eindringmittels geringer Viskosität ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {110, VELM_TEXT("TFormFarbe2",
                     "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {140, VELM_TEXT("TFormFarbe2", "   Eindringzeit ca. 10 bis 30 Minuten. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {170, VELM_TEXT(
               "TFormFarbe2",
               " - Abwaschen der Eindringflüssigkeit und Auftragung des saugfähigen Entwicklers. ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {200, VELM_TEXT("TFormFarbe2", " - Nach dem Entwickeln sind die Fehlstellen gut sichtbar. ")},
 }};
 
@@ -126,9 +132,12 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     Canvas.Pen.Width = 1;
 
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Farbeindringverfahrens "));
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(55, 350, tr(" Werkstück "));
     Design().TextLines(10, kTextLines, 1, 1, kLineRoom);
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(333, 420, tr(" Risse "));
 
     switch (Schritt) {

@@ -181,7 +181,7 @@ QString PlatformFailureMessage() {
 
 QString QtSays(const QString& reason) {
     if (reason.isEmpty()) return {};
-    return Tr(VELM_TEXT("Startup", " Qt meldet: „%1“")).arg(reason);
+    return u' ' + Tr(VELM_TEXT("Startup", "Qt meldet: „%1“")).arg(reason);
 }
 
 void DropUnusableScaleFactor() {

@@ -29,18 +29,26 @@ constexpr TDesignRect kProbe{50, 200, 95, 400};
 constexpr TDesignRect kProbeAndCoupling{50, 200, 100, 400};
 constexpr TDesignRect kCoupling{95, 200, 100, 400};
 
-constexpr TDesignText kScreenCaption{550, 120,
-                                     VELM_TEXT("TPulseEchoForm", " Oszillographenschirm ")};
+constexpr TDesignText kScreenCaption{
+    550, 120,
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    VELM_TEXT("TPulseEchoForm", " Oszillographenschirm ")};
 constexpr TDesignText kThicknessCaption{260, 120, VELM_TEXT("TPulseEchoForm", "Werkstückdicke")};
 // Each label with its room: the probe's labels and the coupling layer's end at the
 // specimen's front face, the signal labels at the next label or the window's edge.
 constexpr TDesignText kProbeLabels[] = {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {10, 140, VELM_TEXT("TPulseEchoForm", " Prüfkopf "), 90},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {10, 158, VELM_TEXT("TPulseEchoForm", " = Sender "), 90},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {10, 176, VELM_TEXT("TPulseEchoForm", " + Empfänger "), 90}};
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kCouplingLabel{1, 405, VELM_TEXT("TPulseEchoForm", " Kopplungsmittel "), 99};
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kInputSignal{510, 430, VELM_TEXT("TPulseEchoForm", " Eingangssignal "), 135};
 // Ends a little short of the window's right edge at 800.
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kOutputSignal{690, 430, VELM_TEXT("TPulseEchoForm", " Ausgangssignal "), 106};
 
 // The thickness dimension over the specimen, with its four arrowhead strokes.
@@ -150,8 +158,8 @@ QString TPulseEchoForm::PictureDescription() const {
         run = ImpulsX < sx(kBackWall)
                   ? tr("Der Impuls läuft vom Prüfkopf durch das Werkstück zur Rückwand.")
                   : tr("Das Rückwandecho läuft von der Rückwand zurück zum Prüfkopf.");
-        run += DefectEchoStage();
-        run += tr(" Auf dem Schirm wächst die Zeitlinie nach rechts.");
+        if (const QString flaw = DefectEchoStage(); !flaw.isEmpty()) run += u' ' + flaw;
+        run += u' ' + tr("Auf dem Schirm wächst die Zeitlinie nach rechts.");
     } else if (Zeit == 0) {
         run = tr("Noch ist kein Impuls unterwegs; der Menüpunkt „Impuls“ sendet einen.");
     } else {
@@ -459,7 +467,7 @@ bool TPulseEchoForm::LessonKeyDown(int Key, TShiftState Shift) {
 
 std::vector<THelpKey> TPulseEchoForm::LessonHelpKeys() const {
     std::vector<THelpKey> keys = {
-        {tr("G"),
+        {QStringLiteral("G"),
          tr("schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit "
             "des Echos in ihr"),
          {QKeyCombination(Qt::Key_G)}}};

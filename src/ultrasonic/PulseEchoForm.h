@@ -77,7 +77,8 @@ class TPulseEchoForm : public TLessonForm {
     QString PictureScene() const override;
     // What the screen shows once the run is over.
     virtual QString ArrivedDescription() const;
-    // The defect echo's part of a running run; the defect-free specimen has none.
+    // What the flaw echo does while the pulse runs, a sentence; the flaw-free specimen has
+    // none.
     virtual QString DefectEchoStage() const { return {}; }
     // The thickness bar's length in graticule divisions: the back-wall echo's distance
     // from the transmit spike.

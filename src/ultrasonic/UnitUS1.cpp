@@ -13,10 +13,14 @@ namespace {
 constexpr int kAllRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr TPulseEchoLayout kLayout{
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     VELM_TEXT("TFormUS1",
               " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Fehlerfreier Prüfkörper "),
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {270, 190, VELM_TEXT("TFormUS1", " Impuls "), 220},  // up to the back wall
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {270, 190, VELM_TEXT("TFormUS1", "  Echo  "), 220},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {610, 180, VELM_TEXT("TFormUS1", " Werkstückdicke ")},
     kAllRows,
     VELM_TEXT("TFormUS1",

@@ -15,10 +15,14 @@ constexpr int kOuterRows[] = {1, 2, 3, 7, 8, 9};
 constexpr int kMiddleRows[] = {4, 5, 6};
 
 constexpr TPulseEchoLayout kLayout{
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     VELM_TEXT("TFormUS2",
               " Ultraschallprüfung mit dem Impuls-Echo-Verfahren: Prüfkörper mit Fehler "),
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {370, 190, VELM_TEXT("TFormUS2", " Impuls "), 120},  // up to the back wall
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {370, 190, VELM_TEXT("TFormUS2", "  Rückwandecho  "), 120},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {600, 180, VELM_TEXT("TFormUS2", " Werkstückdicke ")},
     kOuterRows,
     VELM_TEXT("TFormUS2",
@@ -37,17 +41,21 @@ constexpr double kTraceStart = 558;
 // Far outside the paint box: the middle column once its echo is home.
 constexpr int kParked = 1000000;
 
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDefectEchoLabel{170, 190, VELM_TEXT("TFormUS2", "  Fehlerecho  ")};
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
 // Between the two signal labels below the screen, with a gap before " Ausgangssignal "
 // so that the two read as two labels.
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDefectSignal{645, 430, VELM_TEXT("TFormUS2", " Fehler "), 42};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
 
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDepthOnScreen{560, 205, VELM_TEXT("TFormUS2", " Fehlertiefe ")};
 constexpr TDesignLine kDepthBar[] = {
     {550, 225, 674, 225}, {550, 215, 550, 235}, {674, 215, 674, 235}};
+//: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDepthOnSpecimen{180, 225, VELM_TEXT("TFormUS2", " Fehlertiefe ")};
 // The depth dimension from the front face to the defect: line, end mark
 // and four arrowhead strokes.
@@ -151,14 +159,14 @@ void TFormUS2::MarkDefectOnSpecimen() {
 // Once home, the middle column is parked far outside the picture.
 QString TFormUS2::DefectEchoStage() const {
     if (FehlerImpulsX < sx(kDefectX) && FehlerEchoX != kParked) {
-        return tr(" Die Mitte der Wellenfront läuft auf den Fehler zu.");
+        return tr("Die Mitte der Wellenfront läuft auf den Fehler zu.");
     }
     if (FehlerEchoX != kParked) {
         return tr(
-            " Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft "
+            "Am Fehler wird die Mitte der Wellenfront zurückgeworfen: das Fehlerecho läuft "
             "zum Prüfkopf zurück.");
     }
-    return tr(" Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche "
+    return tr("Das Fehlerecho ist schon angekommen: auf dem Schirm steht es %1 Teilstriche "
               "rechts vom Eingangssignal.")
         .arg(DivisionsText(Divisions(kDepthBar[0])));
 }

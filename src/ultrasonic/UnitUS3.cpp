@@ -49,19 +49,41 @@ constexpr TLessonFrame kFrame{
                        "der Maus oder den Pfeiltasten, und der Bildschirm zeigt das Echo jedes "
                        "Fehlers unter ihm in seiner Tiefe. „Stopp“ beendet das Abfahren.")};
 
-// Where a point of the plate lies, by thirds of its width and height.
+// Where a point of the plate lies, by thirds of its width and height: a whole phrase for
+// each ninth, rows from the top, that stands alone and after "steht" or "über dem Fehler".
+constexpr platform::TText kPlaces[3][3] = {
+    {
+        //: Where the probe or a flaw lies on the plate (said alone, and as %1 in "The probe is %1
+        //: of the plate" and "over the flaw %1")
+        VELM_TEXT("TFormUS3", "links oben"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "oben in der Mitte"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "rechts oben"),
+    },
+    {
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "links in der Mitte"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "in der Mitte"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "rechts in der Mitte"),
+    },
+    {
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "links unten"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "unten in der Mitte"),
+        //: Where on the plate, as "links oben" is
+        VELM_TEXT("TFormUS3", "rechts unten"),
+    },
+};
+
 QString WhereOnPlate(const TPlate& plate, TDesignPoint p) {
     const TDesignRect& area = plate.area;
     const int column = std::clamp(int(3 * (p.x - area.left) / (area.right - area.left)), 0, 2);
     const int row = std::clamp(int(3 * (p.y - area.top) / (area.bottom - area.top)), 0, 2);
-    static const QString columns[] = {
-        Tr(VELM_TEXT("TFormUS3", "links")), {}, Tr(VELM_TEXT("TFormUS3", "rechts"))};
-    static const QString rows[] = {
-        Tr(VELM_TEXT("TFormUS3", "oben")), {}, Tr(VELM_TEXT("TFormUS3", "unten"))};
-    if (column == 1 && row == 1) return Tr(VELM_TEXT("TFormUS3", "in der Mitte"));
-    if (column == 1) return rows[row] + Tr(VELM_TEXT("TFormUS3", " in der Mitte"));
-    if (row == 1) return columns[column] + Tr(VELM_TEXT("TFormUS3", " in der Mitte"));
-    return columns[column] + u' ' + rows[row];
+    return Tr(kPlaces[row][column]);
 }
 
 TDesignPoint Middle(const TDesignRect& r) {
@@ -176,6 +198,7 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
     Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
     if (!Exercise) {
         Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
+        //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
         Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
     }
 
@@ -440,7 +463,7 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
         {tr("Leertaste"),
          tr("fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an"),
          {QKeyCombination(Qt::Key_Space)}},
-        {tr("T"),
+        {QStringLiteral("T"),
          tr("schaltet den Ton ein und aus, der über einem Fehler erklingt"),
          {QKeyCombination(Qt::Key_T)}},
     };
@@ -453,13 +476,14 @@ std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
         keys.push_back({tr("Eingabe"),
                         tr("markiert die Stelle unter dem Prüfkopf"),
                         {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}});
-        keys.push_back({tr("L"),
+        keys.push_back({QStringLiteral("L"),
                         tr("zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung"),
                         {QKeyCombination(Qt::Key_L)}});
-        keys.push_back({tr("N"), tr("stellt eine neue Aufgabe"), {QKeyCombination(Qt::Key_N)}});
+        keys.push_back(
+            {QStringLiteral("N"), tr("stellt eine neue Aufgabe"), {QKeyCombination(Qt::Key_N)}});
     }
     // Last, as it ends the exercise.
-    keys.push_back({tr("A"),
+    keys.push_back({QStringLiteral("A"),
                     tr("schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden"),
                     {QKeyCombination(Qt::Key_A)}});
     return keys;
@@ -493,12 +517,17 @@ void TFormUS3::DrawScreenLabels() {
     Canvas.Brush.Color = clSilver;
     Canvas.Font.Color = clBlack;
     Canvas.Font.Height = sx(12);
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(440, 120, tr(" Eingangssignal "));
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(580, 120, tr(" Rückwandecho "));
     if (Exercise) return;
     Canvas.Font.Height = sx(24);
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 390, tr(" Tiefenlage "));
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 420, tr(" werden angezeigt "));
 }
 
@@ -730,7 +759,8 @@ QString TFormUS3::PictureDescription() const {
                       "dafür kleiner.")
                        .arg(WhereOnPlate(plate, Middle(plate.flaws[std::size_t(*over)].box)))
                        .arg(DepthPercent(plate.DepthShare(*over)));
-    if (*over == plate.Largest()) text += tr(" Es ist das höchste Fehlerecho: der größte Fehler.");
+    if (*over == plate.Largest())
+        text += u' ' + tr("Es ist das höchste Fehlerecho: der größte Fehler.");
     return text;
 }
 
@@ -1004,14 +1034,15 @@ void TFormUS3::DrawResultPanel() {
 
 QString TFormUS3::ResultText() const {
     const TScanExercise::TResult result = Exercise->Result();
-    const QString misses = result.falseMarks == 1
-                               ? tr("1 Fehlmarkierung")
-                               : tr("%1 Fehlmarkierungen").arg(result.falseMarks);
-    return tr("%1 von %2 Fehlern gefunden, %3 mit richtiger Tiefe, %4")
-        .arg(result.found)
-        .arg(result.flaws.size())
-        .arg(result.depthRight)
-        .arg(misses);
+    const QString misses = result.falseMarks == 0
+                               //: No mark was set where there is no flaw
+                               ? tr("0 Fehlmarkierungen")
+                               : tr("%n Fehlmarkierungen", nullptr, result.falseMarks);
+    //: %n is the number of flaws on the plate, %1 how many were found, %2 how many of them
+    //: with the right depth, %3 the false marks ("2 false marks")
+    return tr("%1 von %n Fehlern gefunden, %2 mit richtiger Tiefe, %3", nullptr,
+              int(result.flaws.size()))
+        .arg(QString::number(result.found), QString::number(result.depthRight), misses);
 }
 
 void TFormUS3::ShowExerciseHint() {
@@ -1019,13 +1050,17 @@ void TFormUS3::ShowExerciseHint() {
         ShowKeyHint(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe"));
         return;
     }
-    const QString exercise = tr("Aufgabe %1").arg(Exercise->Number());
+    const QString number = QString::number(Exercise->Number());
     if (Exercise->Resolved()) {
-        ShowKeyHint(exercise + QStringLiteral(": ") + ResultText() + tr(" · N = neue Aufgabe"));
+        //: %1 is the exercise's number, %2 its result ("3 of 5 flaws found, …"); N is the key
+        ShowKeyHint(tr("Aufgabe %1: %2 · N = neue Aufgabe").arg(number, ResultText()));
     } else if (!PruefkopfAktiv) {
-        ShowKeyHint(exercise + tr(" · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren"));
+        ShowKeyHint(tr("Aufgabe %1 · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren")
+                        .arg(number));
     } else {
-        ShowKeyHint(exercise + tr(" · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung"));
+        //: L is the key
+        ShowKeyHint(tr("Aufgabe %1 · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung")
+                        .arg(number));
     }
 }
 
@@ -1076,19 +1111,19 @@ QString TFormUS3::MissedText() const {
 QString TFormUS3::ExerciseDescription() const {
     const TPlate& plate = Plate();
     const int marks = int(Exercise->Marks().size());
-    const QString marked = marks == 0   ? QString()
-                           : marks == 1 ? tr(" Eine Markierung ist gesetzt.")
-                                        : tr(" %1 Markierungen sind gesetzt.").arg(marks);
+    const QString marked =
+        marks == 0 ? QString() : u' ' + tr("%n Markierungen sind gesetzt.", nullptr, marks);
     const QString platePart = SpecimenText(*plate.material, plate.timeBase) + u'.';
     if (Exercise->Resolved()) {
         return tr("Aufgabe %1 ist gelöst: %2.").arg(Exercise->Number()).arg(ResultText()) +
-               MissedText() +
-               tr(" Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem "
+               MissedText() + u' ' +
+               tr("Die Platte zeigt die Fehler über der Aufzeichnung, gefundene in einem "
                   "grünen Rahmen mit Haken, übersehene gestrichelt orange; rechts steht "
                   "für jeden Fehler seine Tiefe und die gemessene. N stellt eine neue Aufgabe.");
     }
     const QString howTo =
-        tr(" Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf "
+        u' ' +
+        tr("Fahren Sie die Platte mit der Maus oder den Tasten ab: Pos1 setzt den Prüfkopf "
            "oben links an, die Leertaste fährt eine Zeile ab, Bild ab geht zur nächsten Zeile. "
            "Der Schirm zeigt, was unter dem Prüfkopf liegt, ein Ton erklingt über einem Fehler "
            "(T schaltet ihn aus), und die Platte zeichnet auf, was der Schirm zeigte. Die "
@@ -1108,12 +1143,12 @@ QString TFormUS3::ExerciseDescription() const {
     QString text = tr("Der Prüfkopf steht %1 auf der Platte.")
                        .arg(WhereOnPlate(plate, DesignPoint(ProbeX, ProbeY)));
     if (const auto echo = EchoUnder(ProbeX, ProbeY)) {
-        text += tr(" Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom "
-                   "Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der "
-                   "Plattendicke.")
-                    .arg(DepthPercent(plate.DepthShare(*echo)));
+        text += u' ' + tr("Der Schirm zeigt ein Fehlerecho bei etwa %1 % des Wegs vom "
+                          "Eingangssignal zum Rückwandecho: hier liegt ein Fehler in etwa %1 % der "
+                          "Plattendicke.")
+                           .arg(DepthPercent(plate.DepthShare(*echo)));
     } else {
-        text += tr(" Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.");
+        text += u' ' + tr("Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.");
     }
     return text + u' ' + GateText() + u'.' + marked;
 }

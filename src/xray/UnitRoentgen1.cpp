@@ -48,16 +48,23 @@ constexpr double kArrivalY = 220;
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kLabels[] = {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {85, 5, VELM_TEXT("TFormRoentgen1", " Röntgenröhre ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {15, 100, VELM_TEXT("TFormRoentgen1", " Kühlung "), 83},
     {55, 240, VELM_TEXT("TFormRoentgen1", "Anode"), 58},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {15, 400, VELM_TEXT("TFormRoentgen1", " Kathode "), 83},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {450, 40, VELM_TEXT("TFormRoentgen1", " Werkstück ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {475, 210, VELM_TEXT("TFormRoentgen1", " Lunker ")},
 };
 // The caption ends at the paint box's right edge, 580.
 constexpr TDesignText kCaption[] = {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {270, 420, VELM_TEXT("TFormRoentgen1", " Durchstrahlung mit Röntgenstrahlen "), 310},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     {270, 450, VELM_TEXT("TFormRoentgen1", " (schematisch) "), 310}};
 // Under the axis, clear of the film box's right outline at 150.
 constexpr TDesignText kBlackeningLabel{40, 330, VELM_TEXT("TFormRoentgen1", "Schwärzung"), 107};
@@ -268,6 +275,8 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
+            //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
+            //: them
             Canvas.TextOut(sx(210), sy(350), tr(" Elektronen "));
         }
         Canvas.Pen.Color = Canvas.Brush.Color;
@@ -325,6 +334,8 @@ void TFormRoentgen1::RayTick(const TRaySet& set) {
             Canvas.Font.Height = sy(24);
             Canvas.Font.Color = clWhite;
             Canvas.Pen.Mode = pmCopy;
+            //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
+            //: them
             Canvas.TextOut(sx(240), sy(120), tr(" Röntgenstrahlen "), sx(kRaysLabelRoom));
         }
         Canvas.Pen.Mode = pmNotXor;
@@ -372,9 +383,9 @@ QString TFormRoentgen1::PictureDescription() const {
                "auftreffen, entstehen Röntgenstrahlen, die das Werkstück durchdringen.");
     }
     if (filmBlackened_) {
-        text +=
-            tr(" Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung "
-               "durch das Werkstück kommt.");
+        text += u' ' +
+                tr("Der Film ist geschwärzt: hinter dem Lunker stärker, weil dort mehr Strahlung "
+                   "durch das Werkstück kommt.");
     }
     return text;
 }

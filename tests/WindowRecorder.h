@@ -1,0 +1,141 @@
+// Records every drawing call on each canvas of a window while it lives, and says what
+// it drew: the texts, those that leave their room, those condensed too far.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+namespace testing_support {
+
+namespace recorder_detail {
+
+using platform::TDrawCall;
+
+inline QRect Box(const TDrawCall& text) {
+    return QRect(text.Args[0], text.Args[1], text.Width, text.Height);
+}
+
+// Two texts run into each other where their cells share more than their blank edges:
+// lines stacked with the pitch of the layout may share a row of their cells (on a
+// screen whose FaktorX is larger than its FaktorY, the text follows the one and the
+// pitch the other), which holds no ink.
+inline bool Collide(const TDrawCall& a, const TDrawCall& b) {
+    constexpr int kBlankEdgeRows = 2;
+    const bool samePlace = a.Args[0] == b.Args[0] && a.Args[1] == b.Args[1];
+    const QRect common = Box(a) & Box(b);
+    return !samePlace && !common.isEmpty() && common.height() > kBlankEdgeRows;
+}
+
+}  // namespace recorder_detail
+
+class WindowRecorder {
+  public:
+    explicit WindowRecorder(platform::TForm& form) {
+        Attach(form.Canvas, "form");
+        for (platform::TGraphicControl* control : form.GraphicControls()) {
+            Attach(control->Canvas, "control " + std::to_string(canvases_.size()));
+        }
+    }
+    ~WindowRecorder() {
+        for (auto& [canvas, name, calls] : canvases_) canvas->Recorder = nullptr;
+    }
+    void Forget() {
+        for (auto& recorded : canvases_) recorded.calls->clear();
+    }
+
+    // Every text drawn on the window's canvases, in the order drawn.
+    QStringList Texts() const {
+        QStringList texts;
+        for (const auto& recorded : canvases_) {
+            for (const platform::TDrawCall& call : *recorded.calls) {
+                if (call.Op == "TextOut") texts << call.Text;
+            }
+        }
+        return texts;
+    }
+
+    // Each text that leaves its room or its canvas, or that runs into another text of
+    // its canvas, described. A text drawn where another text began covers it on
+    // purpose (a label that takes another's place); texts without a room of their own
+    // are checked against every other text.
+    std::vector<std::string> Overruns() const {
+        std::vector<std::string> found;
+        for (const auto& [canvas, name, calls] : canvases_) {
+            std::vector<const platform::TDrawCall*> texts;
+            for (const platform::TDrawCall& call : *calls) {
+                if (call.Op == "TextOut") texts.push_back(&call);
+            }
+            for (const platform::TDrawCall* call : texts) {
+                const int x = call->Args[0];
+                const bool inRoom = call->Room < 0 || call->Width <= call->Room;
+                const bool inCanvas = x >= 0 && x + call->Width <= call->Right;
+                if (!inRoom || !inCanvas) {
+                    std::ostringstream what;
+                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
+                         << call->Args[1] << " is " << call->Width << " wide, room " << call->Room
+                         << ", canvas right edge " << call->Right;
+                    found.push_back(what.str());
+                }
+                if (call->Room >= 0) continue;
+                for (const platform::TDrawCall* other : texts) {
+                    if (!recorder_detail::Collide(*call, *other)) continue;
+                    std::ostringstream what;
+                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
+                         << call->Args[1] << " runs into \"" << other->Text.toStdString()
+                         << "\" at " << other->Args[0] << "," << other->Args[1];
+                    found.push_back(what.str());
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+    // Each text condensed to less than `least` of its natural width, described.
+    std::vector<std::string> Squeezed(double least) const {
+        std::vector<std::string> found;
+        for (const auto& [canvas, name, calls] : canvases_) {
+            for (const platform::TDrawCall& call : *calls) {
+                if (call.Op != "TextOut" || call.Room < 0) continue;
+                const platform::TFont font = canvas->Font;
+                canvas->Font = call.Font;
+                const int natural = canvas->TextWidth(call.Text);
+                canvas->Font = font;
+                if (call.Width >= least * natural) continue;
+                std::ostringstream what;
+                what << name << ": \"" << call.Text.toStdString() << "\" is squeezed to "
+                     << call.Width << " of " << natural << " pixels";
+                found.push_back(what.str());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+  private:
+    struct Recorded {
+        platform::TCanvas* canvas;
+        std::string name;
+        std::unique_ptr<std::vector<platform::TDrawCall>> calls;
+    };
+    void Attach(platform::TCanvas& canvas, const std::string& name) {
+        canvases_.push_back({&canvas, name, std::make_unique<std::vector<platform::TDrawCall>>()});
+        canvas.Recorder = canvases_.back().calls.get();
+    }
+    std::vector<Recorded> canvases_;
+};
+
+}  // namespace testing_support
