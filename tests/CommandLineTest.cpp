@@ -5,6 +5,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QFile>
 #include <algorithm>
 #include <set>
@@ -80,6 +82,8 @@ TEST(CommandLineTest, Cases) {
         {{"--aufgabe", "0"}, false, 2, nullptr, "von 1 bis 99999, nicht „0“"},
         {{"--aufgabe", "100000"}, false, 2, nullptr, "nicht „100000“"},
         {{"--aufgabe=sieben"}, false, 2, nullptr, "nicht „sieben“"},
+        {{"--aufgabe", "-1"}, false, 2, nullptr, "von 1 bis 99999, nicht „-1“"},
+        {{"--aufgabe=-1"}, false, 2, nullptr, "von 1 bis 99999, nicht „-1“"},
         {{"--lektion", "einleitung", "--aufgabe"},
          false,
          2,
@@ -97,6 +101,23 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(o.projector, c.projector);
         EXPECT_EQ(o.exercise, c.exercise);
         EXPECT_EQ(o.exerciseSeed, c.seed);
+    }
+}
+
+// A mistaken paste of 120,000 characters is quoted shortened, wherever it stands.
+TEST(CommandLineTest, LongValuesAreQuotedShortened) {
+    const QString paste(120000, u'x');
+    const QRegularExpression quoted(QStringLiteral("„(--)?x{58,60}…“"));
+    const QStringList rows[] = {
+        {"--sprache", paste},   {"--lektion", paste}, {"--aufgabe", paste}, {"--" + paste}, {paste},
+        {"--aufgabe=" + paste},
+    };
+    for (const QStringList& arguments : rows) {
+        SCOPED_TRACE(arguments.front().left(12).toStdString());
+        const TStartOptions o = ParseCommandLine(arguments);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_TRUE(quoted.match(o.text).hasMatch()) << o.text.left(200).toStdString();
+        EXPECT_LT(o.text.size(), 2000);
     }
 }
 

@@ -223,6 +223,8 @@ const FolderCase kFolders[] = {
      nullptr, "Bild nicht gespeichert: an seiner Stelle steht eine Datei, kein Ordner (~/Bilder)."},
     {"HOME unset: said, nothing written elsewhere", [](Sandbox&) { qunsetenv("HOME"); }, nullptr,
      "Bild nicht gespeichert: Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)."},
+    {"HOME empty: said so", [](Sandbox&) { qputenv("HOME", ""); }, nullptr,
+     "Bild nicht gespeichert: Es gibt keinen persönlichen Ordner (HOME ist leer)."},
     {"HOME relative", [](Sandbox&) { qputenv("HOME", "home"); }, nullptr,
      "Bild nicht gespeichert: Der persönliche Ordner „home“ (HOME) ist kein Ordner."},
     {"the disk fills up half way: no file at all",

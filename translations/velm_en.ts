@@ -51,42 +51,6 @@ Lessons:
 </translation>
     </message>
     <message>
-        <source>
-In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
-Tasten dort wirken.
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
-Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.
-In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
-→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
-Zeitlupe ein (½, ¼).
-Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
-und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
-Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
-tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
-A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
-Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
-L zeigt die Lösung, N stellt eine neue Aufgabe.
-Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
-</source>
-        <translation>
-In every window F1 opens the help: what the window shows and which keys
-work there.
-Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
-Ctrl+C copies it to the clipboard, Esc closes the lesson.
-In the animations: Space pauses the animation and resumes it; → shows the
-next step of a paused animation; − and + set the slow motion (½, ¼).
-In the pulse-echo technique: after a pulse G shows the gate, which measures the
-depth and time of flight of the echo in it; Ctrl+←/→ move it.
-When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps; Home, Page Down and Space scan the plate row by row, T
-switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
-move the gate, a click or Enter marks a flaw with the measured depth,
-L shows the solution, N sets a new exercise.
-With a screen reader (Orca) every change of a picture is spoken.
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option „%1“</source>
         <translation>unknown option “%1”</translation>
     </message>
@@ -119,6 +83,44 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>velm: Die Ausgabe lässt sich nicht schreiben: %1.</source>
         <translation>velm: The output cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source>
+In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
+Tasten dort wirken.
+Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
+Strg+C kopiert es in die Zwischenablage (beide nicht im
+Informationsfenster), Esc schließt die Lektion.
+In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
+→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
+Zeitlupe ein (½, ¼).
+Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
+und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
+Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
+der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
+tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
+A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
+Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
+L zeigt die Lösung, N stellt eine neue Aufgabe.
+Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
+</source>
+        <translation>
+In every window F1 opens the help: what the window shows and which keys
+work there.
+Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
+Ctrl+C copies it to the clipboard (neither in the information window),
+Esc closes the lesson.
+In the animations: Space pauses the animation and resumes it; → shows the
+next step of a paused animation; − and + set the slow motion (½, ¼).
+In the pulse-echo technique: after a pulse G shows the gate, which measures the
+depth and time of flight of the echo in it; Ctrl+←/→ move it.
+When scanning the test plate: the arrow keys move the probe, with Shift
+in fine steps; Home, Page Down and Space scan the plate row by row, T
+switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
+move the gate, a click or Enter marks a flaw with the measured depth,
+L shows the solution, N sets a new exercise.
+With a screen reader (Orca) every change of a picture is spoken.
+</translation>
     </message>
 </context>
 <context>
@@ -248,6 +250,10 @@ With a screen reader (Orca) every change of a picture is spoken.
         <source>Bild nicht gespeichert: %1</source>
         <translation>Picture not saved: %1</translation>
     </message>
+    <message>
+        <source>Es gibt keinen persönlichen Ordner (HOME ist leer).</source>
+        <translation>There is no home folder (HOME is empty).</translation>
+    </message>
 </context>
 <context>
     <name>PlateModel</name>
@@ -267,24 +273,8 @@ With a screen reader (Orca) every change of a picture is spoken.
         <translation>velm: No graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Please start the program in a graphical session.</translation>
     </message>
     <message>
-        <source>velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen.</source>
-        <translation>velm: The display “%1” cannot be reached. Please start in a graphical session or set DISPLAY to a running display.</translation>
-    </message>
-    <message>
-        <source>velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>velm: The Wayland display cannot be opened (no Wayland session, or Qt Wayland is missing). Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
-    </message>
-    <message>
-        <source>velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>velm: The Qt platform “%1” cannot be started. Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
-    </message>
-    <message>
         <source>velm: QT_SCALE_FACTOR=%1 ist kein brauchbarer Vergrößerungsfaktor (erlaubt sind Zahlen größer als 0 bis %2); das Programm startet ohne ihn.</source>
         <translation>velm: QT_SCALE_FACTOR=%1 is not a usable scale factor (numbers greater than 0 up to %2 are allowed); the program starts without it.</translation>
-    </message>
-    <message>
-        <source>Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen.</source>
-        <translation>Please remove QT_QPA_PLATFORM or set it to xcb.</translation>
     </message>
     <message>
         <source>velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine Fenster dieses Programms. %2</source>
@@ -297,6 +287,31 @@ With a screen reader (Orca) every change of a picture is spoken.
     <message>
         <source>Qt meldet: „%1“</source>
         <translation>Qt says: “%1”</translation>
+    </message>
+    <message>
+        <source>velm: Die Anzeige „%1“ (%2) ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder %2 auf eine laufende Anzeige setzen.</source>
+        <extracomment>%1 is the display (&quot;:0&quot;), %2 the variable or option that named it (DISPLAY, -display)</extracomment>
+        <translation>velm: The display “%1” (%2) cannot be reached. Please start in a graphical session or set %2 to a running display.</translation>
+    </message>
+    <message>
+        <source>velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder Qt-Wayland fehlt). Bitte %1 entfernen oder auf xcb setzen.</source>
+        <extracomment>%1 is the variable or option that asked for Wayland (QT_QPA_PLATFORM, -platform)</extracomment>
+        <translation>velm: The Wayland display cannot be opened (no Wayland session, or Qt Wayland is missing). Please remove %1 or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Qt-Plattform „%1“ (%2) lässt sich nicht starten. Bitte %2 entfernen oder auf xcb setzen.</source>
+        <extracomment>%1 is the platform asked for, %2 the variable or option that asked (QT_QPA_PLATFORM, -platform)</extracomment>
+        <translation>velm: The Qt platform “%1” (%2) cannot be started. Please remove %2 or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>Bitte %1 entfernen oder auf xcb setzen.</source>
+        <extracomment>%1 is the variable or option that asked for the platform (QT_QPA_PLATFORM, -platform)</extracomment>
+        <translation>Please remove %1 or set it to xcb.</translation>
+    </message>
+    <message>
+        <source>velm: Die Verbindung zur Anzeige „%1“ ist abgebrochen (die Anzeige wurde beendet oder hat das Programm getrennt); das Programm endet.</source>
+        <extracomment>%1 is the display (&quot;:0&quot;)</extracomment>
+        <translation>velm: The connection to the display “%1” has broken (the display has ended or has closed the connection); the program ends.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <QRegularExpression>
+
 #include <QCommandLineParser>
 #include <algorithm>
 #include <array>
@@ -60,7 +62,8 @@ QString HelpText() {
                "In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche\n"
                "Tasten dort wirken.\n"
                "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,\n"
-               "Strg+C kopiert es in die Zwischenablage, Esc schließt die Lektion.\n"
+               "Strg+C kopiert es in die Zwischenablage (beide nicht im\n"
+               "Informationsfenster), Esc schließt die Lektion.\n"
                "In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;\n"
                "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
                "Zeitlupe ein (½, ¼).\n"
@@ -126,6 +129,13 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// A value the user typed, as a message quotes it: a long one shortened, so that a
+// mistaken paste does not fill the terminal.
+QString Quoted(const QString& value) {
+    constexpr qsizetype kLongest = 60;
+    return value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("…");
+}
+
 TStartOptions Stop(int exitCode, const QString& text) {
     return {.run = false, .exitCode = exitCode, .text = text, .textIsError = exitCode != 0};
 }
@@ -145,7 +155,10 @@ std::optional<QString> TakeExerciseNumber(QStringList& arguments) {
             arguments[i] = QStringLiteral("--aufgabe");
             return name.section(u'=', 1);
         }
-        if (name == u"aufgabe" && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+        // A negative number is a wrong number, not an option.
+        static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
+        if (name == u"aufgabe" && i + 1 < arguments.size() &&
+            (!arguments[i + 1].startsWith(u'-') || negative.match(arguments[i + 1]).hasMatch()))
             return arguments.takeAt(i + 1);
     }
     return std::nullopt;
@@ -171,7 +184,7 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Option „%1“"))
-                                  .arg(AsTyped(arguments, unknown.front())));
+                                  .arg(Quoted(AsTyped(arguments, unknown.front()))));
         }
         return UsageError(Tr(
             VELM_TEXT("CommandLine",
@@ -181,13 +194,13 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     if (parser.isSet(version)) return Stop(0, QStringLiteral("velm %1\n").arg(kVersion));
     if (!parser.positionalArguments().isEmpty()) {
         return UsageError(Tr(VELM_TEXT("CommandLine", "unerwartetes Argument „%1“"))
-                              .arg(parser.positionalArguments().front()));
+                              .arg(Quoted(parser.positionalArguments().front())));
     }
     TStartOptions options;
     options.projector = parser.isSet(projector);
     if (parser.isSet(language) && !platform::LanguageNamed(parser.value(language))) {
         return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Sprache „%1“ (de oder en)"))
-                              .arg(parser.value(language)));
+                              .arg(Quoted(parser.value(language))));
     }
     if (parser.isSet(exercise)) {
         options.exercise = true;
@@ -199,7 +212,7 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
                     Tr(VELM_TEXT("CommandLine",
                                  "die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis "
                                  "99999, nicht „%1“"))
-                        .arg(*exerciseNumber));
+                        .arg(Quoted(*exerciseNumber)));
             }
             options.exerciseSeed = seed;
         }
@@ -212,7 +225,7 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     if (!found) {
         return Stop(2, Tr(VELM_TEXT("CommandLine",
                                     "velm: unbekannte Lektion „%1“. Es gibt diese Lektionen:\n"))
-                               .arg(name) +
+                               .arg(Quoted(name)) +
                            LessonList());
     }
     if (options.exercise && found != LessonNamed(QStringLiteral("pruefplatte"))) {

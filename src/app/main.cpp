@@ -56,17 +56,19 @@ int main(int argc, char** argv) {
     const TStartOptions options = ParseCommandLine(arguments);
     if (!options.run) return SayAndEnd(options.text, options.textIsError, options.exitCode);
     platform::PreferX11OnWayland();
-    if (const QString missing = platform::MissingDisplayMessage(); !missing.isEmpty()) {
+    if (const QString missing = platform::MissingDisplayMessage(arguments); !missing.isEmpty()) {
         return SayAndEnd(missing + u'\n', true, 1);
     }
     // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
     platform::DropUnusableScaleFactor();
-    platform::TStartupGuard guard;
+    platform::TStartupGuard guard(arguments);
     if (options.projector) platform::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
-    if (const QString why = platform::UnusablePlatformMessage(); !why.isEmpty()) guard.Fail(why);
+    if (const QString why = platform::UnusablePlatformMessage(arguments); !why.isEmpty())
+        guard.Fail(why);
     guard.End();
+    platform::SayWhenTheDisplayIsLost(arguments);
     platform::InstallTranslations();
     platform::Application.Initialize();
     platform::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));

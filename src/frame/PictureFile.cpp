@@ -40,10 +40,15 @@ struct THome {
 // $HOME, where it names a folder; nothing else stands in for it.
 THome Home() {
     const char* home = std::getenv("HOME");
-    if (!home || !*home) {
+    if (!home) {
         return {{},
                 Tr(VELM_TEXT("PictureFile",
                              "Es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)."))};
+    }
+    if (!*home) {
+        return {
+            {},
+            Tr(VELM_TEXT("PictureFile", "Es gibt keinen persönlichen Ordner (HOME ist leer)."))};
     }
     const QByteArray path = WithoutTrailingSlashes(home);
     struct stat st;

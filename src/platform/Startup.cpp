@@ -43,6 +43,18 @@ QString Env(const char* name) {
     return QString::fromLocal8Bit(std::getenv(name));
 }
 
+// The value of Qt's option `name` (-name or --name, then the value), or nothing.
+QString QtOption(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == u'-' + name || arguments[i] == QStringLiteral("--") + name)
+            return arguments[i + 1];
+    }
+    return {};
+}
+
+// The command line of the start in progress, for the messages of a failed start.
+QStringList startArguments;
+
 // A message Qt wrote while the platform was starting, held back until it has started.
 struct THeldMessage {
     QtMsgType type;
@@ -86,7 +98,7 @@ QString StartupReason(const QString& fatal) {
     for (const THeldMessage& message : heldMessages)
         displayUnreachable =
             displayUnreachable || message.text.startsWith(u"could not connect to display");
-    EndWith(PlatformFailureMessage() +
+    EndWith(PlatformFailureMessage(startArguments) +
             (displayUnreachable ? QString() : QtSays(StartupReason(fatal))));
 }
 
@@ -147,36 +159,59 @@ void PreferX11OnWayland() {
     }
 }
 
-QString MissingDisplayMessage() {
-    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return {};
+TDisplayRequest DisplayRequested(const QStringList& arguments) {
+    TDisplayRequest request;
+    const auto take = [](QString& value, QString& source, const QString& option,
+                         const QString& fromOption, const char* variable) {
+        value = option;
+        source = u'-' + fromOption;
+        if (!value.isEmpty()) return;
+        value = Env(variable);
+        source = QString::fromLatin1(variable);
+    };
+    take(request.platform, request.platformSource, QtOption(arguments, QStringLiteral("platform")),
+         QStringLiteral("platform"), "QT_QPA_PLATFORM");
+    take(request.display, request.displaySource, QtOption(arguments, QStringLiteral("display")),
+         QStringLiteral("display"), "DISPLAY");
+    return request;
+}
+
+QString MissingDisplayMessage(const QStringList& arguments) {
+    const TDisplayRequest request = DisplayRequested(arguments);
+    if (!request.platform.isEmpty() || !request.display.isEmpty() || IsSet("WAYLAND_DISPLAY"))
+        return {};
     return Tr(
         VELM_TEXT("Startup",
                   "velm: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
                   "gesetzt). Bitte das Programm in einer grafischen Sitzung starten."));
 }
 
-QString PlatformFailureMessage() {
-    const QString requested = Env("QT_QPA_PLATFORM");
+QString PlatformFailureMessage(const QStringList& arguments) {
+    const TDisplayRequest request = DisplayRequested(arguments);
     const QString platform =
-        requested.isEmpty() ? QStringLiteral("xcb") : requested.section(u':', 0, 0);
+        request.platform.isEmpty() ? QStringLiteral("xcb") : request.platform.section(u':', 0, 0);
     if (platform == u"xcb") {
+        //: %1 is the display (":0"), %2 the variable or option that named it (DISPLAY, -display)
         return Tr(VELM_TEXT(
                       "Startup",
-                      "velm: Die Anzeige „%1“ ist nicht erreichbar. Bitte in einer grafischen "
-                      "Sitzung starten oder DISPLAY auf eine laufende Anzeige setzen."))
-            .arg(Env("DISPLAY"));
+                      "velm: Die Anzeige „%1“ (%2) ist nicht erreichbar. Bitte in einer grafischen "
+                      "Sitzung starten oder %2 auf eine laufende Anzeige setzen."))
+            .arg(request.display, request.displaySource);
     }
     if (platform == u"wayland") {
+        //: %1 is the variable or option that asked for Wayland (QT_QPA_PLATFORM, -platform)
         return Tr(VELM_TEXT(
-            "Startup",
-            "velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung oder "
-            "Qt-Wayland fehlt). Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
+                      "Startup",
+                      "velm: Die Wayland-Anzeige lässt sich nicht öffnen (keine Wayland-Sitzung "
+                      "oder Qt-Wayland fehlt). Bitte %1 entfernen oder auf xcb setzen."))
+            .arg(request.platformSource);
     }
-    return Tr(VELM_TEXT(
-                  "Startup",
-                  "velm: Die Qt-Plattform „%1“ lässt sich nicht starten. Bitte QT_QPA_PLATFORM "
-                  "entfernen oder auf xcb setzen."))
-        .arg(requested);
+    //: %1 is the platform asked for, %2 the variable or option that asked (QT_QPA_PLATFORM,
+    //: -platform)
+    return Tr(VELM_TEXT("Startup",
+                        "velm: Die Qt-Plattform „%1“ (%2) lässt sich nicht starten. Bitte %2 "
+                        "entfernen oder auf xcb setzen."))
+        .arg(request.platform, request.platformSource);
 }
 
 QString QtSays(const QString& reason) {
@@ -206,10 +241,11 @@ void DropUnusableScaleFactor() {
     unsetenv("QT_SCALE_FACTOR");
 }
 
-QString UnusablePlatformMessage() {
+QString UnusablePlatformMessage(const QStringList& arguments) {
     const QString platform = QGuiApplication::platformName();
-    const QString what =
-        Tr(VELM_TEXT("Startup", "Bitte QT_QPA_PLATFORM entfernen oder auf xcb setzen."));
+    //: %1 is the variable or option that asked for the platform (QT_QPA_PLATFORM, -platform)
+    const QString what = Tr(VELM_TEXT("Startup", "Bitte %1 entfernen oder auf xcb setzen."))
+                             .arg(DisplayRequested(arguments).platformSource);
     if (platform == u"vkkhrdisplay") {
         return Tr(VELM_TEXT("Startup",
                             "velm: Die Qt-Plattform „%1“ zeigt nur Vulkan-Flächen, keine "
@@ -226,7 +262,47 @@ QString UnusablePlatformMessage() {
     return {};
 }
 
-TStartupGuard::TStartupGuard() : previous_(qInstallMessageHandler(HoldBackStartupMessage)) {
+namespace {
+
+QtMessageHandler beforeDisplayWatch = nullptr;
+QString lostDisplayLine;
+
+void Forward(QtMessageHandler handler, QtMsgType type, const QMessageLogContext& context,
+             const QString& text) {
+    if (handler) {
+        handler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+}
+
+// Qt's xcb plugin warns "The X11 connection broke (error N). Did the X11 server die?"
+// and ends the process.
+void TellLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(u"The X11 connection broke")) {
+        std::fprintf(stderr, "%s\n", lostDisplayLine.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    Forward(beforeDisplayWatch, type, context, text);
+}
+
+}  // namespace
+
+void SayWhenTheDisplayIsLost(const QStringList& arguments) {
+    QString display = DisplayRequested(arguments).display;
+    if (display.isEmpty()) display = Env("DISPLAY");
+    //: %1 is the display (":0")
+    lostDisplayLine = Tr(VELM_TEXT("Startup",
+                                   "velm: Die Verbindung zur Anzeige „%1“ ist abgebrochen (die "
+                                   "Anzeige wurde beendet oder hat das Programm getrennt); das "
+                                   "Programm endet."))
+                          .arg(display);
+    beforeDisplayWatch = qInstallMessageHandler(TellLostDisplay);
+}
+
+TStartupGuard::TStartupGuard(const QStringList& arguments) {
+    startArguments = arguments;
+    previous_ = qInstallMessageHandler(HoldBackStartupMessage);
     active_ = true;
 }
 
@@ -245,11 +321,7 @@ void TStartupGuard::End() {
     qInstallMessageHandler(previous_);
     for (const THeldMessage& message : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        if (previous_) {
-            previous_(message.type, context, message.text);
-        } else {
-            std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
-        }
+        Forward(previous_, message.type, context, message.text);
     }
     heldMessages.clear();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <string>
 #include <vector>
@@ -27,12 +28,24 @@ void UseUtf8CharacterSet();
 // its drawing is tested: QT_QPA_PLATFORM becomes xcb unless the user has set it.
 void PreferX11OnWayland();
 
-// Neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set: what to tell the
-// user, or an empty text when one of them is.
-QString MissingDisplayMessage();
+// What the command line and the environment ask of the display: Qt's options -platform
+// and -display win over QT_QPA_PLATFORM and DISPLAY, as they do in Qt; each with the
+// option or variable that asked, for the messages to name.
+struct TDisplayRequest {
+    QString platform;  // empty where neither asks (xcb, or Wayland where set)
+    QString platformSource;
+    QString display;
+    QString displaySource;
+};
+TDisplayRequest DisplayRequested(const QStringList& arguments);
 
-// Why the platform plugin named in the environment could not start, and what to do.
-QString PlatformFailureMessage();
+// Neither -platform nor -display nor DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM
+// asks for a display: what to tell the user, or an empty text when one of them does.
+QString MissingDisplayMessage(const QStringList& arguments);
+
+// Why the platform plugin asked for could not start, naming the option or variable that
+// asked, and what to do.
+QString PlatformFailureMessage(const QStringList& arguments);
 
 // QT_SCALE_FACTOR as Qt would take it, where Qt cannot use it: not a number, zero or
 // less, infinite, or larger than any screen allows (every window would be smaller than
@@ -43,16 +56,20 @@ void DropUnusableScaleFactor();
 // After the QApplication: why its platform cannot show this program's windows (one
 // that shows only Vulkan surfaces; one without a screen that is not an X screen whose
 // output is still off), or nothing.
-QString UnusablePlatformMessage();
+QString UnusablePlatformMessage(const QStringList& arguments);
+
+// From now on, a broken display connection (Qt says "The X11 connection broke" and
+// ends) is told first in one line of the program's own, naming the display.
+void SayWhenTheDisplayIsLost(const QStringList& arguments);
 
 // While it lives, a platform plugin that cannot start (Qt's fatal "could not connect to
 // display" or "no Qt platform plugin could be initialized") ends the process with
-// PlatformFailureMessage() and exit status 1 instead of Qt's abort and core dump. The
+// PlatformFailureMessage(arguments) and exit status 1 instead of Qt's abort and core dump. The
 // messages Qt writes meanwhile are held back and written when it ends, so that a
 // failed start says one line. Create it before the QApplication and End() it after.
 class TStartupGuard {
   public:
-    TStartupGuard();
+    explicit TStartupGuard(const QStringList& arguments);
     ~TStartupGuard();
     TStartupGuard(const TStartupGuard&) = delete;
     TStartupGuard& operator=(const TStartupGuard&) = delete;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The display goes away under the running program: the X server ends (a user logs out,
 # a remote connection drops) or the server closes the program's connection (xkill).
-# The program must end plainly with Qt's message: no crash, no sanitizer report.
+# The program must end plainly with a line of its own, then Qt's: no crash, no sanitizer
+# report.
 # SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 source "$(dirname "$0")/lib.sh"
@@ -17,6 +18,10 @@ ends_plainly() {
     [ "$code" = 1 ] || fail "$1: exit status $code, expected 1"
     grep -q 'X11 connection broke' "$E2E_WORK/velm.log" ||
         fail "$1: no word of the lost display in the output"
+    # The program's own line first, naming the display; Qt's follows.
+    grep -v '^QStandardPaths' "$E2E_WORK/velm.log" | head -n 1 |
+        grep -q "^velm: Die Verbindung zur Anzeige „$DISPLAY“ ist abgebrochen" ||
+        fail "$1: the program's own line is not the first: $(cat "$E2E_WORK/velm.log")"
     VELM_PID=
 }
 

@@ -14,7 +14,7 @@ ENDS=(
     "1|30|findet keinen Bildschirm.*Qt meldet: „Unable to figure out framebuffer|-|QT_QPA_PLATFORM=linuxfb|"
     "1|30|zeigt nur Vulkan-Flächen|-|QT_QPA_PLATFORM=vkkhrdisplay|"
     "1|30|Qt meldet: „Could not find the Qt platform plugin|-|QT_QPA_PLATFORM=nichtda|"
-    "1|30|Die Anzeige „:4242“ ist nicht erreichbar|Qt meldet|DISPLAY=:4242 XDG_RUNTIME_DIR=|"
+    "1|30|Die Anzeige „:4242“ (DISPLAY) ist nicht erreichbar|Qt meldet|DISPLAY=:4242 XDG_RUNTIME_DIR=|"
     "2|10|unbekannte Option „--foo“|-|-|--foo"
     "2|10|unbekannte Option „-xyz“|-|-|-xyz"
     "2|10|unbekannte Option „--lektionen“|-|-|--lektionen=x"
@@ -48,6 +48,45 @@ for row in "${ENDS[@]}"; do
     IFS='|' read -r status seconds words not environment arguments <<<"$row"
     run_until_end "$status" "$seconds" "$words" "$not" "$environment" "$arguments"
 done
+
+# Each message names the option or variable that caused it, in its first line:
+# STATUS|FIRST LINE|ENVIRONMENT|ARGUMENTS; a line ending in "…" is the line's start (Qt's
+# own words follow). A pasted value of 120,000 characters is quoted shortened.
+paste=$(printf 'x%.0s' $(seq 120000))
+shown=$(printf 'x%.0s' $(seq 60))
+FIRST_LINES=(
+    "1|velm: Die Anzeige „:9“ (-display) ist nicht erreichbar. Bitte in einer grafischen Sitzung starten oder -display auf eine laufende Anzeige setzen.|DISPLAY=$DISPLAY|-display :9"
+    "1|velm: Die Qt-Plattform „bogus“ (-platform) lässt sich nicht starten. Bitte -platform entfernen oder auf xcb setzen. Qt meldet: „Could not find the Qt platform plugin \"bogus\"…|-|-platform bogus"
+    "1|velm: Die Qt-Plattform „linuxfb“ findet keinen Bildschirm. Bitte -platform entfernen oder auf xcb setzen. Qt meldet: „Unable to figure out framebuffer device. Specify it manually.“|-|-platform linuxfb"
+    "1|velm: The Qt platform “linuxfb” finds no screen. Please remove QT_QPA_PLATFORM or set it to xcb. Qt says: “Unable to figure out framebuffer device. Specify it manually.”|QT_QPA_PLATFORM=linuxfb|--sprache en"
+    "2|velm: die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999, nicht „-1“|-|--aufgabe -1"
+    "2|velm: unbekannte Sprache „$shown…“ (de oder en)|-|--sprache $paste"
+    "2|velm: unbekannte Lektion „$shown…“. Es gibt diese Lektionen:|-|--lektion $paste"
+)
+for row in "${FIRST_LINES[@]}"; do
+    IFS='|' read -r status line environment arguments <<<"$row"
+    [ "$environment" = - ] && environment=
+    code=0
+    # shellcheck disable=SC2086 # the fields are lists of words
+    env $environment timeout 60 "$VELM" $arguments >"$E2E_WORK/out.log" 2>&1 || code=$?
+    what="'$environment velm ${arguments:0:40}'"
+    first=$(grep -Ev "$UNRELATED" "$E2E_WORK/out.log" | head -n 1)
+    [ "$code" = "$status" ] || fail "$what ended with $code, expected $status: $first"
+    if [[ $line == *… ]]; then
+        [[ $first == "${line%…}"* ]] || fail "$what said '$first', expected '$line'"
+    else
+        [ "$first" = "$line" ] || fail "$what said '$first', expected '$line'"
+    fi
+    (($(wc -c <"$E2E_WORK/out.log") < 2000)) || fail "$what said $(wc -c <"$E2E_WORK/out.log") bytes"
+done
+
+# -display names the display where DISPLAY is unset: the program starts there.
+env -u DISPLAY "$VELM" -display "$DISPLAY" >"$E2E_WORK/velm.log" 2>&1 &
+VELM_PID=$!
+E2E_PIDS+=("$VELM_PID")
+focus "$(wait_window "$MAIN_TITLE")"
+keys Escape
+wait_exit 0
 
 # Output that cannot be written is an error: status 1 and one line on standard error.
 for option in --help --version; do
