@@ -5,13 +5,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontInfo>
 #include <cmath>
 #include <sstream>
 
 #include "TestSupport.h"
 #include "WindowStates.h"
 #include "app/UnitInfo.h"
+#include "app/UnitStart.h"
 #include "platform/ScreenZoom.h"
+#include "platform/TextWindow.h"
+#include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS3.h"
 #include "xray/UnitRoentgenA.h"
 
@@ -72,6 +78,89 @@ TEST(ProjectorTest, LessonWindowsAreThe1024x768PictureOnEveryLargeScreen) {
             EXPECT_EQ(form.Left, (Screen.Width - 1024) / 2);
             EXPECT_EQ(form.Top, std::max(0, (Screen.Height - 768) / 2));
         }
+    }
+}
+
+// A screen of `device` pixels after the start: the program's screen as Qt gives it then
+// (the zoom of the start stays), every open window laid out again.
+void ScreenBecomes(QSize device) {
+    Screen.Width = int(std::lround(device.width() / Screen.Zoom));
+    Screen.Height = int(std::lround(device.height() / Screen.Zoom));
+    Application.LayOutForScreen();
+}
+
+bool OnScreen(const TForm& form) {
+    return form.Left >= 0 && form.Top >= 0 && form.Left + form.Width <= Screen.Width &&
+           form.Top + form.Height <= Screen.Height;
+}
+
+// The screen changes under open windows (a projector plugged in, or taken away): each
+// is laid out as if it were opened now, and what it shows goes on where it was: the
+// exercise's probe over the same spot of the plate with its mark, the pulse where it had
+// got to, the help and the information window on the new screen.
+TEST(ProjectorTest, OpenWindowsFollowTheScreenAndKeepWhatTheyShow) {
+    const struct {
+        ScreenCase start;
+        QSize device;
+        double faktor;  // the lessons' scale on the new screen
+        double room;    // how much larger the help's text is than the desktop's
+    } rows[] = {
+        {{1920, 1080, true}, {800, 600}, 1 / 1.40625, 1 / 1.40625},
+        {{1920, 1080, false}, {800, 600}, 1, 1},
+        {{1024, 768, true}, {3840, 2160}, 3.6, 2.8125},
+        {{800, 600, false}, {1280, 1024}, 1.28, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.device.width()) + "x" +
+                     std::to_string(row.device.height()) +
+                     (row.start.projector ? " projector" : ""));
+        ProgramAt program(row.start);
+        FormHaupt->Show();
+        FormUS3->StartExercise(4711);
+        testing_support::Open(*FormUS3);
+        for (int key : {int(Qt::Key_Right), int(Qt::Key_Return)})
+            FormUS3->FormKeyDown(FormUS3, key, {});
+        const TDesignPoint probe = FormUS3->DesignPoint(FormUS3->ProbeX, FormUS3->ProbeY);
+        ASSERT_EQ(FormUS3->Exercise->Marks().size(), 1u);
+        testing_support::Open(*FormUS1);
+        FormUS1->NeuerImpuls1.Click();
+        for (int i = 0; i < 40; ++i) FormUS1->TimerImpuls.Tick();
+        const double pulse = FormUS1->ImpulsX / FormUS1->FaktorX;
+        testing_support::Open(*FormInfo);
+        TForm::RunModalLoops = false;
+        FormUS1->ShowHelp();
+        TForm::RunModalLoops = true;
+        QDialog* help = OpenTextWindow();
+        ASSERT_NE(help, nullptr);
+
+        ScreenBecomes(row.device);
+
+        EXPECT_TRUE(QRect(0, 0, Screen.Width, Screen.Height).contains(help->geometry()))
+            << help->geometry().x() << "," << help->geometry().y() << " "
+            << help->geometry().width() << "x" << help->geometry().height();
+        EXPECT_NEAR(double(QFontInfo(help->font()).pixelSize()) /
+                        QFontInfo(QApplication::font()).pixelSize(),
+                    row.room, 0.1);
+        help->close();
+        for (TForm* form : std::initializer_list<TForm*>{FormHaupt, FormUS3, FormUS1, FormInfo})
+            EXPECT_TRUE(OnScreen(*form)) << form->Caption.toStdString();
+        EXPECT_NEAR(FormUS3->FaktorX, row.faktor, 0.01);
+        EXPECT_NEAR(FormUS1->FaktorX, row.faktor, 0.01);
+        const TDesignPoint moved = FormUS3->DesignPoint(FormUS3->ProbeX, FormUS3->ProbeY);
+        EXPECT_NEAR(moved.x, probe.x, 1.5);
+        EXPECT_NEAR(moved.y, probe.y, 1.5);
+        EXPECT_EQ(FormUS3->Exercise->Number(), 4711u);
+        EXPECT_EQ(FormUS3->Exercise->Marks().size(), 1u);
+        EXPECT_NEAR(FormUS1->ImpulsX / FormUS1->FaktorX, pulse, 1.5);
+        // The pulse goes on to the back wall and home, and the echo stands where it
+        // stands on a screen the window was opened on.
+        for (int i = 0; i < 5000 && FormUS1->TimerImpuls.Enabled; ++i) FormUS1->TimerImpuls.Tick();
+        EXPECT_FALSE(FormUS1->TimerImpuls.Enabled);
+        EXPECT_TRUE(FormUS1->PictureAccess().description.contains(QStringLiteral("10 Teilstriche")))
+            << FormUS1->PictureAccess().description.toStdString();
+        for (TForm* form : {static_cast<TForm*>(FormInfo), static_cast<TForm*>(FormUS1),
+                            static_cast<TForm*>(FormUS3)})
+            form->Close();
     }
 }
 

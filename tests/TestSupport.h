@@ -48,6 +48,7 @@ class ProgramAt {
         platform::Screen.Width = int(std::lround(screen.width / zoom));
         platform::Screen.Height = int(std::lround(screen.height / zoom));
         platform::Screen.Zoom = zoom;
+        platform::Screen.Projector = screen.projector;
         platform::TForm::DeviceScaleForTests = zoom > 1 ? zoom : 0;
         CreateForms();
     }

@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     Screen.Width = qRound(size->width() / zoom);
     Screen.Height = qRound(size->height() / zoom);
     Screen.Zoom = zoom;
+    Screen.Projector = parser.isSet(projector);
     const auto chosen = platform::LanguageNamed(parser.value(language));
     if (!chosen) return Fail(QStringLiteral("--sprache takes de or en"));
     platform::UseLanguage(*chosen);

@@ -31,12 +31,7 @@ TFormInfo::TFormInfo() {
     Font = TFont{QStringLiteral("MS Sans Serif"), -10, clWindowText, fsNormal};
     PanelInfo.SetColor(clLime);
     TLabel* labels[] = {&Label2, &Label3, &Label4, &Label5};
-    for (int i = 0; i < 4; ++i) {
-        labels[i]->SetFont(TFont{QStringLiteral("MS Sans Serif"), -19, clWindowText, fsNormal});
-        labels[i]->SetCaption(platform::Tr(kLines[i].text));
-        labels[i]->Left = kLines[i].left;
-        labels[i]->Top = kLines[i].top;
-    }
+    for (int i = 0; i < 4; ++i) labels[i]->SetCaption(platform::Tr(kLines[i].text));
     // A screen reader hears the texts on the panel, as sentences.
     SetPictureRole(TPictureRole::Image, Caption);
     SetPictureDescription(Tr(kLines[0].text) + u' ' + Tr(kLines[1].text) + QStringLiteral(". ") +
@@ -45,14 +40,24 @@ TFormInfo::TFormInfo() {
 
 // A fixed size, centred on the screen but 5 pixels to the right and 6 pixels up.
 void TFormInfo::FormCreate(TObject*) {
-    Width = 720;
-    Height = 410;
+    // In projector mode as many times larger as the lessons have grown.
+    const double room = Screen.RoomFactor();
+    const auto scaled = [room](int pixels) { return Round(pixels * room); };
+    Width = scaled(720);
+    Height = scaled(410);
     Left = (Screen.Width + 10 - Width) / 2;
     Top = KeepCaptionOnScreen((Screen.Height - 12 - Height) / 2);
-    PanelInfo.Width = 670;
-    PanelInfo.Height = 320;
-    PanelInfo.Left = 20;
-    PanelInfo.Top = 10;
+    PanelInfo.Width = scaled(670);
+    PanelInfo.Height = scaled(320);
+    PanelInfo.Left = scaled(20);
+    PanelInfo.Top = scaled(10);
+    TLabel* labels[] = {&Label2, &Label3, &Label4, &Label5};
+    for (int i = 0; i < 4; ++i) {
+        labels[i]->SetFont(
+            TFont{QStringLiteral("MS Sans Serif"), -scaled(19), clWindowText, fsNormal});
+        labels[i]->Left = scaled(kLines[i].left);
+        labels[i]->Top = scaled(kLines[i].top);
+    }
 }
 
 QString TFormInfo::About() const {

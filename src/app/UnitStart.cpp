@@ -10,6 +10,12 @@ using namespace platform;
 
 TFormHaupt* FormHaupt = nullptr;
 
+namespace {
+
+constexpr int kStatusBarHeight = 26;
+
+}  // namespace
+
 TFormHaupt::TFormHaupt() {
     Caption = tr("Zerstörungsfreie Werkstoffprüfung");
     BorderStyle = bsSingle;
@@ -28,7 +34,7 @@ TFormHaupt::TFormHaupt() {
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Label2.SetCaption(tr("Eine Auswahl von  Prüfverfahren "));
 
-    StatusBar1.Height = 26;
+    StatusBar1.Height = kStatusBarHeight;
     StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
     StatusBar1.SetSecondText(tr("F1 = Hilfe"));
 
@@ -92,6 +98,9 @@ void TFormHaupt::FormCreate(TObject*) {
     Label2.Height = 67;
     Label2.Left = (700 - 600) / 2;
     Label2.Top = 180;
+    // In projector mode the status bar grows with the lessons.
+    StatusBar1.Height = Round(kStatusBarHeight * Screen.RoomFactor());
+    StatusBar1.ScaleText(Screen.RoomFactor());
 }
 
 // A flat elliptical glow: 255 outlines, each eight times as wide as high and 10 pixels

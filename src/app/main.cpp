@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
     platform::DropUnusableScaleFactor();
     platform::TStartupGuard guard(arguments);
+    platform::Screen.Projector = options.projector;
     if (options.projector) platform::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
     if (const QString why = platform::UnusablePlatformMessage(arguments); !why.isEmpty())

@@ -154,14 +154,21 @@ bool TLessonForm::SavePictureTo(const QByteArray& folder) {
 }
 
 void TLessonForm::FormCreate(TObject*) {
+    const double oldX = FaktorX, oldY = FaktorY;
     ScaleAndPlace();
+    const double room = Screen.RoomFactor();
+    StatusBar1.Height = Round(frame_.statusBarHeight * room);
+    StatusBar1.ScaleText(room);
     PlacePaintBox();
+    // Laid out again for a screen of another size: what is in pixels follows.
+    if (oldX > 0 && (oldX != FaktorX || oldY != FaktorY))
+        ScaleChanged(FaktorX / oldX, FaktorY / oldY);
     Describe();
 }
 
 void TLessonForm::ScaleAndPlace() {
     const int W = Screen.Width, H = Screen.Height;
-    const bool projector = Screen.Zoom > 1;
+    const bool projector = Screen.Projector;
     if (frame_.placement == TPlacement::FullScreen || (W <= 1024 && !projector)) {
         FaktorX = W / 800.0;
         FaktorY = H / 600.0;
@@ -169,7 +176,16 @@ void TLessonForm::ScaleAndPlace() {
         Height = H;
         Left = (W - Width) / 2;
         Top = (H - Height) / 2;
-    } else if (H < 768 && !projector) {
+    } else if (projector) {
+        // As large as the screen allows, 4 : 3, centred: 1024 x 768 on the screen the
+        // zoom was made for, the whole screen's height or width on another.
+        FaktorX = std::min(W / 800.0, H / 600.0);
+        FaktorY = FaktorX;
+        Width = Round(800 * FaktorX);
+        Height = Round(600 * FaktorY);
+        Left = (W - Width) / 2;
+        Top = KeepCaptionOnScreen((H - Height) / 2);
+    } else if (H < 768) {
         // A wide screen lower than 768 pixels (a laptop at 150 %, 1280 x 720): the
         // 4 : 3 window takes the screen's height, so that its status bar stays on it.
         FaktorX = H / 600.0;

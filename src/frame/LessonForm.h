@@ -114,6 +114,12 @@ class TLessonForm : public TToolForm {
     platform::TStatusBar StatusBar1{*this};
     platform::TPaintBox PaintBoxHaupt{*this};
 
+    // A window laid out again for a screen of another size, its scale factors now
+    // `x` and `y` times what they were: the window scales what it keeps in pixels.
+    virtual void ScaleChanged(double x, double y) {
+        Q_UNUSED(x);
+        Q_UNUSED(y);
+    }
     // The scale model, the window's size and place, then PaintBoxHaupt's place.
     void FormCreate(platform::TObject* Sender) override;
     // The background band at the top of the client area.

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
@@ -247,7 +249,8 @@ QLabel* TStatusBar::NewPanel(QWidget* parent) const {
 
 TStatusBar::TStatusBar(TForm& owner) {
     label_ = NewPanel(owner.ChildHost());
-    label_->setFont(QApplication::font("QStatusBar"));
+    font_ = QApplication::font("QStatusBar");
+    label_->setFont(font_);
     announcer_ = new Announcer(label_);
     Align = alBottom;
     Height = 19;
@@ -261,9 +264,25 @@ void TStatusBar::SetSimpleText(const QString& text) {
 }
 
 void TStatusBar::SetFont(const TFont& font) {
-    label_->setFont(WidgetFont(font));
-    if (second_) second_->setFont(label_->font());
-    if (message_) message_->setFont(label_->font());
+    font_ = WidgetFont(font);
+    ApplyFont();
+}
+
+void TStatusBar::ScaleText(double factor) {
+    if (secondPanelLeft_ < 0) secondPanelLeft_ = SecondPanelLeft;
+    textFactor_ = factor;
+    SecondPanelLeft = int(std::lround(secondPanelLeft_ * factor));
+    ApplyFont();
+    PlaceSecondPanel();
+}
+
+void TStatusBar::ApplyFont() {
+    QFont font = font_;
+    if (textFactor_ != 1)
+        font.setPixelSize(int(std::lround(QFontInfo(font_).pixelSize() * textFactor_)));
+    label_->setFont(font);
+    if (second_) second_->setFont(font);
+    if (message_) message_->setFont(font);
 }
 
 void TStatusBar::SetSecondText(const QString& text) {

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -178,6 +179,9 @@ class TStatusBar : public TWinControl {
     QString SimpleText() const { return text_; }
     // The status bar uses the desktop's status bar font unless a font is given.
     void SetFont(const TFont& font);
+    // Its text `factor` times as large as its font says, and the second panel as many
+    // times farther right (projector mode: the bar grows with the lesson).
+    void ScaleText(double factor);
     // A second panel right of the first, from SecondPanelLeft to the bar's right end;
     // it appears with its first text.
     void SetSecondText(const QString& text);
@@ -200,6 +204,10 @@ class TStatusBar : public TWinControl {
   private:
     void PlaceSecondPanel();
     QLabel* NewPanel(QWidget* parent) const;
+    void ApplyFont();
+    QFont font_;
+    double textFactor_ = 1;
+    int secondPanelLeft_ = -1;  // SecondPanelLeft before scaling
     QLabel* label_ = nullptr;
     QLabel* second_ = nullptr;
     QLabel* message_ = nullptr;

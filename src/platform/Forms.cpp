@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Forms.h"
 
+#include "platform/TextWindow.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
@@ -709,13 +711,22 @@ void TApplication::FollowScreen() {
                      });
 }
 
+// Every open window is laid out again as it would be if it were opened now: the main
+// window first, then the lessons over it, then the help over them. What a window shows
+// stays; its picture is drawn anew at the new size.
 void TApplication::ScreenResized() {
     const QSize before(Screen.Width, Screen.Height);
     if (waiting_ || !ReadScreen() || QSize(Screen.Width, Screen.Height) == before) return;
-    if (MainForm && MainForm->Visible()) {
-        MainForm->DoCreate();
-        MainForm->Refresh();
+    LayOutForScreen();
+}
+
+void TApplication::LayOutForScreen() {
+    for (const auto& form : forms_) {
+        if (!form->Visible()) continue;
+        form->DoCreate();
+        form->Refresh();
     }
+    LayOutTextWindow();
 }
 
 bool TApplication::WaitForScreen() {

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -206,13 +208,25 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     bool menuBuilt_ = false;
 };
 
-// The primary screen's size in pixels, read once at start.
+// The primary screen's size in pixels, read at start and again whenever it changes.
 struct TScreen {
     int Width = 0;
     int Height = 0;
     // Projector mode: every window is drawn this many times larger than its size in
     // pixels says (Width and Height are the screen's size divided by it); 1 otherwise.
+    // Set once at start.
     double Zoom = 1;
+    // Projector mode (--projektor): the lessons fill the screen, and the help, the
+    // information window and the status bars grow with them.
+    bool Projector = false;
+    // How many times larger than at 1024 x 768 the help, the information window and the
+    // status bars are drawn, so that their text keeps its share of the screen: in
+    // projector mode as much as the screen has room for (1 where Zoom has already made
+    // it so at start), never smaller than the desktop draws them; 1 otherwise.
+    double RoomFactor() const {
+        if (!Projector || Width <= 0 || Height <= 0) return 1;
+        return std::max(1 / Zoom, std::min(Width / 1024.0, Height / 768.0));
+    }
 };
 extern TScreen Screen;
 
@@ -229,6 +243,10 @@ class TApplication {
         if (!MainForm) MainForm = reference;
         reference->DoCreate();
     }
+    // Lays every open window out again for Screen as it is now, as it would be laid
+    // out if it were opened now; what each shows stays. Runs whenever the screen
+    // changes its size.
+    void LayOutForScreen();
     // Where the screen has no size yet (no output switched on), says so and waits until
     // it has one; false when the program is ended while it waits.
     bool WaitForScreen();

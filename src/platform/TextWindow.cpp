@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Forms.h"
 
@@ -26,7 +28,30 @@ QSize TextWindowSize(const QWidget* owner, const QFont& font) {
     return {std::max(width, 20 * em), std::max(height, 12 * em)};
 }
 
+// The owner of the open text window, whose size and place it follows.
+QPointer<QWidget> openOwner;
+
+// The desktop's font for the text window, as many times larger as the screen has room.
+QFont ScaledFont(const QFont& desktop) {
+    QFont font = desktop;
+    const double room = Screen.RoomFactor();
+    if (room != 1) font.setPixelSize(int(std::lround(QFontInfo(desktop).pixelSize() * room)));
+    return font;
+}
+
+void Place(QDialog* dialog, const QWidget* owner) {
+    dialog->resize(TextWindowSize(owner, dialog->font()));
+    const QRect frame = owner->geometry();
+    dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
 }  // namespace
+
+void LayOutTextWindow() {
+    if (!openWindow || !openOwner) return;
+    openWindow->setFont(ScaledFont(QApplication::font()));
+    Place(openWindow, openOwner);
+}
 
 void ShowTextWindow(TForm& owner, const QString& title, const QString& html,
                     const QString& closeCaption) {
@@ -49,15 +74,15 @@ void ShowTextWindow(TForm& owner, const QString& title, const QString& html,
     layout->addWidget(page);
     layout->addWidget(buttons);
 
-    dialog->resize(TextWindowSize(ownerWindow, dialog->font()));
-    const QRect frame = ownerWindow->geometry();
-    dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->setFont(ScaledFont(QApplication::font()));
+    Place(dialog, ownerWindow);
     // Without a window manager nobody else gives the keyboard back to the window below.
     QObject::connect(dialog, &QDialog::finished, ownerWindow, [ownerWindow] {
         if (ownerWindow->isVisible()) ownerWindow->activateWindow();
     });
     page->setFocus();
     openWindow = dialog;
+    openOwner = ownerWindow;
     if (TForm::RunModalLoops) {
         dialog->exec();
     } else {

@@ -21,4 +21,8 @@ void ShowTextWindow(TForm& owner, const QString& title, const QString& html,
 // The text window open now, or none.
 QDialog* OpenTextWindow();
 
+// Lays the open text window out again for the screen as it is now: its text as large as
+// Screen.RoomFactor() says, its size from its owner's, centred over its owner.
+void LayOutTextWindow();
+
 }  // namespace platform

@@ -152,6 +152,14 @@ double TPulseEchoForm::ThicknessDivisions() {
     return Divisions(kThicknessBar[0]);
 }
 
+void TPulseEchoForm::ScaleChanged(double x, double y) {
+    PunktRadius = Round(PunktRadius * x);
+    ImpulsX = Round(ImpulsX * x);
+    EchoX = Round(EchoX * x);
+    Zeit = Round(Zeit * x);
+    for (int& row : ZeileY) row = Round(row * y);
+}
+
 QString TPulseEchoForm::PictureDescription() const {
     QString run;
     if (TimerImpuls.Enabled) {

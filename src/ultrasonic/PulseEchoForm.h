@@ -41,6 +41,7 @@ class TPulseEchoForm : public TLessonForm {
     int Zeit = 0;  // trace steps so far: the oscilloscope's time axis in raw pixels
 
     void FormActivate(platform::TObject* Sender);
+    void ScaleChanged(double x, double y) override;
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void PaintBoxHauptPaint(platform::TObject* Sender);
     void NeuerImpuls1Click(platform::TObject* Sender);

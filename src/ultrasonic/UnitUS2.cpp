@@ -157,6 +157,13 @@ void TFormUS2::MarkDefectOnSpecimen() {
 // --- what a screen reader is told ---
 
 // Once home, the middle column is parked far outside the picture.
+void TFormUS2::ScaleChanged(double x, double y) {
+    TPulseEchoForm::ScaleChanged(x, y);
+    for (int* column : {&FehlerImpulsX, &FehlerEchoX}) {
+        if (*column != kParked) *column = Round(*column * x);
+    }
+}
+
 QString TFormUS2::DefectEchoStage() const {
     if (FehlerImpulsX < sx(kDefectX) && FehlerEchoX != kParked) {
         return tr("Die Mitte der Wellenfront läuft auf den Fehler zu.");

@@ -24,6 +24,7 @@ class TFormUS2 : public TPulseEchoForm {
     void MarkDefectOnScreen() override;
     void MarkDefectOnSpecimen() override;
     QString DefectEchoStage() const override;
+    void ScaleChanged(double x, double y) override;
     QString ArrivedDescription() const override;
     std::vector<double> EchoPeaks() const override;
 

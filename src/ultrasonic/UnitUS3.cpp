@@ -144,6 +144,12 @@ void TFormUS3::FormCreate(TObject* Sender) {
     PaintBoxProbe.Height = sy(502);
     PaintBoxProbe.Left = sx(20);
     PaintBoxProbe.Top = sy(10);
+    if (ProbePlaced) PlaceProbe(ProbeX, ProbeY);
+}
+
+void TFormUS3::ScaleChanged(double x, double y) {
+    ProbeX = Round(ProbeX * x);
+    ProbeY = Round(ProbeY * y);
 }
 
 void TFormUS3::FormClose(TObject*, TCloseAction&) {

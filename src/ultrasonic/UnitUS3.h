@@ -32,6 +32,8 @@ class TFormUS3 : public TLessonForm {
     int ProbeX = 0, ProbeY = 0;
 
     void FormCreate(platform::TObject* Sender) override;
+
+    void ScaleChanged(double x, double y) override;
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void PaintBoxProbePaint(platform::TObject* Sender);
     void PaintBoxHauptMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X,

@@ -129,6 +129,18 @@ void TFormRoentgen1::FormCreate(TObject* Sender) {
     PaintBoxSchwarz.Top = 10;
 }
 
+void TFormRoentgen1::ScaleChanged(double x, double y) {
+    PunktRadius = Round(PunktRadius * x);
+    for (TElectrons* along : {&ElektronX1, &ElektronX2})
+        for (int& v : *along) v = Round(v * x);
+    for (TElectrons* down : {&ElektronY1, &ElektronY2})
+        for (int& v : *down) v = Round(v * y);
+    for (TRays* along : {&StrahlX1, &StrahlX2})
+        for (int& v : *along) v = Round(v * x);
+    for (TRays* down : {&StrahlY1, &StrahlY2})
+        for (int& v : *down) v = Round(v * y);
+}
+
 // The tube, the workpiece with its void, and the titles.
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;

@@ -36,6 +36,7 @@ class TFormRoentgen1 : public TLessonForm {
     TRays StrahlX2{}, StrahlY2{};
 
     void FormCreate(platform::TObject* Sender) override;
+    void ScaleChanged(double x, double y) override;
     void PaintBoxHauptPaint(platform::TObject* Sender);
     void PaintBoxSchwarzPaint(platform::TObject* Sender);
     void Start1Click(platform::TObject* Sender);

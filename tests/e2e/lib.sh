@@ -293,6 +293,16 @@ has_size() {
 # wait_size ID W H WHAT: waits until the window has that outer size.
 wait_size() { eventually has_size "$@"; }
 
+# fills_screen ID W H SHARE WHAT: the window lies on a screen of W x H pixels and takes at
+# least SHARE percent of its height.
+fills_screen() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    ((x >= 0 && y >= 0 && x + w <= $2 && y + h <= $3 && h * 100 >= $4 * $3)) ||
+        { WHY="$5 is ${w}x${h} at $x,$y on a screen of $2x$3"; return 1; }
+}
+wait_fills_screen() { eventually fills_screen "$@"; }
+
 has_ended() {
     kill -0 "$VELM_PID" 2>/dev/null && { WHY="program did not end"; return 1; }
     return 0
