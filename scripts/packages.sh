@@ -28,6 +28,7 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-tools-
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream tesseract-ocr tesseract-ocr-deu
                dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 man-db groff-base
-               orca speech-dispatcher python3-speechd dbus-x11 openbox)
+               orca speech-dispatcher python3-speechd dbus-x11 openbox
+               xserver-xorg-core xserver-xorg-video-dummy)
 # scripts/build-deb.sh: the Debian package tools and what debian/control asks to build.
 DEB_PACKAGES=(dpkg-dev debhelper lintian libgtest-dev)

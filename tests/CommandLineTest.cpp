@@ -104,6 +104,34 @@ TEST(CommandLineTest, Cases) {
     }
 }
 
+// --bildschirm N chooses a monitor from 1; anything else is a usage error.
+TEST(CommandLineTest, TheMonitorIsANumberFromOne) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        int monitor;
+        const char* says;
+    } rows[] = {
+        {{"--bildschirm", "2"}, 0, 2, ""},
+        {{"--bildschirm=1", "--projektor"}, 0, 1, ""},
+        {{}, 0, 0, ""},
+        {{"--bildschirm", "0"}, 2, 0, "von 1 bis 99, nicht „0“"},
+        {{"--bildschirm", "-1"}, 2, 0, "nicht „-1“"},
+        {{"--bildschirm", "zwei"}, 2, 0, "nicht „zwei“"},
+        {{"--bildschirm", "100"}, 2, 0, "nicht „100“"},
+        {{"--bildschirm"}, 2, 0, "nach --bildschirm die Nummer"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const TStartOptions o = ParseCommandLine(row.arguments);
+        EXPECT_EQ(o.exitCode, row.exitCode);
+        if (row.exitCode == 0) {
+            EXPECT_EQ(o.monitor, row.monitor);
+        }
+        EXPECT_TRUE(o.text.contains(QString::fromUtf8(row.says))) << o.text.toStdString();
+    }
+}
+
 // A mistaken paste of 120,000 characters is quoted shortened, wherever it stands.
 TEST(CommandLineTest, LongValuesAreQuotedShortened) {
     const QString paste(120000, u'x');

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>velm: Bildschirm %1 gibt es nicht (es gibt %n Bildschirme); das Programm öffnet sich auf dem Bildschirm mit dem Mauszeiger.</source>
+        <extracomment>%1 is the monitor asked for with --bildschirm, %n how many the desktop has</extracomment>
+        <translation>
+            <numerusform>velm: Bildschirm %1 gibt es nicht (es gibt %n Bildschirm); das Programm öffnet sich auf dem Bildschirm mit dem Mauszeiger.</numerusform>
+            <numerusform>velm: Bildschirm %1 gibt es nicht (es gibt %n Bildschirme); das Programm öffnet sich auf dem Bildschirm mit dem Mauszeiger.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFormUS3</name>
     <message numerus="yes">
         <source>%n Fehlmarkierungen</source>

@@ -8,55 +8,8 @@
         <translation>Help: velm --help</translation>
     </message>
     <message>
-        <source>Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
-            [--sprache de|en]
-Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.
-
-Optionen:
-  -h, --help                  zeigt diese Hilfe
-  -v, --version               zeigt die Version
-  --lektion NAME              öffnet beim Start diese Lektion
-  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:
-                              die Fehler verborgen, selbst zu finden; dieselbe
-                              Nummer (1 bis 99999) gibt dieselbe Platte
-  --projektor                 zeichnet jedes Fenster so groß, wie der
-                              Bildschirm es zulässt (für Beamer und große
-                              Bildschirme)
-  --sprache de|en             spricht Deutsch oder Englisch (ohne die
-                              Option Deutsch unter deutscher Sprache und
-                              unter C oder POSIX, sonst Englisch)
-
-Lektionen:
-</source>
-        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
-        <translation>Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
-            [--sprache de|en]
-Non-Destructive Materials Testing: a teaching program.
-
-Options:
-  -h, --help                  shows this help
-  -v, --version               shows the version
-  --lektion NAME              opens this lesson at start-up
-  --aufgabe [NUMBER]          opens the plate scan as an exercise: the flaws
-                              hidden, to be found; the same number (1 to
-                              99999) gives the same plate
-  --projektor                 draws every window as large as the
-                              screen allows (for projectors and large
-                              screens)
-  --sprache de|en             speaks German or English (without the
-                              option: German under a German locale and
-                              under C or POSIX, otherwise English)
-
-Lessons:
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option „%1“</source>
         <translation>unknown option “%1”</translation>
-    </message>
-    <message>
-        <source>nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache</source>
-        <translation>the name of a lesson is missing after --lektion, the language after --sprache</translation>
     </message>
     <message>
         <source>unerwartetes Argument „%1“</source>
@@ -121,6 +74,71 @@ move the gate, a click or Enter marks a flaw with the measured depth,
 L shows the solution, N sets a new exercise.
 With a screen reader (Orca) every change of a picture is spoken.
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
+            [--sprache de|en] [--bildschirm N]
+Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.
+
+Optionen:
+  -h, --help                  zeigt diese Hilfe
+  -v, --version               zeigt die Version
+  --lektion NAME              öffnet beim Start diese Lektion
+  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:
+                              die Fehler verborgen, selbst zu finden; dieselbe
+                              Nummer (1 bis 99999) gibt dieselbe Platte
+  --projektor                 zeichnet jedes Fenster so groß, wie der
+                              Bildschirm es zulässt (für Beamer und große
+                              Bildschirme)
+  --sprache de|en             spricht Deutsch oder Englisch (ohne die
+                              Option Deutsch unter deutscher Sprache und
+                              unter C oder POSIX, sonst Englisch)
+  --bildschirm N              öffnet das Programm auf Bildschirm N (1 ist
+                              der Hauptbildschirm); ohne die Option auf dem
+                              Bildschirm mit dem Mauszeiger
+
+Lektionen:
+</source>
+        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
+        <translation>Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
+            [--sprache de|en] [--bildschirm N]
+Non-Destructive Materials Testing: a teaching program.
+
+Options:
+  -h, --help                  shows this help
+  -v, --version               shows the version
+  --lektion NAME              opens this lesson at start-up
+  --aufgabe [NUMBER]          opens the plate scan as an exercise: the flaws
+                              hidden, to be found; the same number (1 to
+                              99999) gives the same plate
+  --projektor                 draws every window as large as the
+                              screen allows (for projectors and large
+                              screens)
+  --sprache de|en             speaks German or English (without the
+                              option: German under a German locale and
+                              under C or POSIX, otherwise English)
+  --bildschirm N              opens the program on monitor N (1 is the
+                              primary monitor); without the option on the
+                              monitor that holds the mouse pointer
+
+Lessons:
+</translation>
+    </message>
+    <message>
+        <source>nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache, nach --bildschirm die Nummer</source>
+        <translation>the name of a lesson is missing after --lektion, the language after --sprache, the number after --bildschirm</translation>
+    </message>
+    <message>
+        <source>die Nummer eines Bildschirms ist eine ganze Zahl von 1 bis 99, nicht „%1“</source>
+        <translation>the number of a monitor is a whole number from 1 to 99, not “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>velm: Bildschirm %1 gibt es nicht (es gibt %n Bildschirme); das Programm öffnet sich auf dem Bildschirm mit dem Mauszeiger.</source>
+        <extracomment>%1 is the monitor asked for with --bildschirm, %n how many the desktop has</extracomment>
+        <translation>
+            <numerusform>velm: There is no monitor %1 (there is %n monitor); the program opens on the monitor that holds the mouse pointer.</numerusform>
+            <numerusform>velm: There is no monitor %1 (there are %n monitors); the program opens on the monitor that holds the mouse pointer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ QString HelpText() {
     return Tr(VELM_TEXT(
                "CommandLine",
                "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]\n"
-               "            [--sprache de|en]\n"
+               "            [--sprache de|en] [--bildschirm N]\n"
                "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
                "\n"
                "Optionen:\n"
@@ -53,6 +53,9 @@ QString HelpText() {
                "  --sprache de|en             spricht Deutsch oder Englisch (ohne die\n"
                "                              Option Deutsch unter deutscher Sprache und\n"
                "                              unter C oder POSIX, sonst Englisch)\n"
+               "  --bildschirm N              öffnet das Programm auf Bildschirm N (1 ist\n"
+               "                              der Hauptbildschirm); ohne die Option auf dem\n"
+               "                              Bildschirm mit dem Mauszeiger\n"
                "\n"
                "Lektionen:\n")) +
            LessonList() +
@@ -129,6 +132,8 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+constexpr int kMostMonitors = 99;
+
 // A value the user typed, as a message quotes it: a long one shortened, so that a
 // mistaken paste does not fill the terminal.
 QString Quoted(const QString& value) {
@@ -179,16 +184,17 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     const QCommandLineOption language(QStringLiteral("sprache"), QString(),
                                       QStringLiteral("de|en"));
     const QCommandLineOption exercise(QStringLiteral("aufgabe"), QString());
-    parser.addOptions({help, version, lesson, projector, language, exercise});
+    const QCommandLineOption monitor(QStringLiteral("bildschirm"), QString(), QStringLiteral("N"));
+    parser.addOptions({help, version, lesson, projector, language, exercise, monitor});
     if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Option „%1“"))
                                   .arg(Quoted(AsTyped(arguments, unknown.front()))));
         }
-        return UsageError(Tr(
-            VELM_TEXT("CommandLine",
-                      "nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache")));
+        return UsageError(Tr(VELM_TEXT("CommandLine",
+                                       "nach --lektion fehlt der Name einer Lektion, nach "
+                                       "--sprache die Sprache, nach --bildschirm die Nummer")));
     }
     if (parser.isSet(help)) return Stop(0, HelpText());
     if (parser.isSet(version)) return Stop(0, QStringLiteral("velm %1\n").arg(kVersion));
@@ -201,6 +207,16 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
     if (parser.isSet(language) && !platform::LanguageNamed(parser.value(language))) {
         return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Sprache „%1“ (de oder en)"))
                               .arg(Quoted(parser.value(language))));
+    }
+    if (parser.isSet(monitor)) {
+        bool isNumber = false;
+        options.monitor = parser.value(monitor).toInt(&isNumber);
+        if (!isNumber || options.monitor < 1 || options.monitor > kMostMonitors) {
+            return UsageError(Tr(VELM_TEXT("CommandLine",
+                                           "die Nummer eines Bildschirms ist eine ganze Zahl von 1 "
+                                           "bis 99, nicht „%1“"))
+                                  .arg(Quoted(parser.value(monitor))));
+        }
     }
     if (parser.isSet(exercise)) {
         options.exercise = true;

@@ -1,5 +1,5 @@
 // The program's command line: --help, --version, --lektion NAME, --projektor,
-// --sprache de|en and --aufgabe [SEED].
+// --sprache de|en, --aufgabe [SEED] and --bildschirm N.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -20,6 +20,8 @@ struct TStartOptions {
     bool textIsError = false;
     const TLessonWindow* lesson = nullptr;
     bool projector = false;  // every window as large as the screen allows
+    // The monitor to open on, from 1 (--bildschirm); 0: the one that holds the pointer.
+    int monitor = 0;
     // The plate scan opens in its exercise, on the plate of this seed (0: one at random).
     bool exercise = false;
     std::uint32_t exerciseSeed = 0;

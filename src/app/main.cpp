@@ -64,12 +64,24 @@ int main(int argc, char** argv) {
     platform::DropUnusableScaleFactor();
     platform::TStartupGuard guard(arguments);
     platform::Screen.Projector = options.projector;
+    platform::Screen.Number = options.monitor;
     if (options.projector) platform::ZoomScreenToFill(argc, argv, kLargestPicture);
     QApplication app(argc, argv);
     if (const QString why = platform::UnusablePlatformMessage(arguments); !why.isEmpty())
         guard.Fail(why);
     guard.End();
     platform::SayWhenTheDisplayIsLost(arguments);
+    if (const int monitors = platform::TApplication::MonitorCount(); options.monitor > monitors) {
+        //: %1 is the monitor asked for with --bildschirm, %n how many the desktop has
+        const QString warning = platform::Tr(VELM_TEXT_N("CommandLine",
+                                                         "velm: Bildschirm %1 gibt es nicht (es "
+                                                         "gibt %n Bildschirme); das Programm "
+                                                         "öffnet sich auf dem Bildschirm mit dem "
+                                                         "Mauszeiger."),
+                                             monitors)
+                                    .arg(options.monitor);
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+    }
     platform::InstallTranslations();
     platform::Application.Initialize();
     platform::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
@@ -323,7 +324,8 @@ void TForm::ApplyGeometry() {
     const int inner_w = std::max(1, Width - m.left() - m.right());
     const int inner_h = std::max(1, Height - m.top() - m.bottom());
     window->setFixedSize(inner_w, inner_h);
-    window->move(Left, Top);
+    // Places are relative to the program's monitor.
+    window->move(Left + Screen.Left, Top + Screen.Top);
     window->LayoutChildren();
 }
 
@@ -684,14 +686,30 @@ void TApplication::Initialize() {
 }
 
 // A screen whose only output is switched off has no size yet: Qt stands in a
-// placeholder of 0 x 0 until an output comes on.
+// placeholder of 0 x 0 until an output comes on. The monitor chosen at start stays the
+// program's while it is there; where it goes, the primary one takes its place.
 bool TApplication::ReadScreen() {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize size = primary ? primary->size() : QSize();
-    if (size.isEmpty()) return false;
-    Screen.Width = size.width();
-    Screen.Height = size.height();
+    // An output switched off leaves a placeholder of no size: the monitor is chosen anew.
+    if (!screen_ || screen_->geometry().isEmpty()) screen_ = ChosenMonitor(Screen.Number);
+    const QScreen* monitor = screen_ ? screen_.data() : QGuiApplication::primaryScreen();
+    const QRect area = monitor ? monitor->geometry() : QRect();
+    if (area.isEmpty()) return false;
+    Screen.Width = area.width();
+    Screen.Height = area.height();
+    Screen.Left = area.left();
+    Screen.Top = area.top();
     return true;
+}
+
+int TApplication::MonitorCount() {
+    return int(QGuiApplication::screens().size());
+}
+
+QScreen* ChosenMonitor(int number) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (number > 0 && number <= screens.size()) return screens[number - 1];
+    if (QScreen* pointer = QGuiApplication::screenAt(QCursor::pos())) return pointer;
+    return QGuiApplication::primaryScreen();
 }
 
 // Only the program's own start reads the screen: tests give Screen a size of their own,
@@ -699,24 +717,31 @@ bool TApplication::ReadScreen() {
 void TApplication::FollowScreen() {
     if (Screen.Width > 0 && Screen.Height > 0 && QGuiApplication::platformName() == u"offscreen")
         return;
-    const auto follow = [this](QScreen* screen) {
-        if (!screen) return;
-        QObject::connect(screen, &QScreen::geometryChanged, qApp, [this] { ScreenResized(); });
-    };
-    follow(QGuiApplication::primaryScreen());
+    for (QScreen* screen : QGuiApplication::screens()) Watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [this](QScreen* s) {
+        Watch(s);
+        ScreenResized();
+    });
+    // The removed screen is still in Qt's list while the signal runs.
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, [this](QScreen*) {
+        QTimer::singleShot(0, qApp, [this] { ScreenResized(); });
+    });
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp,
-                     [this, follow](QScreen* s) {
-                         follow(s);
-                         ScreenResized();
-                     });
+                     [this](QScreen*) { ScreenResized(); });
+}
+
+void TApplication::Watch(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [this] { ScreenResized(); });
 }
 
 // Every open window is laid out again as it would be if it were opened now: the main
 // window first, then the lessons over it, then the help over them. What a window shows
 // stays; its picture is drawn anew at the new size.
 void TApplication::ScreenResized() {
-    const QSize before(Screen.Width, Screen.Height);
-    if (waiting_ || !ReadScreen() || QSize(Screen.Width, Screen.Height) == before) return;
+    const QRect before(Screen.Left, Screen.Top, Screen.Width, Screen.Height);
+    if (waiting_ || !ReadScreen() ||
+        QRect(Screen.Left, Screen.Top, Screen.Width, Screen.Height) == before)
+        return;
     LayOutForScreen();
 }
 

@@ -208,10 +208,17 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     bool menuBuilt_ = false;
 };
 
-// The primary screen's size in pixels, read at start and again whenever it changes.
+// The program's monitor: the one `--bildschirm` names, or else the one that held the
+// mouse pointer at start; its size in pixels, read at start and again whenever it
+// changes, and its place on the desktop, which the windows' places are relative to.
 struct TScreen {
     int Width = 0;
     int Height = 0;
+    int Left = 0;
+    int Top = 0;
+    // The monitor chosen on the command line, counting from 1 in the desktop's order (the
+    // primary monitor first); 0 for the one that holds the pointer.
+    int Number = 0;
     // Projector mode: every window is drawn this many times larger than its size in
     // pixels says (Width and Height are the screen's size divided by it); 1 otherwise.
     // Set once at start.
@@ -229,6 +236,10 @@ struct TScreen {
     }
 };
 extern TScreen Screen;
+
+// The monitor `number` names (from 1, in the desktop's order), or where there is no such
+// monitor or the number is 0, the one that holds the mouse pointer, or the primary one.
+QScreen* ChosenMonitor(int number);
 
 class TApplication {
   public:
@@ -269,6 +280,8 @@ class TApplication {
     // The screen changed its size (a projector plugged in, xrandr): Screen follows, the
     // main window is laid out for it at once, every other window when it next opens.
     void ScreenResized();
+    // How many monitors the desktop has.
+    static int MonitorCount();
     // The forms in the order they were created.
     std::vector<TForm*> Forms() const;
 
@@ -280,6 +293,9 @@ class TApplication {
     std::vector<std::function<void()>> forgetters_;
     bool ReadScreen();
     void FollowScreen();
+    void Watch(QScreen* screen);
+    // The monitor the program keeps to, once chosen.
+    QPointer<QScreen> screen_;
 
     bool initialized_ = false;
     bool running_ = false;

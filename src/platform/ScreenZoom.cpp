@@ -22,9 +22,9 @@ void ZoomScreenToFill(int& argc, char** argv, QSize picture) {
     QSizeF devicePixels;
     {
         QGuiApplication probe(argc, argv);
-        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-            deviceRatio = primary->devicePixelRatio();
-            devicePixels = QSizeF(primary->size()) * deviceRatio;
+        if (const QScreen* monitor = ChosenMonitor(Screen.Number)) {
+            deviceRatio = monitor->devicePixelRatio();
+            devicePixels = QSizeF(monitor->size()) * deviceRatio;
         }
     }
     const double zoom = ZoomToFill(devicePixels, picture);

@@ -13,7 +13,8 @@ namespace platform {
 // device pixels as it can without changing its shape; 1 where it would not grow.
 double ZoomToFill(QSizeF screen, QSize picture);
 
-// Call before the QApplication is made. Measures the primary screen with a short-lived
+// Call before the QApplication is made. Measures the program's monitor (Screen.Number's,
+// or the one that holds the pointer) with a short-lived
 // application object and, where the screen is larger than `picture`, has Qt draw every
 // window of the program ZoomToFill times larger (menus, status bars and fonts
 // included) by its scale factor, and sets Screen.Zoom to it. A screen without a size

@@ -30,7 +30,7 @@ grep -q "impuls-echo-2" <<<"$OUT" || fail "unknown lesson does not list the name
 free=99
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 run_plain env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$free" "$VELM"
-expect_one_german_line "DISPLAY=:$free" "Die Anzeige „:$free“ ist nicht erreichbar"
+expect_one_german_line "DISPLAY=:$free" "Die Anzeige „:$free“ (DISPLAY) ist nicht erreichbar"
 run_plain env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland DISPLAY=":$free" "$VELM"
 expect_one_german_line "QT_QPA_PLATFORM=wayland" "Die Wayland-Anzeige lässt sich nicht öffnen"
 

@@ -40,13 +40,13 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT [XVFB-OPTION...]: a private Xvfb screen on a display number
-# of its own. Tests run side by side, and an X server that is ending removes its
-# socket after a while: a number that another test has just given up could lose its
-# socket under a new server. So each server takes a number at random from a wide range,
-# and Xvfb says on a pipe when it accepts connections.
-start_display() {
-    local size=$1 attempt number= fifo
+# start_x_server SERVER [OPTION...]: an X server on a display number of its own. Tests
+# run side by side, and an X server that is ending removes its socket after a while: a
+# number that another test has just given up could lose its socket under a new server.
+# So each server takes a number at random from a wide range, and says on a pipe when it
+# accepts connections.
+start_x_server() {
+    local server=$1 attempt number= fifo
     shift
     for attempt in $(seq 20); do
         number=$((1000 + (RANDOM * 32768 + RANDOM) % 28000))
@@ -56,7 +56,7 @@ start_display() {
         # -noreset: by default the server resets whenever its last client leaves (our
         # own probes, xdpyinfo or xdotool, before the program has connected), and a
         # program that connects during the reset is turned away.
-        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" 3>"$fifo" \
+        "$server" ":$number" -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" \
             >"$E2E_WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         E2E_PIDS+=("$XVFB_PID")
@@ -72,7 +72,57 @@ start_display() {
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
     done
-    fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    fail "$server did not start: $(cat "$E2E_WORK/xvfb.log")"
+}
+
+# start_display WIDTHxHEIGHT [XVFB-OPTION...]: a private Xvfb screen.
+start_display() {
+    local size=$1
+    shift
+    start_x_server Xvfb -screen 0 "${size}x24" "$@"
+}
+
+# start_monitors: an X server whose screen has two monitors side by side, as a laptop
+# with a projector as its second monitor: 1920 x 1200 (the primary) and 1024 x 768 right
+# of it. Xvfb has one output only; Xorg's dummy driver has sixteen, switched on here
+# through RandR.
+start_monitors() {
+    cat >"$E2E_WORK/dummy.conf" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 3840 2160
+    EndSubSection
+EndSection
+CONF
+    start_x_server Xorg -config "$E2E_WORK/dummy.conf" -configdir "$E2E_WORK/none" \
+        -logfile "$E2E_WORK/xorg.log"
+    xrandr --output DUMMY0 --mode 1920x1200 --primary
+    xrandr --addmode DUMMY1 1024x768
+    xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
+    eventually two_monitors
+}
+
+two_monitors() {
+    [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] || { WHY="not two monitors"; return 1; }
 }
 
 display_answers() { xdpyinfo >/dev/null 2>&1 || { WHY="display $DISPLAY does not answer"; return 1; }; }
@@ -289,6 +339,15 @@ has_size() {
     read -r x y w h < <(window_geometry "$1")
     [ "$w" = "$2" ] && [ "$h" = "$3" ] || { WHY="$4 is ${w}x${h}, expected $2x$3"; return 1; }
 }
+
+has_geometry() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    [ "$x $y $w $h" = "$2" ] || { WHY="$3 is ${w}x${h} at $x,$y, expected $2"; return 1; }
+}
+
+# wait_geometry ID "X Y W H" WHAT: waits until the window lies there with that size.
+wait_geometry() { eventually has_geometry "$@"; }
 
 # wait_size ID W H WHAT: waits until the window has that outer size.
 wait_size() { eventually has_size "$@"; }
