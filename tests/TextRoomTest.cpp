@@ -45,35 +45,17 @@ constexpr double kLeastEnglishWidth = 0.8;
 
 class TextRoom : public ::testing::TestWithParam<RoomCase> {};
 
-// Every state of every window (the program's table of windows gives the list, so a new
-// window is checked as soon as it is in the program).
 TEST_P(TextRoom, EveryTextFitsItsRoomInEveryState) {
     const RoomCase& room = GetParam();
     UseLanguage(room.language);
     ProgramAt program(room.screen.width(), room.screen.height());
-    const auto windows = testing_support::ProgramWindows();
-    for (const testing_support::WindowState& state : testing_support::WindowStates()) {
-        SCOPED_TRACE(state.window + " " + state.name);
-        const testing_support::ProgramWindow* entry = testing_support::WindowOf(state, windows);
-        ASSERT_NE(entry, nullptr);
-        TForm& form = *entry->form;
-        WindowRecorder recorder(form);
-        Open(form);
-        form.Refresh();
-        if (state.before) {
-            state.before(*entry);
-            form.Update();
-            recorder.Forget();
-        }
-        state.play(*entry);
-        form.Update();
+    testing_support::ForEveryWindowState([&](TForm&, const WindowRecorder& recorder) {
         for (const std::string& overrun : recorder.Overruns()) ADD_FAILURE() << overrun;
         if (room.language == TLanguage::English) {
             for (const std::string& squeezed : recorder.Squeezed(kLeastEnglishWidth))
                 ADD_FAILURE() << squeezed;
         }
-        form.Close();
-    }
+    });
     UseLanguage(TLanguage::German);
 }
 

@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+#include "WindowStates.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -137,5 +141,32 @@ class WindowRecorder {
     }
     std::vector<Recorded> canvases_;
 };
+
+// Every state of every window (the program's table of windows gives the list, so a new
+// window is checked as soon as it is in the program): the window opened, the state
+// played with its drawing recorded from the state's own picture on (what only leads to
+// it is forgotten), then `check(form, recorder)`, then the window closed.
+template <typename Check>
+void ForEveryWindowState(Check check) {
+    const auto windows = ProgramWindows();
+    for (const WindowState& state : WindowStates()) {
+        SCOPED_TRACE(state.window + " " + state.name);
+        const ProgramWindow* entry = WindowOf(state, windows);
+        ASSERT_NE(entry, nullptr);
+        platform::TForm& form = *entry->form;
+        WindowRecorder recorder(form);
+        Open(form);
+        form.Refresh();
+        if (state.before) {
+            state.before(*entry);
+            form.Update();
+            recorder.Forget();
+        }
+        state.play(*entry);
+        form.Update();
+        check(form, recorder);
+        form.Close();
+    }
+}
 
 }  // namespace testing_support

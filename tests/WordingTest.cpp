@@ -280,21 +280,11 @@ TEST_P(WindowWords, NoWindowSaysAWordOfTheOtherLanguage) {
 
     UseLanguage(GetParam().language);
     ProgramAt program(1024, 768);
-    const auto windows = testing_support::ProgramWindows();
-    for (const testing_support::WindowState& state : testing_support::WindowStates()) {
-        SCOPED_TRACE(state.window + " " + state.name);
-        const testing_support::ProgramWindow* entry = testing_support::WindowOf(state, windows);
-        ASSERT_NE(entry, nullptr);
-        TForm& form = *entry->form;
-        WindowRecorder recorder(form);
-        Open(form);
-        testing_support::Play(state, *entry);
-        form.Update();
+    testing_support::ForEveryWindowState([&](TForm& form, const WindowRecorder& recorder) {
         const QSet<QString> said = Words(SaidBy(form, recorder));
         for (const QString& word : said& foreign) ADD_FAILURE() << word.toStdString();
         ownHeard += said & own;
-        form.Close();
-    }
+    });
     EXPECT_GT(ownHeard.size(), own.size() / 2);
     UseLanguage(TLanguage::German);
 }
