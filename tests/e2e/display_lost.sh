@@ -18,10 +18,14 @@ ends_plainly() {
     [ "$code" = 1 ] || fail "$1: exit status $code, expected 1"
     grep -q 'X11 connection broke' "$E2E_WORK/velm.log" ||
         fail "$1: no word of the lost display in the output"
-    # The program's own line first, naming the display; Qt's follows.
-    grep -v '^QStandardPaths' "$E2E_WORK/velm.log" | head -n 1 |
-        grep -q "^velm: Die Verbindung zur Anzeige „$DISPLAY“ ist abgebrochen" ||
-        fail "$1: the program's own line is not the first: $(cat "$E2E_WORK/velm.log")"
+    # The program's own line, naming the display, before Qt's (Qt may have said other
+    # things the broken connection caused before either).
+    local own qt
+    own=$(grep -n "^velm: Die Verbindung zur Anzeige „$DISPLAY“ ist abgebrochen" "$E2E_WORK/velm.log" |
+        head -n 1 | cut -d: -f1)
+    qt=$(grep -n 'X11 connection broke' "$E2E_WORK/velm.log" | head -n 1 | cut -d: -f1)
+    [ -n "$own" ] && ((own < qt)) ||
+        fail "$1: the program's own line does not come before Qt's: $(cat "$E2E_WORK/velm.log")"
     VELM_PID=
 }
 
