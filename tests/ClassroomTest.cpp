@@ -204,6 +204,8 @@ TEST(ClassroomTest, SecondStatusPanelShowsTheState) {
 
 // --- the time controls in each animated window ---
 
+namespace {
+
 // An animated window: the command that starts its run, the one that stops it (none in
 // the pulse-echo windows, whose run ends by itself), and its timers.
 struct Animation {
@@ -294,6 +296,8 @@ TEST_P(Animated, KeysAreIgnoredWhileTheMenuIsActive) {
     QTest::keyClick(Form().ClientWidget(), Qt::Key_Space);
     EXPECT_TRUE(Controls().Paused());
 }
+
+}  // namespace
 
 // The pulse-echo run ends by itself: a run stepped to its end ends the pause, and a new
 // pulse starts from the beginning.

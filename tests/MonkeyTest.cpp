@@ -232,14 +232,14 @@ bool Monkey::CheckStages() {
     return true;
 }
 
-const QSize kScreens[] = {{320, 200},  {640, 480},  {800, 600},   {1024, 600},
-                          {1024, 768}, {1280, 720}, {1920, 1080}, {3840, 2160}};
+const QSize kMonkeyScreens[] = {{320, 200},  {640, 480},  {800, 600},   {1024, 600},
+                                {1024, 768}, {1280, 720}, {1920, 1080}, {3840, 2160}};
 
 class MonkeyTest : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(MonkeyTest, NoActionLeavesAnUnreachableState) {
     const QSize screen = GetParam();
-    const int actions = EnvInt("VELM_MONKEY_ACTIONS", 200000) / int(std::size(kScreens));
+    const int actions = EnvInt("VELM_MONKEY_ACTIONS", 200000) / int(std::size(kMonkeyScreens));
     const unsigned seed = unsigned(EnvInt("VELM_MONKEY_SEED", 20261215)) +
                           unsigned(screen.width() * 7 + screen.height());
     ProgramAt program(screen.width(), screen.height());
@@ -267,8 +267,10 @@ TEST_P(MonkeyTest, NoActionLeavesAnUnreachableState) {
     FormHaupt->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MonkeyTest, ::testing::ValuesIn(kScreens), [](const auto& info) {
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-});
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyTest, ::testing::ValuesIn(kMonkeyScreens),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 }  // namespace

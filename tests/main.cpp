@@ -7,11 +7,15 @@
 
 #include "OffscreenPlatform.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 
 int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
     platform::Application.Initialize();
+    // German with its plural forms, as the program starts without --sprache: no test may
+    // rely on an earlier one having chosen a language.
+    platform::UseLanguage(platform::TLanguage::German);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
