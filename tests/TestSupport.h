@@ -38,7 +38,7 @@ struct ScreenCase {
     }
 };
 
-// Creates all fourteen windows as the program does, for a screen of w x h pixels (or
+// Creates every window as the program does, for a screen of w x h pixels (or
 // the given screen case), and destroys them again at the end of the test.
 class ProgramAt {
   public:

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "ProgramWindows.h"
+#include "ProjectFiles.h"
 #include "TestSupport.h"
 #include "WindowRecorder.h"
 #include "WindowStates.h"
@@ -23,15 +24,10 @@
 using namespace platform;
 using testing_support::Open;
 using testing_support::ProgramAt;
+using testing_support::ProjectFile;
 using testing_support::WindowRecorder;
 
 namespace {
-
-QString ProjectFile(const QString& path) {
-    QFile file(QStringLiteral(VELM_SOURCE_DIR "/") + path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // A word the glossary replaces: matched as a whole word or phrase, in any case unless it
 // is written with two capitals in a row.

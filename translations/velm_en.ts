@@ -76,55 +76,6 @@ With a screen reader (Orca) every change of a picture is spoken.
 </translation>
     </message>
     <message>
-        <source>Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
-            [--sprache de|en] [--bildschirm N]
-Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.
-
-Optionen:
-  -h, --help                  zeigt diese Hilfe
-  -v, --version               zeigt die Version
-  --lektion NAME              öffnet beim Start diese Lektion
-  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:
-                              die Fehler verborgen, selbst zu finden; dieselbe
-                              Nummer (1 bis 99999) gibt dieselbe Platte
-  --projektor                 zeichnet jedes Fenster so groß, wie der
-                              Bildschirm es zulässt (für Beamer und große
-                              Bildschirme)
-  --sprache de|en             spricht Deutsch oder Englisch (ohne die
-                              Option Deutsch unter deutscher Sprache und
-                              unter C oder POSIX, sonst Englisch)
-  --bildschirm N              öffnet das Programm auf Bildschirm N (1 ist
-                              der Hauptbildschirm); ohne die Option auf dem
-                              Bildschirm mit dem Mauszeiger
-
-Lektionen:
-</source>
-        <extracomment>Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them</extracomment>
-        <translation>Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
-            [--sprache de|en] [--bildschirm N]
-Non-Destructive Materials Testing: a teaching program.
-
-Options:
-  -h, --help                  shows this help
-  -v, --version               shows the version
-  --lektion NAME              opens this lesson at start-up
-  --aufgabe [NUMBER]          opens the plate scan as an exercise: the flaws
-                              hidden, to be found; the same number (1 to
-                              99999) gives the same plate
-  --projektor                 draws every window as large as the
-                              screen allows (for projectors and large
-                              screens)
-  --sprache de|en             speaks German or English (without the
-                              option: German under a German locale and
-                              under C or POSIX, otherwise English)
-  --bildschirm N              opens the program on monitor N (1 is the
-                              primary monitor); without the option on the
-                              monitor that holds the mouse pointer
-
-Lessons:
-</translation>
-    </message>
-    <message>
         <source>nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache, nach --bildschirm die Nummer</source>
         <translation>the name of a lesson is missing after --lektion, the language after --sprache, the number after --bildschirm</translation>
     </message>
@@ -139,6 +90,86 @@ Lessons:
             <numerusform>velm: There is no monitor %1 (there is %n monitor); the program opens on the monitor that holds the mouse pointer.</numerusform>
             <numerusform>velm: There is no monitor %1 (there are %n monitors); the program opens on the monitor that holds the mouse pointer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>zeigt die Version</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>öffnet beim Start diese Lektion</source>
+        <translation>opens this lesson at start-up</translation>
+    </message>
+    <message>
+        <source>NUMMER</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>öffnet das Abfahren der Prüfplatte als Aufgabe:
+die Fehler verborgen, selbst zu finden; dieselbe
+Nummer (1 bis 99999) gibt dieselbe Platte</source>
+        <extracomment>Each line break continues the text in its column of --help: keep lines short</extracomment>
+        <translation>opens the plate scan as an exercise: the flaws
+hidden, to be found; the same number (1 to
+99999) gives the same plate</translation>
+    </message>
+    <message>
+        <source>zeichnet jedes Fenster so groß, wie der
+Bildschirm es zulässt (für Beamer und große
+Bildschirme)</source>
+        <extracomment>Each line break continues the text in its column of --help: keep lines short</extracomment>
+        <translation>draws every window as large as the
+screen allows (for projectors and large
+screens)</translation>
+    </message>
+    <message>
+        <source>de|en</source>
+        <translation>de|en</translation>
+    </message>
+    <message>
+        <source>spricht Deutsch oder Englisch (ohne die
+Option Deutsch unter deutscher Sprache und
+unter C oder POSIX, sonst Englisch)</source>
+        <extracomment>Each line break continues the text in its column of --help: keep lines short</extracomment>
+        <translation>speaks German or English (without the
+option: German under a German locale and
+under C or POSIX, otherwise English)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>öffnet das Programm auf Bildschirm N (1 ist
+der Hauptbildschirm); ohne die Option auf dem
+Bildschirm mit dem Mauszeiger</source>
+        <extracomment>Each line break continues the text in its column of --help: keep lines short</extracomment>
+        <translation>opens the program on monitor N (1 is the
+primary monitor); without the option on the
+monitor that holds the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Aufruf:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.</source>
+        <translation>Non-Destructive Materials Testing: a teaching program.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Lektionen:</source>
+        <translation>Lessons:</translation>
     </message>
 </context>
 <context>

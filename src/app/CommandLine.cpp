@@ -22,42 +22,114 @@ QString HelpHint() {
     return Tr(VELM_TEXT("CommandLine", "Hilfe: velm --help"));
 }
 
+// The program's options, written once: the parser knows them from here, and --help lists
+// them in this order, each text beside its option (a line break in a text continues it in
+// the same column).
+struct TOption {
+    const char* names;             // "h,help": the short name first, where there is one
+    platform::TText value = {};    // the value's name in --help, if it takes one
+    bool valueOptional = false;    // "--aufgabe [NUMMER]": the value may be left out
+    bool startsTheProgram = true;  // in the usage line; --help and --version only print
+    platform::TText help = {};
+};
+
+// clang-format off
+constexpr TOption kOptions[] = {
+    {.names = "h,help", .startsTheProgram = false,
+     .help = VELM_TEXT("CommandLine", "zeigt diese Hilfe")},
+    {.names = "v,version", .startsTheProgram = false,
+     .help = VELM_TEXT("CommandLine", "zeigt die Version")},
+    {.names = "lektion", .value = VELM_TEXT("CommandLine", "NAME"),
+     .help = VELM_TEXT("CommandLine", "öffnet beim Start diese Lektion")},
+    {.names = "aufgabe", .value = VELM_TEXT("CommandLine", "NUMMER"), .valueOptional = true,
+     //: Each line break continues the text in its column of --help: keep lines short
+     .help = VELM_TEXT("CommandLine",
+                       "öffnet das Abfahren der Prüfplatte als Aufgabe:\n"
+                       "die Fehler verborgen, selbst zu finden; dieselbe\n"
+                       "Nummer (1 bis 99999) gibt dieselbe Platte")},
+    {.names = "projektor",
+     //: Each line break continues the text in its column of --help: keep lines short
+     .help = VELM_TEXT("CommandLine",
+                       "zeichnet jedes Fenster so groß, wie der\n"
+                       "Bildschirm es zulässt (für Beamer und große\n"
+                       "Bildschirme)")},
+    {.names = "bildschirm", .value = VELM_TEXT("CommandLine", "N"),
+     //: Each line break continues the text in its column of --help: keep lines short
+     .help = VELM_TEXT("CommandLine",
+                       "öffnet das Programm auf Bildschirm N (1 ist\n"
+                       "der Hauptbildschirm); ohne die Option auf dem\n"
+                       "Bildschirm mit dem Mauszeiger")},
+    {.names = "sprache", .value = VELM_TEXT("CommandLine", "de|en"),
+     //: Each line break continues the text in its column of --help: keep lines short
+     .help = VELM_TEXT("CommandLine",
+                       "spricht Deutsch oder Englisch (ohne die\n"
+                       "Option Deutsch unter deutscher Sprache und\n"
+                       "unter C oder POSIX, sonst Englisch)")},
+};
+// clang-format on
+
+// The columns of --help: option names and lesson names from column 3, their texts from 31.
+constexpr qsizetype kNameColumnWidth = 28;
+const QString kTextIndent(2 + kNameColumnWidth, u' ');
+
+QStringList NamesOf(const TOption& option) {
+    return QString::fromLatin1(option.names).split(u',');
+}
+
+// "--lektion NAME", "--aufgabe [NUMMER]", "-h, --help"
+QString Synopsis(const TOption& option) {
+    QStringList dashed;
+    for (const QString& name : NamesOf(option))
+        dashed << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString synopsis = dashed.join(QStringLiteral(", "));
+    if (*option.value.source) {
+        const QString value = Tr(option.value);
+        synopsis += u' ' + (option.valueOptional ? u'[' + value + u']' : value);
+    }
+    return synopsis;
+}
+
+// "Aufruf: velm [--lektion NAME] …", broken before a bracket that would pass column 70.
+QString UsageLines() {
+    QString usage = Tr(VELM_TEXT("CommandLine", "Aufruf:")) + QStringLiteral(" velm");
+    const QString indent(usage.size(), u' ');
+    qsizetype lineStart = 0;
+    for (const TOption& option : kOptions) {
+        if (!option.startsTheProgram) continue;
+        const QString part = QStringLiteral(" [%1]").arg(Synopsis(option));
+        if (usage.size() - lineStart + part.size() > 70) {
+            usage += u'\n' + indent;
+            lineStart = usage.size() - indent.size();
+        }
+        usage += part;
+    }
+    return usage + u'\n';
+}
+
 QString LessonList() {
     QString list;
     for (const TLessonWindow& lesson : LessonWindows()) {
-        list += QStringLiteral("  %1%2\n")
-                    .arg(QString::fromUtf8(lesson.lesson).leftJustified(28))
-                    .arg(Tr(lesson.description));
+        list += QStringLiteral("  ") +
+                QString::fromUtf8(lesson.lesson).leftJustified(kNameColumnWidth) +
+                Tr(lesson.description) + u'\n';
+    }
+    return list;
+}
+
+QString OptionList() {
+    QString list;
+    for (const TOption& option : kOptions) {
+        list += QStringLiteral("  ") + Synopsis(option).leftJustified(kNameColumnWidth) +
+                Tr(option.help).replace(u'\n', u'\n' + kTextIndent) + u'\n';
     }
     return list;
 }
 
 QString HelpText() {
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    return Tr(VELM_TEXT(
-               "CommandLine",
-               "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]\n"
-               "            [--sprache de|en] [--bildschirm N]\n"
-               "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.\n"
-               "\n"
-               "Optionen:\n"
-               "  -h, --help                  zeigt diese Hilfe\n"
-               "  -v, --version               zeigt die Version\n"
-               "  --lektion NAME              öffnet beim Start diese Lektion\n"
-               "  --aufgabe [NUMMER]          öffnet das Abfahren der Prüfplatte als Aufgabe:\n"
-               "                              die Fehler verborgen, selbst zu finden; dieselbe\n"
-               "                              Nummer (1 bis 99999) gibt dieselbe Platte\n"
-               "  --projektor                 zeichnet jedes Fenster so groß, wie der\n"
-               "                              Bildschirm es zulässt (für Beamer und große\n"
-               "                              Bildschirme)\n"
-               "  --sprache de|en             spricht Deutsch oder Englisch (ohne die\n"
-               "                              Option Deutsch unter deutscher Sprache und\n"
-               "                              unter C oder POSIX, sonst Englisch)\n"
-               "  --bildschirm N              öffnet das Programm auf Bildschirm N (1 ist\n"
-               "                              der Hauptbildschirm); ohne die Option auf dem\n"
-               "                              Bildschirm mit dem Mauszeiger\n"
-               "\n"
-               "Lektionen:\n")) +
+    return UsageLines() +
+           Tr(VELM_TEXT("CommandLine", "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.")) +
+           QStringLiteral("\n\n") + Tr(VELM_TEXT("CommandLine", "Optionen:")) + u'\n' +
+           OptionList() + u'\n' + Tr(VELM_TEXT("CommandLine", "Lektionen:")) + u'\n' +
            LessonList() +
            Tr(VELM_TEXT(
                "CommandLine",
@@ -169,24 +241,34 @@ std::optional<QString> TakeExerciseNumber(QStringList& arguments) {
     return std::nullopt;
 }
 
+// QCommandLineParser with every option of the table. "-xyz" is one option of that name,
+// as Qt's own options are, not -x -y -z. --aufgabe's number is taken out before (see
+// TakeExerciseNumber): the parser knows no values that may be left out.
+struct TParser : QCommandLineParser {
+    TParser() {
+        setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const TOption& option : kOptions) {
+            const bool takesValue = *option.value.source && !option.valueOptional;
+            addOption(QCommandLineOption(NamesOf(option), QString(),
+                                         takesValue ? QStringLiteral("value") : QString()));
+        }
+    }
+    bool Parse(const QStringList& arguments) {
+        return parse(QStringList{QStringLiteral("velm")} + arguments);
+    }
+};
+
 }  // namespace
 
 TStartOptions ParseCommandLine(const QStringList& allArguments) {
     QStringList arguments = WithoutQtOptions(allArguments);
     const std::optional<QString> exerciseNumber = TakeExerciseNumber(arguments);
-    QCommandLineParser parser;
-    // "-xyz" is one option of that name, as Qt's own options are, not -x -y -z.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    const QCommandLineOption lesson(QStringLiteral("lektion"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption projector(QStringLiteral("projektor"), QString());
-    const QCommandLineOption language(QStringLiteral("sprache"), QString(),
-                                      QStringLiteral("de|en"));
-    const QCommandLineOption exercise(QStringLiteral("aufgabe"), QString());
-    const QCommandLineOption monitor(QStringLiteral("bildschirm"), QString(), QStringLiteral("N"));
-    parser.addOptions({help, version, lesson, projector, language, exercise, monitor});
-    if (!parser.parse(QStringList{QStringLiteral("velm")} + arguments)) {
+    TParser parser;
+    const QString help = QStringLiteral("help"), version = QStringLiteral("version"),
+                  lesson = QStringLiteral("lektion"), projector = QStringLiteral("projektor"),
+                  language = QStringLiteral("sprache"), exercise = QStringLiteral("aufgabe"),
+                  monitor = QStringLiteral("bildschirm");
+    if (!parser.Parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             return UsageError(Tr(VELM_TEXT("CommandLine", "unbekannte Option „%1“"))
@@ -254,17 +336,12 @@ TStartOptions ParseCommandLine(const QStringList& allArguments) {
 }
 
 platform::TLanguage ChosenLanguage(const QStringList& arguments) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        while (name.startsWith(u'-')) name.remove(0, 1);
-        QString value;
-        if (name == u"sprache" && i + 1 < arguments.size()) {
-            value = arguments[i + 1];
-        } else if (name.startsWith(u"sprache=")) {
-            value = name.section(u'=', 1);
-        }
-        if (const auto chosen = platform::LanguageNamed(value)) return *chosen;
-    }
+    QStringList rest = WithoutQtOptions(arguments);
+    TakeExerciseNumber(rest);
+    TParser parser;
+    parser.Parse(rest);  // a mistake elsewhere is told later, in the language chosen here
+    if (const auto chosen = platform::LanguageNamed(parser.value(QStringLiteral("sprache"))))
+        return *chosen;
     return platform::LanguageOfLocale(
         [](const char* variable) { return QString::fromLocal8Bit(qgetenv(variable)); });
 }

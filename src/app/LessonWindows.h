@@ -23,10 +23,9 @@ struct TLessonWindow {
     const char* lesson;            // its name for --lektion
     platform::TText description;   // what --help says of it
     // The main menu's submenu that holds its item, or none where the item is on the menu
-    // bar itself; the item; and the item's handler.
+    // bar itself; and the item, which opens the window.
     platform::TMenuItem TFormHaupt::*submenu;
     platform::TMenuItem TFormHaupt::*item;
-    void (TFormHaupt::*handler)(platform::TObject* Sender);
 };
 
 // In the order of the main menu.
@@ -34,6 +33,3 @@ std::span<const TLessonWindow> LessonWindows();
 
 // The window of a name for --lektion, or none.
 const TLessonWindow* LessonNamed(const QString& name);
-
-// The window whose main-menu item this is, or none.
-const TLessonWindow* LessonOfItem(const TFormHaupt& main, const platform::TMenuItem* item);

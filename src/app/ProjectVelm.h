@@ -1,4 +1,5 @@
-// Program start: the fourteen windows of the program, created in a fixed order.
+// Program start: every window of the program, the main window first, then the lesson
+// windows in the order of creation their table gives.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once

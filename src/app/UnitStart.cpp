@@ -66,7 +66,8 @@ void TFormHaupt::BuildMenu() {
     MainMenu1.Add(Datei);
     for (const TLessonWindow& lesson : LessonWindows()) {
         TMenuItem& item = this->*lesson.item;
-        bind(item, lesson.handler);
+        // Each lesson's command opens its window modally, and does nothing else.
+        item.OnClick = [&lesson](TObject*) { lesson.window()->ShowModal(); };
         if (!lesson.submenu) {
             MainMenu1.Add(item);
             continue;
@@ -153,49 +154,4 @@ void TFormHaupt::DateiClick(TObject*) {
 }
 void TFormHaupt::ESC1Click(TObject*) {
     FormHaupt->Close();
-}
-// Each menu command opens its lesson window modally; the table says which.
-void TFormHaupt::OpenLesson(TObject* Sender) {
-    if (const TLessonWindow* lesson = LessonOfItem(*this, static_cast<TMenuItem*>(Sender)))
-        lesson->window()->ShowModal();
-}
-
-void TFormHaupt::bersicht1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Allgemeines1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Wellenlngenbereiche1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Rntgenrhre1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Allgemeines2Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::FehlerfreiePrfung1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::FehlerbehaftetePrfung1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::AbfahreneinerPrfplatte1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Allgemeines3Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens1Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Allgemeines4Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::DurchfhrungdesFarbeindringvefahrens2Click(TObject* Sender) {
-    OpenLesson(Sender);
-}
-void TFormHaupt::Information1Click(TObject* Sender) {
-    OpenLesson(Sender);
 }

@@ -54,19 +54,6 @@ class TFormHaupt : public platform::TForm {
     THelp Help() const;
     void DateiClick(platform::TObject* Sender);
     void ESC1Click(platform::TObject* Sender);
-    void bersicht1Click(platform::TObject* Sender);
-    void Allgemeines1Click(platform::TObject* Sender);
-    void Wellenlngenbereiche1Click(platform::TObject* Sender);
-    void Rntgenrhre1Click(platform::TObject* Sender);
-    void Allgemeines2Click(platform::TObject* Sender);
-    void FehlerfreiePrfung1Click(platform::TObject* Sender);
-    void FehlerbehaftetePrfung1Click(platform::TObject* Sender);
-    void AbfahreneinerPrfplatte1Click(platform::TObject* Sender);
-    void Allgemeines3Click(platform::TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens1Click(platform::TObject* Sender);
-    void Allgemeines4Click(platform::TObject* Sender);
-    void DurchfhrungdesFarbeindringvefahrens2Click(platform::TObject* Sender);
-    void Information1Click(platform::TObject* Sender);
 
     // The centre of the glow, set once from the screen size.
     int MitteX = 0;
@@ -74,7 +61,6 @@ class TFormHaupt : public platform::TForm {
 
   private:
     void BuildMenu();
-    void OpenLesson(platform::TObject* Sender);
 };
 
 extern TFormHaupt* FormHaupt;

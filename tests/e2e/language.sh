@@ -16,11 +16,11 @@ while IFS='|' read -r environment arguments first; do
     line=$(env $environment "$VELM" --help $arguments | head -1)
     [ "$line" = "$first" ] || fail "$environment velm --help $arguments: '$line', expected '$first'"
 done <<'CASES'
-LANG=en_GB.UTF-8||Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
-LANG=de_DE.UTF-8||Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
-LANG=C||Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]
-LANG=de_DE.UTF-8|--sprache en|Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
-LANGUAGE=en LANG=de_DE.UTF-8||Usage: velm [--projektor] [--lektion NAME] [--aufgabe [NUMBER]]
+LANG=en_GB.UTF-8||Usage: velm [--lektion NAME] [--aufgabe [NUMBER]] [--projektor]
+LANG=de_DE.UTF-8||Aufruf: velm [--lektion NAME] [--aufgabe [NUMMER]] [--projektor]
+LANG=C||Aufruf: velm [--lektion NAME] [--aufgabe [NUMMER]] [--projektor]
+LANG=de_DE.UTF-8|--sprache en|Usage: velm [--lektion NAME] [--aufgabe [NUMBER]] [--projektor]
+LANGUAGE=en LANG=de_DE.UTF-8||Usage: velm [--lektion NAME] [--aufgabe [NUMBER]] [--projektor]
 CASES
 
 start_display 1024x768

@@ -26,6 +26,6 @@ done <<'CASES'
 CASES
 # --help on standard output, alone: the build's progress goes to standard error.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY VELM_BUILD_DIR="$build" "$run_sh" --help 2>/dev/null)
-[ "$(head -1 <<<"$out")" = "Aufruf: velm [--projektor] [--lektion NAME] [--aufgabe [NUMMER]]" ] ||
+[ "$(head -1 <<<"$out")" = "Aufruf: velm [--lektion NAME] [--aufgabe [NUMMER]] [--projektor]" ] ||
     fail "./run.sh --help begins with: $(head -1 <<<"$out")"
 echo "PASS"

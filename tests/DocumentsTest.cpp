@@ -1,0 +1,226 @@
+// The documents written beside the program, held against the program's own tables: the
+// manual pages' options and lessons, and the architecture map's windows. A lesson or an
+// option that a document has not caught up with fails here, naming the document.
+// SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include "ProjectFiles.h"
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "app/LessonWindows.h"
+#include "app/UnitStart.h"
+#include "platform/Language.h"
+
+using namespace platform;
+using testing_support::ProgramAt;
+using testing_support::ProjectFile;
+
+namespace {
+
+std::string Lines(const QStringList& list) {
+    return list.join(u'\n').toStdString();
+}
+
+// The lines of a manual page's section, up to the next section.
+QStringList ManualSection(const QString& page, const QString& title) {
+    const QStringList lines = page.split(u'\n');
+    const qsizetype start = lines.indexOf(QStringLiteral(".SH ") + title);
+    EXPECT_GE(start, 0) << "no section " << title.toStdString();
+    if (start < 0) return {};
+    QStringList section;
+    for (qsizetype i = start + 1; i < lines.size() && !lines[i].startsWith(u".SH "); ++i)
+        section << lines[i];
+    return section;
+}
+
+// The long names of the options --help lists, in its order: the program's option table.
+QStringList OptionsOfTheProgram() {
+    const QString help = ParseCommandLine({QStringLiteral("--help")}).text;
+    static const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?--(\\w+)"),
+                                           QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const auto& match : option.globalMatch(help)) names << match.captured(1);
+    return names;
+}
+
+// The options of the usage line that heads --help, in its order.
+QStringList OptionsOfTheUsageLine() {
+    const QString help = ParseCommandLine({QStringLiteral("--help")}).text;
+    const QString usage = help.left(help.indexOf(QStringLiteral("\n\n")));
+    static const QRegularExpression option(QStringLiteral(R"(\[--(\w+))"));
+    QStringList names;
+    for (const auto& match : option.globalMatch(usage)) names << match.captured(1);
+    return names;
+}
+
+// The options of the synopsis's first form, which starts the program.
+QStringList OptionsOfManualSynopsis(const QStringList& section) {
+    static const QRegularExpression option(QStringLiteral(R"(^\.RB \[ \\-\\-(\w+))"));
+    QStringList names;
+    for (const QString& line : section) {
+        if (line == u".br") break;
+        if (const auto match = option.match(line); match.hasMatch()) names << match.captured(1);
+    }
+    return names;
+}
+
+// The option each item of the section is headed by (".TP", then ".BR \-h ", " \-\-help").
+QStringList OptionsOfManualSection(const QStringList& section) {
+    static const QRegularExpression longName(QStringLiteral(R"(\\-\\-(\w+))"));
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < section.size(); ++i) {
+        if (section[i] != u".TP") continue;
+        names << longName.match(section[i + 1]).captured(1);
+    }
+    return names;
+}
+
+struct Lesson {
+    QString name, description;
+    bool operator==(const Lesson&) const = default;
+};
+
+// Man's "\-" is a hyphen.
+QString Unescaped(QString text) {
+    return text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+// A lesson's item: ".TP" (or ".TP 28"), ".B name", its text.
+std::vector<Lesson> LessonsOfManualSection(const QStringList& section) {
+    std::vector<Lesson> lessons;
+    for (qsizetype i = 1; i + 1 < section.size(); ++i) {
+        if (!section[i - 1].startsWith(u".TP") || !section[i].startsWith(u".B ")) continue;
+        lessons.push_back({Unescaped(section[i].mid(3)), Unescaped(section[i + 1])});
+    }
+    return lessons;
+}
+
+std::vector<Lesson> LessonsOfTheProgram() {
+    std::vector<Lesson> lessons;
+    for (const TLessonWindow& lesson : LessonWindows())
+        lessons.push_back({QString::fromUtf8(lesson.lesson), Tr(lesson.description)});
+    return lessons;
+}
+
+std::string Lines(const std::vector<Lesson>& lessons) {
+    QStringList lines;
+    for (const Lesson& lesson : lessons)
+        lines << lesson.name + QStringLiteral(": ") + lesson.description;
+    return Lines(lines);
+}
+
+struct ManualPage {
+    const char* path;
+    TLanguage language;
+    const char* synopsis;  // the sections' titles in the page's language
+    const char* options;
+    const char* lessons;
+};
+
+const ManualPage kManualPages[] = {
+    {"data/velm.1.in", TLanguage::English, "SYNOPSIS", "OPTIONS", "LESSONS"},
+    {"data/velm.de.1.in", TLanguage::German, "ÜBERSICHT", "OPTIONEN", "LEKTIONEN"},
+};
+
+TEST(DocumentsTest, ManualPagesNameEveryOptionAndLessonInTheProgramsOrder) {
+    for (const ManualPage& manual : kManualPages) {
+        SCOPED_TRACE(manual.path);
+        UseLanguage(manual.language);
+        const QString page = ProjectFile(QString::fromLatin1(manual.path));
+        const QStringList synopsis =
+            OptionsOfManualSynopsis(ManualSection(page, QString::fromUtf8(manual.synopsis)));
+        EXPECT_EQ(synopsis, OptionsOfTheUsageLine())
+            << "the synopsis of the page:\n"
+            << Lines(synopsis) << "\nthe usage line of --help:\n"
+            << Lines(OptionsOfTheUsageLine());
+        const QStringList options = OptionsOfManualSection(ManualSection(page, manual.options));
+        EXPECT_EQ(options, OptionsOfTheProgram())
+            << "the options of the page:\n"
+            << Lines(options) << "\nof the program (CommandLine.cpp):\n"
+            << Lines(OptionsOfTheProgram());
+        const auto lessons = LessonsOfManualSection(ManualSection(page, manual.lessons));
+        EXPECT_TRUE(lessons == LessonsOfTheProgram())
+            << "the lessons of the page:\n"
+            << Lines(lessons) << "\nof the program (LessonWindows.cpp):\n"
+            << Lines(LessonsOfTheProgram());
+    }
+    UseLanguage(TLanguage::German);
+    EXPECT_GE(OptionsOfTheProgram().size(), 7);
+    EXPECT_GE(OptionsOfTheUsageLine().size(), 5);
+}
+
+// A row of the map's windows table: menu path, class, file.
+struct WindowRow {
+    QString menuPath, className, file;
+    bool operator==(const WindowRow&) const = default;
+};
+
+std::string Lines(const std::vector<WindowRow>& rows) {
+    QStringList lines;
+    for (const WindowRow& row : rows)
+        lines << row.menuPath + QStringLiteral(" | ") + row.className + QStringLiteral(" | ") +
+                     row.file;
+    return Lines(lines);
+}
+
+std::vector<WindowRow> WindowsOfTheMap() {
+    const QStringList lines = ProjectFile(QStringLiteral("docs/ARCHITECTURE.md")).split(u'\n');
+    qsizetype i = lines.indexOf(QStringLiteral("## Windows"));
+    EXPECT_GE(i, 0) << "no section \"## Windows\"";
+    while (i >= 0 && i < lines.size() && !lines[i].startsWith(u"|---")) ++i;
+    std::vector<WindowRow> rows;
+    for (++i; i > 0 && i < lines.size() && lines[i].startsWith(u'|'); ++i) {
+        QStringList cells = lines[i].split(u'|');
+        for (QString& cell : cells) cell = cell.trimmed().remove(u'`');
+        rows.push_back({cells.value(1), cells.value(2), cells.value(3)});
+    }
+    return rows;
+}
+
+// The source file in which the class's constructor is written.
+QString FileOfClass(const QString& className) {
+    const QString root = QStringLiteral(VELM_SOURCE_DIR "/");
+    QDirIterator files(root + QStringLiteral("src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) &&
+            QString::fromUtf8(file.readAll())
+                .contains(className + QStringLiteral("::") + className + u'('))
+            return path.mid(root.size());
+    }
+    return {};
+}
+
+std::vector<WindowRow> WindowsOfTheProgram() {
+    std::vector<WindowRow> rows{
+        {QStringLiteral("— (start)"), QStringLiteral("TFormHaupt"), FileOfClass("TFormHaupt")}};
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        const QString item = (FormHaupt->*lesson.item).Caption.trimmed();
+        const QString path =
+            lesson.submenu ? (FormHaupt->*lesson.submenu).Caption + QStringLiteral(" › ") + item
+                           : item;
+        const QString className = u'T' + QString::fromLatin1(lesson.form);
+        rows.push_back({path, className, FileOfClass(className)});
+    }
+    return rows;
+}
+
+// The map lists the main window and every lesson window in the order of the main menu,
+// each with its menu path, its class and the file that holds it.
+TEST(DocumentsTest, TheArchitectureMapListsEveryWindowWithItsMenuPathClassAndFile) {
+    ProgramAt program(800, 600);
+    const auto map = WindowsOfTheMap(), windows = WindowsOfTheProgram();
+    EXPECT_TRUE(map == windows) << "docs/ARCHITECTURE.md, ## Windows:\n"
+                                << Lines(map) << "\nthe program (LessonWindows.cpp, UnitStart.h):\n"
+                                << Lines(windows);
+    for (const WindowRow& row : windows)
+        EXPECT_FALSE(row.file.isEmpty()) << row.className.toStdString();
+}
+
+}  // namespace
