@@ -169,7 +169,8 @@ void TLessonForm::FormCreate(TObject*) {
 void TLessonForm::ScaleAndPlace() {
     const int W = Screen.Width, H = Screen.Height;
     const bool projector = Screen.Projector;
-    if (frame_.placement == TPlacement::FullScreen || (W <= 1024 && !projector)) {
+    if (frame_.placement == TPlacement::FullScreen ||
+        (W <= kLargestPicture.width() && !projector)) {
         FaktorX = W / 800.0;
         FaktorY = H / 600.0;
         Width = W;
@@ -185,7 +186,7 @@ void TLessonForm::ScaleAndPlace() {
         Height = Round(600 * FaktorY);
         Left = (W - Width) / 2;
         Top = KeepCaptionOnScreen((H - Height) / 2);
-    } else if (H < 768) {
+    } else if (H < kLargestPicture.height()) {
         // A wide screen lower than 768 pixels (a laptop at 150 %, 1280 x 720): the
         // 4 : 3 window takes the screen's height, so that its status bar stays on it.
         FaktorX = H / 600.0;
@@ -195,12 +196,12 @@ void TLessonForm::ScaleAndPlace() {
         Left = (W - Width) / 2;
         Top = 0;
     } else {
-        FaktorX = 1.28;
-        FaktorY = 1.28;
-        Width = 1024;
-        Height = 768;
-        Left = (W - 1024) / 2;
-        Top = KeepCaptionOnScreen((H - 768) / 2);
+        FaktorX = kLargestFactorX;
+        FaktorY = kLargestFactorY;
+        Width = kLargestPicture.width();
+        Height = kLargestPicture.height();
+        Left = (W - Width) / 2;
+        Top = KeepCaptionOnScreen((H - Height) / 2);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
+#include "platform/ScreenZoom.h"
 
 class TTimeControls;
 
@@ -61,9 +62,11 @@ constexpr TFrameCoord ByFaktorY(double v) {
     return {TFrameCoord::ScaledY, v};
 }
 
-// The largest picture of a lesson: wider screens show it in a centred window, and
-// projector mode draws it as large as the screen allows.
-inline constexpr QSize kLargestPicture{1024, 768};
+// The largest picture of a lesson (1024 x 768), and the factors it is drawn at (1.28):
+// the design's 800 x 600 units grown to it.
+using platform::kLargestPicture;
+inline constexpr double kLargestFactorX = kLargestPicture.width() / 800.0;
+inline constexpr double kLargestFactorY = kLargestPicture.height() / 600.0;
 
 // How a lesson window takes the screen.
 enum class TPlacement {

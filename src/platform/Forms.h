@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
+#include "platform/ScreenZoom.h"
 
 class QEventLoop;
 class QWidget;
@@ -226,13 +227,14 @@ struct TScreen {
     // Projector mode (--projektor): the lessons fill the screen, and the help, the
     // information window and the status bars grow with them.
     bool Projector = false;
-    // How many times larger than at 1024 x 768 the help, the information window and the
-    // status bars are drawn, so that their text keeps its share of the screen: in
+    // How many times larger than on a screen of the largest picture the help, the information
+    // window and the status bars are drawn, so that their text keeps its share of the screen: in
     // projector mode as much as the screen has room for (1 where Zoom has already made
     // it so at start), never smaller than the desktop draws them; 1 otherwise.
     double RoomFactor() const {
         if (!Projector || Width <= 0 || Height <= 0) return 1;
-        return std::max(1 / Zoom, std::min(Width / 1024.0, Height / 768.0));
+        return std::max(1 / Zoom, std::min(Width / double(kLargestPicture.width()),
+                                           Height / double(kLargestPicture.height())));
     }
 };
 extern TScreen Screen;

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// The largest picture of a lesson: wider screens show it in a centred window, projector
+// mode draws it as large as the screen allows, and the help, the information window and
+// the status bars are laid out for a screen of this size.
+inline constexpr QSize kLargestPicture{1024, 768};
+
 // The zoom at which a picture of `picture` pixels fills as much of a screen of `screen`
 // device pixels as it can without changing its shape; 1 where it would not grow.
 double ZoomToFill(QSizeF screen, QSize picture);

@@ -20,7 +20,7 @@ caption="Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"
 id=$(wait_window "^Abfahren eines Werk")
 focus "$id"
 wait_size "$id" 1024 768 "plate scan window"
-read -r wx wy _ _ < <(window_geometry "$id")
+read -r wx wy ww _ < <(window_geometry "$id")
 
 # names_say TEXT: an object of the window (the status bar's panel) reads TEXT.
 names_say() {

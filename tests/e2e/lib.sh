@@ -405,9 +405,10 @@ find_band() {
     [ -n "$menu" ] || { WHY="no band below the menu bar"; return 1; }
 }
 
-# The plate scan's design units to screen pixels at 1024 x 768 (after find_band): the
-# paint boxes lie at sx(20), sy(10) of the client area, and both factors are 1.28.
-s() { awk -v v="$1" 'BEGIN { printf "%.0f", v * 1.28 }'; }
+# The plate scan's design units to screen pixels (after find_band, with the window's width
+# in ww): the lesson is 800 design units wide at any size, and its paint boxes lie at
+# sx(20), sy(10) of the client area.
+s() { awk -v v="$1" -v w="${ww:?the window width}" 'BEGIN { printf "%.0f", v * w / 800 }'; }
 at_x() { echo $((wx + $(s 20) + $(s "$1"))); }
 at_y() { echo $((wy + menu + $(s 10) + $(s "$1"))); }
 # move X Y: the pointer to a design point of the plate scan's paint box.
