@@ -1866,10 +1866,6 @@ monitor that holds the mouse pointer</translation>
         <translation>Paused</translation>
     </message>
     <message>
-        <source>Leertaste = Pause, → = Schritt, −/+ = Zeitlupe</source>
-        <translation>Space = pause, → = step, −/+ = slow motion</translation>
-    </message>
-    <message>
         <source>Leertaste</source>
         <translation>Space</translation>
     </message>
@@ -1908,6 +1904,18 @@ monitor that holds the mouse pointer</translation>
     <message>
         <source>Pause · Zeitlupe ½</source>
         <translation>Paused · slow motion ½</translation>
+    </message>
+    <message>
+        <source>Leertaste = Pause</source>
+        <translation>Space = pause</translation>
+    </message>
+    <message>
+        <source>→ = Schritt</source>
+        <translation>→ = step</translation>
+    </message>
+    <message>
+        <source>−/+ = Zeitlupe</source>
+        <translation>−/+ = slow motion</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/TimeControls.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <array>
 
 #include "frame/LessonForm.h"
 
@@ -12,8 +14,44 @@ namespace {
 
 constexpr int kSlowest = 4;
 
-bool IsPlus(int key) {
-    return key == Qt::Key_Plus || key == Qt::Key_Equal;
+// The keys of an animation, written once: KeyDown, the help and the status bar's hint come
+// from here. Each works with or without Shift, which some keyboards need for "+" ("=" is
+// "+" without it), and from the keypad.
+struct TTimeKey {
+    Qt::Key key;
+    void (TTimeControls::*action)();
+};
+struct TTimeKeyRow {
+    platform::TText name, what;  // for the help
+    platform::TText hint;        // for the status bar while the run has its own speed
+    std::array<TTimeKey, 3> keys;
+};
+
+// clang-format off
+constexpr TTimeKeyRow kKeys[] = {
+    {VELM_TEXT("TTimeControls", "Leertaste"),
+     VELM_TEXT("TTimeControls", "hält den Ablauf an und setzt ihn fort"),
+     VELM_TEXT("TTimeControls", "Leertaste = Pause"),
+     {{{Qt::Key_Space, &TTimeControls::TogglePause}}}},
+    {VELM_TEXT("TTimeControls", "→"),
+     VELM_TEXT("TTimeControls", "führt den angehaltenen Ablauf einen Schritt weiter"),
+     VELM_TEXT("TTimeControls", "→ = Schritt"),
+     {{{Qt::Key_Right, &TTimeControls::StepAndTell}}}},
+    {VELM_TEXT("TTimeControls", "− und +"),
+     VELM_TEXT("TTimeControls", "Zeitlupe: halbes und viertel Tempo, und zurück"),
+     VELM_TEXT("TTimeControls", "−/+ = Zeitlupe"),
+     {{{Qt::Key_Minus, &TTimeControls::Slower}, {Qt::Key_Plus, &TTimeControls::Faster},
+       {Qt::Key_Equal, &TTimeControls::Faster}}}},
+};
+// clang-format on
+
+const TTimeKey* KeyOf(int key) {
+    for (const TTimeKeyRow& row : kKeys) {
+        for (const TTimeKey& k : row.keys) {
+            if (k.action && k.key == key) return &k;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -26,26 +64,24 @@ TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> t
 
 bool TTimeControls::KeyDown(int key, TShiftState shift) {
     const auto mods = shift & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier) return false;
+    const TTimeKey* pressed = KeyOf(key);
+    if (mods != Qt::NoModifier || !pressed) return false;
     const bool wasPaused = paused_;
     const int wasSlowdown = slowdown_;
-    if (key == Qt::Key_Space) {
-        TogglePause();
-    } else if (key == Qt::Key_Right) {
-        if (!paused_) return true;
-        Step();
-        // A step that changes the stage is told by the picture's description.
-        if (paused_) form_.Announce(tr("Ein Schritt"));
-        return true;
-    } else if (key == Qt::Key_Minus) {
-        Slower();
-    } else if (IsPlus(key)) {
-        Faster();
-    } else {
-        return false;
-    }
-    if (paused_ != wasPaused || slowdown_ != wasSlowdown) form_.Announce(SpokenState(wasPaused));
+    (this->*pressed->action)();
+    const bool changed = paused_ != wasPaused || slowdown_ != wasSlowdown;
+    if (changed && pressed->action != &TTimeControls::StepAndTell)
+        form_.Announce(SpokenState(wasPaused));
     return true;
+}
+
+// → while paused. A step that changes the stage is told by the picture's description, so
+// is the end of the run that a last step brings (it ends the pause too); any other step
+// says just that it was one.
+void TTimeControls::StepAndTell() {
+    if (!paused_) return;
+    Step();
+    if (paused_) form_.Announce(tr("Ein Schritt"));
 }
 
 // What a screen reader says of a change of pause or speed: each state a whole text.
@@ -112,28 +148,29 @@ QString TTimeControls::StateText() const {
         case 2:
             return paused_ ? tr("Pause · Zeitlupe ½") : tr("Zeitlupe ½");
         default:
-            return paused_ ? tr("Pause") : tr("Leertaste = Pause, → = Schritt, −/+ = Zeitlupe");
+            return paused_ ? tr("Pause") : KeyHint();
     }
 }
 
+// "Leertaste = Pause, → = Schritt, −/+ = Zeitlupe"
+QString TTimeControls::KeyHint() {
+    QStringList hints;
+    for (const TTimeKeyRow& row : kKeys) hints << Tr(row.hint);
+    return hints.join(QStringLiteral(", "));
+}
+
 std::vector<THelpKey> TTimeControls::HelpKeys() {
-    // With or without Shift, which some keyboards need for "+"; "=" is "+" without it.
-    const auto withAndWithoutShift = [](std::initializer_list<Qt::Key> keys) {
+    std::vector<THelpKey> keys;
+    for (const TTimeKeyRow& row : kKeys) {
         std::vector<QKeyCombination> presses;
-        for (Qt::Key key : keys) {
-            presses.emplace_back(key);
-            presses.emplace_back(Qt::ShiftModifier, key);
+        for (const TTimeKey& k : row.keys) {
+            if (!k.action) continue;
+            presses.emplace_back(k.key);
+            presses.emplace_back(Qt::ShiftModifier, k.key);
         }
-        return presses;
-    };
-    return {
-        {tr("Leertaste"), tr("hält den Ablauf an und setzt ihn fort"),
-         withAndWithoutShift({Qt::Key_Space})},
-        {tr("→"), tr("führt den angehaltenen Ablauf einen Schritt weiter"),
-         withAndWithoutShift({Qt::Key_Right})},
-        {tr("− und +"), tr("Zeitlupe: halbes und viertel Tempo, und zurück"),
-         withAndWithoutShift({Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal})},
-    };
+        keys.push_back({Tr(row.name), Tr(row.what), std::move(presses)});
+    }
+    return keys;
 }
 
 bool TTimeControls::Running() const {

@@ -38,6 +38,8 @@ class TTimeControls {
     // the next step, as it would first fire at the clock's next stroke. A step that
     // ends the run ends the pause.
     void Step();
+    // Right: one step of a paused run, told to the screen reader.
+    void StepAndTell();
     void Slower();
     void Faster();
     // The run goes on at its pace: menu commands that start or stop a run call this.
@@ -55,6 +57,7 @@ class TTimeControls {
     static std::vector<THelpKey> HelpKeys();
 
   private:
+    static QString KeyHint();
     bool Running() const;
     void Apply();
     QString SpokenState(bool wasPaused) const;
