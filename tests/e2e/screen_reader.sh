@@ -54,13 +54,19 @@ keys alt+i
 listen_from_now
 keys alt+i space
 hear "Pause"
+listen_from_now
 keys space
-# Alt alone highlights the first item ("&Ende"); an Alt+I on the greyed item ends that
-# mode, so that Space pauses and does not choose "&Ende" (a screen reader that holds key
-# events back can deliver the I after Alt's release).
+# The run goes on to its end; its last stage is said before the menu is asked for, so
+# that no stage is spoken over the menu's first item.
+hear "Das Rückwandecho ist angekommen"
+# Alt alone highlights the first item ("&Ende"), Alt again leaves the menu. Then Alt+I
+# sends a new pulse and Space pauses it rather than choosing "&Ende" (a screen reader
+# that holds key events back can deliver the I after Alt's release, which highlights the
+# menu first: the I is then the letter of "&Impuls").
 listen_from_now
 keys alt
 hear "Ende"
+keys alt
 listen_from_now
 keys alt+i space
 hear "Pause"
