@@ -12,6 +12,17 @@ using namespace platform;
 namespace {
 
 constexpr int kFontHeight = 24;
+
+// A black one-pixel frame, and black text in cells of the field's green, its height
+// following FaktorX or FaktorY as the page says.
+constexpr TDrawStyle kPageAlongX{.Brush = {.Color = kLightGreen},
+                                 .Font = {.Height = ByFaktorX(kFontHeight), .Color = clBlack}};
+constexpr TDrawStyle kPageAlongY{.Brush = {.Color = kLightGreen},
+                                 .Font = {.Height = ByFaktorY(kFontHeight), .Color = clBlack}};
+
+const TDrawStyle& PageStyle(TFontScale scale) {
+    return scale == TFontScale::FaktorX ? kPageAlongX : kPageAlongY;
+}
 // The last design unit inside the frame of the 750-wide field.
 constexpr double kFrameRight = 749;
 
@@ -41,7 +52,7 @@ QString TTextPageForm::PictureDescription() const {
 void TTextPageForm::FormCreate(TObject* Sender) {
     TLessonForm::FormCreate(Sender);
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Font.Height = PageFontHeight();
+    Canvas.Use(PageStyle(page_.fontScale));  // the lines are measured as they are drawn
     const int room = sx(kFrameRight - page_.x);
     std::vector<QRect> lines;
     for (const TTextLine& line : page_.lines) {
@@ -141,13 +152,7 @@ int TTextPageForm::PageFontHeight() const {
 // own green; a line that would reach the frame at 750 is condensed to end inside it.
 void TTextPageForm::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kLightGreen;
+    Canvas.Use(PageStyle(page_.fontScale));
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = PageFontHeight();
     Design(Canvas).TextLines(page_.x, page_.lines, kFrameRight - page_.x);
 }

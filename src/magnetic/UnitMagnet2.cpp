@@ -96,6 +96,21 @@ constexpr platform::TText kStages[] = {
               "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an."),
 };
 
+// What each part of the picture is drawn with: the workpiece, the text panel and the
+// texts, grey outlines and black text on the field's green.
+constexpr TDrawStyle kWorkpiece{.Pen = {.Color = clGray},
+                                .Brush = {.Color = kLightGreen},
+                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kDefectsText{.Brush = {.Color = kLightGreen},
+                                  .Font = {.Height = ByFaktorY(18), .Color = clBlack}};
+constexpr TDrawStyle kPoleLetter{.Brush = {.Color = kLightGreen},
+                                 .Font = {.Height = ByFaktorY(48), .Color = clBlack}};
+// Defects A and C grey, crack B lime, all outlined in grey.
+constexpr TDrawStyle kDefect{.Pen = {.Color = clGray}, .Brush = {.Color = clGray}};
+constexpr TDrawStyle kCrack{.Pen = {.Color = clGray}, .Brush = {.Color = clLime}};
+// The lines of force the powder makes visible, 2 pixels wide at every scale.
+constexpr TDrawStyle kFieldLine{.Pen = {.Color = clRed, .Width = Pixels(2)}};
+
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormMagnet2", "Durchführung des Magnetpulververfahrens"),
@@ -130,71 +145,48 @@ void TFormMagnet2::AufMagpulverClick(TObject*) {
 
 // The two letters stand for the poles of the magnet, which itself is not drawn.
 void TFormMagnet2::Poles() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(48);
+    PaintBoxHaupt.Canvas.Use(kPoleLetter);
     Design().TextOut(10, 350, QStringLiteral("N"));
     Design().TextOut(660, 350, QStringLiteral("S"));
 }
 
-// The lines of force the powder makes visible, 2 pixels wide at every scale.
 void TFormMagnet2::FieldLines() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Color = clRed;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 2;
+    PaintBoxHaupt.Canvas.Use(kFieldLine);
     for (std::span<const TPoint> line : kFieldLines) Design().Polyline(line);
 }
 
 void TFormMagnet2::DefectsLabel() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(18);
+    PaintBoxHaupt.Canvas.Use(kDefectsText);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(300, 400, tr(" Fehlstellen "));
 }
 
 void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
-    Canvas.Pen.Color = clGray;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-
+    Canvas.Use(kWorkpiece);
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
-    Canvas.Pen.Color = clGray;
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = clGray;
+    Canvas.Use(kDefect);
     Design().Polygon(kDefectA);
-    Canvas.Brush.Color = clLime;
+    Canvas.Use(kCrack);
     Design().Polygon(kDefectB);
-    Canvas.Brush.Color = clGray;
+    Canvas.Use(kDefect);
     Design().Polygon(kDefectC);
 
     switch (Schritt) {
         case 2:
-            Canvas.Brush.Color = kLightGreen;
-            Canvas.Font.Height = sy(24);
+            Canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 1, kLineRoom);
             Poles();
             break;
         case 3:
-            Canvas.Brush.Color = kLightGreen;
             FieldLines();
-            Canvas.Pen.Color = clGray;
-            Canvas.Pen.Width = 1;
+            Canvas.Use(kWorkpiece);
             Design().Rectangle(50, 75, 650, 260);  // the text panel
             DefectsLabel();                        // again, readable over the field lines
-            Canvas.Font.Height = sy(24);
+            Canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 6, kLineRoom);
             Poles();
             break;

@@ -405,6 +405,21 @@ void TCanvas::FillThin(const QRect& bounds, Draw&& draw) {
     });
 }
 
+void TCanvas::Use(const TDrawStyle& style) {
+    const auto length = [this](TLength l) { return l.In(DesignScale.x, DesignScale.y); };
+    Pen.Color = style.Pen.Color;
+    Pen.Width = length(style.Pen.Width);
+    Pen.Style = style.Pen.Style;
+    Pen.Mode = style.Pen.Mode;
+    Brush.Color = style.Brush.Color;  // makes the brush solid: its style comes after
+    Brush.Style = style.Brush.Style;
+    if (Font.Name != QLatin1String(style.Font.Name))
+        Font.Name = QString::fromLatin1(style.Font.Name);
+    Font.Height = length(style.Font.Height);
+    Font.Color = style.Font.Color;
+    Font.Style = style.Font.Style;
+}
+
 void TCanvas::MoveTo(int x, int y) {
     Record("MoveTo", {x, y});
     PenPos = {x, y};

@@ -53,12 +53,23 @@ struct TDrawCall {
     int Height = 0;  // the text's character cell
 };
 
+// The factors a canvas scales the design lengths of a TDrawStyle by.
+struct TDesignScale {
+    double x = 1.0;
+    double y = 1.0;
+};
+
 class TCanvas {
   public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
     TPoint PenPos;
+    // Set by the form for all of its canvases (TForm::SetDesignScale).
+    TDesignScale DesignScale;
+
+    // Takes pen, brush and font whole from a drawing style.
+    void Use(const TDrawStyle& style);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

@@ -11,6 +11,14 @@
 
 using namespace platform;
 
+namespace {
+
+// Ticks at least a pixel wide and black numbers on white.
+constexpr TDrawStyle kScaleTicks{.Pen = {.Color = clBlack, .Width = ByFaktorX(2, 1)},
+                                 .Brush = {.Color = clWhite},
+                                 .Font = {.Height = ByFaktorY(16), .Color = clBlack}};
+
+}  // namespace
 QString Tenths(double value) {
     const bool english = Language() == TLanguage::English;
     return QLocale(english ? QLocale::English : QLocale::German).toString(value, 'f', 1);
@@ -43,13 +51,7 @@ void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double
     TCanvas& Canvas = scene.Canvas;
     const double step = timeBase.thickness <= 25 ? 5 : 10;
     const double unitsPerPixel = (scene.sx(1000) - scene.sx(0)) / 1000.0;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(1, scene.sx(2));
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = scene.sy(16);
+    Canvas.Use(kScaleTicks);
     for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
         const double x = timeBase.EchoX(mm);
         scene.Line(x, tickTop, x, tickTop + 7);

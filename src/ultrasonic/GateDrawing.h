@@ -24,18 +24,20 @@ QString GateText(const std::optional<TGateReading>& reading);
 // "Stahl, 40 mm dick, Schallgeschwindigkeit 5920 m/s"
 QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
 
-// Draws a shape twice: a black line of the given width and one design unit more on each
-// side, then a line of its colour on it, so that one of the two stands out on every
-// ground. The plate scan's marks and frames and the gate are drawn so.
+// Draws a shape's outline twice: a black line of the given width and one design unit
+// more on each side, then a line of its colour on it, so that one of the two stands out
+// on every ground. The plate scan's marks and frames and the gate are drawn so.
 template <typename Draw>
 void DrawOnBlack(TDesignPainter& scene, platform::TColor colour, double width, Draw draw) {
-    platform::TCanvas& Canvas = scene.Canvas;
-    Canvas.Pen.Mode = platform::pmCopy;
-    Canvas.Pen.Color = platform::clBlack;
-    Canvas.Pen.Width = std::max(4, scene.sx(width + 2));
+    using platform::ByFaktorX;
+    const platform::TDrawStyle edge{
+        .Pen = {.Color = platform::clBlack, .Width = ByFaktorX(width + 2, 4)},
+        .Brush = {.Style = platform::bsClear}};
+    const platform::TDrawStyle line{.Pen = {.Color = colour, .Width = ByFaktorX(width, 2)},
+                                    .Brush = {.Style = platform::bsClear}};
+    scene.Canvas.Use(edge);
     draw();
-    Canvas.Pen.Color = colour;
-    Canvas.Pen.Width = std::max(2, scene.sx(width));
+    scene.Canvas.Use(line);
     draw();
 }
 

@@ -17,8 +17,8 @@ constexpr double kBackWall = 490;
 constexpr double kDotRadius = 5;
 constexpr double kRowY[] = {220, 240, 260, 280, 300, 320, 340, 360, 380};
 
-constexpr double kLabelHeight = 18;
 constexpr double kTitleHeight = 24;
+constexpr double kLabelHeight = TPulseEchoForm::kLabelHeight;
 constexpr double kBaseline = 400;  // bottom graticule line: the trace's zero
 constexpr double kTraceStart = 552;
 
@@ -84,6 +84,39 @@ constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
 constexpr TDesignRect kGateTexts{500, 452, 800, 512};
 constexpr TDesignText kSpecimenText{100, 508, {}, 390};
 constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
+
+// What each part of the scene is drawn with; pens one design unit wide unless said.
+constexpr TDrawStyle kTitleText{.Brush = {.Color = clBlack},
+                                .Font = {.Height = ByFaktorX(kTitleHeight), .Color = clWhite}};
+constexpr TDrawStyle kScreenTitle{.Brush = {.Color = clGray},
+                                  .Font = {.Height = ByFaktorX(kTitleHeight), .Color = clWhite}};
+// The oscilloscope: a thick black frame around a grey face, then the graticule.
+constexpr TDrawStyle kScreenFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(15)},
+                                  .Brush = {.Color = clGray}};
+constexpr TDrawStyle kGraticule{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
+                                .Brush = {.Color = clGray}};
+constexpr TDrawStyle kBackingBlock{.Pen = {.Color = kCyan, .Width = ByFaktorX(1)},
+                                   .Brush = {.Color = kCyan}};
+// The probe and the coupling layer, with their labels white on their own colour.
+constexpr TDrawStyle kProbeBody{.Pen = {.Color = clTeal, .Width = ByFaktorX(1)},
+                                .Brush = {.Color = clTeal},
+                                .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+constexpr TDrawStyle kCouplingLayer{.Pen = {.Color = kBrown, .Width = ByFaktorX(1)},
+                                    .Brush = {.Color = kBrown},
+                                    .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+// White on teal, below the screen.
+constexpr TDrawStyle kSignalLabel{.Brush = {.Color = clTeal},
+                                  .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+// Black dots, inverted so that drawing a column twice removes it, and the wave's
+// label white on black.
+constexpr TDrawStyle kWaveFront{.Pen = {.Color = clBlack, .Width = ByFaktorX(1), .Mode = pmNotXor},
+                                .Brush = {.Color = clBlack},
+                                .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+// The gate's texts, black on white under the screen and the specimen.
+constexpr TDrawStyle kGateReadingText{.Brush = {.Color = clWhite},
+                                      .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
+constexpr TDrawStyle kMaterialText{.Brush = {.Color = clWhite},
+                                   .Font = {.Height = ByFaktorY(kLabelHeight), .Color = clBlack}};
 
 }  // namespace
 
@@ -194,31 +227,21 @@ QString TPulseEchoForm::ArrivedDescription() const {
 
 void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clWhite;
-    Canvas.Font.Height = sx(kTitleHeight);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
+    Canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
 
-    Canvas.Brush.Color = clBlack;
+    Canvas.Use(kTitleText);
     Design().Text({10, 10, layout_.title});
-    Canvas.Brush.Color = clGray;
+    Canvas.Use(kScreenTitle);
     Design().Text(kScreenCaption);
 
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
+    Canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
     Design().Lines(kThicknessDimension);
 
-    // The oscilloscope: a thick black frame around a grey face, then the graticule.
-    Canvas.Brush.Color = clGray;
-    Canvas.Pen.Width = sx(15);
+    Canvas.Use(kScreenFrame);
     Design().Rectangle(kScreen);
-    Canvas.Pen.Width = sx(1);
+    Canvas.Use(kGraticule);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         Design().Line({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
@@ -228,16 +251,12 @@ void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
         Design().Line({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
     }
 
-    Canvas.Brush.Color = kCyan;
-    Canvas.Pen.Color = kCyan;
+    Canvas.Use(kBackingBlock);
     Design().Rectangle(kRearBlock);
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Color = clTeal;
+    Canvas.Use(kProbeBody);
     Design().Rectangle(kProbe);
-    Canvas.Font.Color = clWhite;
     for (const TDesignText& label : kProbeLabels) Design().Text(label);
-    Canvas.Brush.Color = kBrown;
-    Canvas.Pen.Color = kBrown;
+    Canvas.Use(kCouplingLayer);
     Design().Text(kCouplingLabel);
     Design().Rectangle(kCoupling);
 
@@ -266,9 +285,7 @@ void TPulseEchoForm::TransmitStep() {
 void TPulseEchoForm::ProbeRepaint() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
+    Canvas.Use(kTrace);
     Design().Lines(kTransmitSpike);
     SignalLabel(kInputSignal);
     NeuerImpuls1.Enabled = false;
@@ -285,23 +302,18 @@ void TPulseEchoForm::EchoStep() {
 void TPulseEchoForm::Completion() {
     auto& Canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();  // removes the echo's last column
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
-    Canvas.Pen.Mode = pmCopy;
+    Canvas.Use(kTrace);
     Design().ShiftedRight(Zeit).Lines(kEchoSpike);
     SignalLabel(kOutputSignal);
-
     // The specimen painted again takes the echo label and any dot left on it away.
-    BlackOnSilver();
-    Canvas.Pen.Color = clBlack;
+    Canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
     Design().Text(layout_.thicknessOnScreen);
-    Canvas.Pen.Color = clWhite;
+    Canvas.Use(kScreenMarks);
     Design().Lines(kThicknessBar);
     MarkDefectOnScreen();
-    BlackOnSilver();
+    Canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
-    Canvas.Pen.Color = clBlack;
     Design().Lines(kThicknessDimension);
     MarkDefectOnSpecimen();
 
@@ -313,13 +325,7 @@ void TPulseEchoForm::Completion() {
 // --- drawing helpers ---
 
 void TPulseEchoForm::BeginWaveStep() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = clBlack;
-    Canvas.Font.Color = clWhite;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Pen.Width = sx(1);
-    Canvas.Pen.Mode = pmNotXor;
-    Canvas.Pen.Color = clBlack;
+    PaintBoxHaupt.Canvas.Use(kWaveFront);
 }
 
 void TPulseEchoForm::DrawColumn(int x, std::span<const int> rows) {
@@ -337,43 +343,21 @@ void TPulseEchoForm::MoveColumn(int& x, int step, std::span<const int> rows) {
 
 void TPulseEchoForm::ExtendTrace(double from) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
+    Canvas.Use(kTrace);
     Canvas.MoveTo(sx(from), sy(kBaseline));
     Canvas.LineTo(tx(from), sy(kBaseline));
 }
 
 void TPulseEchoForm::RestoreProbe() {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
-    Canvas.Pen.Color = clTeal;
+    Canvas.Use(kProbeBody);
     Design().Rectangle(kProbeAndCoupling);
-    Canvas.Brush.Color = kBrown;
-    Canvas.Pen.Color = kBrown;
+    Canvas.Use(kCouplingLayer);
     Design().Rectangle(kCoupling);
 }
 
-// The marks of a finished run: black labels on silver, lines one pixel wide.
-void TPulseEchoForm::BlackOnSilver() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
-}
-
-// White on teal, below the screen.
 void TPulseEchoForm::SignalLabel(const TDesignText& label) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Font.Color = clWhite;
-    Canvas.Brush.Color = clTeal;
+    PaintBoxHaupt.Canvas.Use(kSignalLabel);
     Design().Text(label);
 }
 
@@ -422,10 +406,7 @@ void TPulseEchoForm::DrawGate() {
     DrawGateBar(Scene, Gate, kGateY, 0);
     DrawSoundPathScale(Scene, kTimeBase, kScaleTop);
     DrawGateReading();
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(kLabelHeight);
+    PaintBoxHaupt.Canvas.Use(kMaterialText);
     Scene.TextOut(kSpecimenText.x, kSpecimenText.y, SpecimenText(kSteel, kTimeBase),
                   kSpecimenText.room);
 }
@@ -433,12 +414,8 @@ void TPulseEchoForm::DrawGate() {
 // The strip under the baseline as the scene paints it: grey, crossed by the graticule's
 // columns.
 void TPulseEchoForm::EraseGateBar() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = clGray;
+    PaintBoxHaupt.Canvas.Use(kGraticule);
     Design().FillRect(kGateStrip);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = sx(1);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         Design().Line({x, kGateStrip.top, x, kGateStrip.bottom});
@@ -446,12 +423,8 @@ void TPulseEchoForm::EraseGateBar() {
 }
 
 void TPulseEchoForm::DrawGateReading() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = clWhite;
+    PaintBoxHaupt.Canvas.Use(kGateReadingText);
     Design().FillRect({kReadingX - 4, kReadingY, kGateTexts.right - 2, kReadingY + 24});
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
     Design().TextOut(kReadingX, kReadingY, GateText(GateReading()),
                      kGateTexts.right - 6 - kReadingX);
 }

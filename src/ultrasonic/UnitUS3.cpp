@@ -105,6 +105,47 @@ constexpr double kHintY = 215;  // the line on the unscanned plate
 constexpr TDesignRect kResultPanel{412, 56, 742, 496};
 constexpr double kLegendSwatch = 16;
 
+// What each part of the picture is drawn with. The paper and the plate are outlined 3
+// pixels wide, the screen's frame and its graticule in design units.
+constexpr TDrawStyle kPaper{.Pen = {.Color = clBlack, .Width = Pixels(3)},
+                            .Brush = {.Color = clWhite}};
+constexpr TDrawStyle kPlateFace{.Pen = {.Color = clBlack, .Width = Pixels(3)},
+                                .Brush = {.Color = clGray}};
+constexpr TDrawStyle kTitleText{.Brush = {.Color = clWhite},
+                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kScreenFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(15)},
+                                  .Brush = {.Color = clGray}};
+constexpr TDrawStyle kGraticule{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
+                                .Brush = {.Color = clGray}};
+constexpr TDrawStyle kFlaw{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
+                           .Brush = {.Color = clSilver}};
+// Black texts on silver, the colour of the flaws on the plate; their size follows
+// FaktorX.
+constexpr TDrawStyle kScreenLabel{.Brush = {.Color = clSilver},
+                                  .Font = {.Height = ByFaktorX(12), .Color = clBlack}};
+constexpr TDrawStyle kScreenNote{.Brush = {.Color = clSilver},
+                                 .Font = {.Height = ByFaktorX(24), .Color = clBlack}};
+// The trace and the echoes, 3 pixels wide; each echo takes its own colour.
+constexpr TDrawStyle kTraceLine{.Pen = {.Color = clLime, .Width = Pixels(3)}};
+constexpr TDrawStyle kEcho{.Pen = {.Color = clGray, .Width = Pixels(3)}};
+// An area of one colour: the brush takes the area's.
+constexpr TDrawStyle kAreaFill{};
+// The exercise's texts, black on white; the legend's swatches outlined in black.
+constexpr TDrawStyle kExerciseText{.Brush = {.Color = clWhite},
+                                   .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
+constexpr TDrawStyle kSmallText{.Brush = {.Color = clWhite},
+                                .Font = {.Height = ByFaktorY(16), .Color = clBlack}};
+constexpr TDrawStyle kSwatch{.Pen = {.Color = clBlack}};
+// The line on the unscanned plate, white on its grey.
+constexpr TDrawStyle kHint{.Brush = {.Color = clGray},
+                           .Font = {.Height = ByFaktorY(18), .Color = clWhite}};
+// The result panel: a white panel in a frame at least 2 pixels wide, its title larger
+// than its table.
+constexpr TDrawStyle kResultFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(3, 2)},
+                                  .Brush = {.Color = clWhite},
+                                  .Font = {.Height = ByFaktorY(22), .Color = clBlack}};
+constexpr TDrawStyle kResultTable{.Brush = {.Color = clWhite},
+                                  .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
 }  // namespace
 
 TFormUS3::TFormUS3() : TLessonForm(kFrame) {
@@ -190,17 +231,12 @@ const TPlate& TFormUS3::Plate() const {
 void TFormUS3::PaintBoxProbePaint(TObject*) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
-    Canvas.Brush.Color = clWhite;
+    Canvas.Use(kPaper);
     Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
-    Canvas.Brush.Color = clGray;
+    Canvas.Use(kPlateFace);
     Scene.Rectangle(Plate().area);
 
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
+    Canvas.Use(kTitleText);
     Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
     if (!Exercise) {
         Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
@@ -208,15 +244,14 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
         Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
     }
 
-    Canvas.Brush.Color = clGray;
-    Canvas.Pen.Width = sx(15);
+    Canvas.Use(kScreenFrame);
     Scene.Rectangle(TScanScreen::face);
-    Canvas.Pen.Width = sx(1);
+    Canvas.Use(kGraticule);
     for (int x = 450; x <= 650; x += 20) Scene.Line(x, 70, x, 320);
     for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
 
-    Canvas.Brush.Color = clSilver;
     if (!Exercise) {
+        Canvas.Use(kFlaw);
         for (const TFlaw& flaw : Plate().flaws) Scene.Polygon(flaw.outline);
         return;
     }
@@ -514,21 +549,18 @@ void TFormUS3::PlaceProbe(int X, int Y) {
     Shape1.Top = Y;
 }
 
-// Black texts on silver, the colour of the flaws on the plate; their size follows
-// FaktorX. The exercise's screen has its scale and gate below instead of the three
-// lines that say what the lesson shows.
+// The exercise's screen has its scale and gate below instead of the three lines that
+// say what the lesson shows.
 void TFormUS3::DrawScreenLabels() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sx(12);
+    Canvas.Use(kScreenLabel);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(440, 120, tr(" Eingangssignal "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(580, 120, tr(" Rückwandecho "));
     if (Exercise) return;
-    Canvas.Font.Height = sx(24);
+    Canvas.Use(kScreenNote);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
@@ -539,9 +571,7 @@ void TFormUS3::DrawScreenLabels() {
 
 void TFormUS3::DrawTrace() {
     auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Pen.Color = clLime;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
+    Canvas.Use(kTraceLine);
     Design(Canvas).Polyline(kTrace);
 }
 
@@ -565,8 +595,7 @@ TDesignRect EchoArea(const TFlaw& flaw) {
 void TFormUS3::DrawEchoes(int X, int Y) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
+    Canvas.Use(kEcho);
     // The flaws' boxes do not overlap: at most one answers.
     const std::optional<int> shown = EchoUnder(X, Y);
     const auto& flaws = Plate().flaws;
@@ -588,6 +617,7 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
     DrawTrace();
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
+    Canvas.Use(kEcho);
     if (shown) {
         Canvas.Pen.Color = clLime;
         Scene.Polyline(EchoOf(flaws[std::size_t(*shown)]));
@@ -601,7 +631,7 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
 // An area of one colour.
 void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
     auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Pen.Mode = pmCopy;
+    Canvas.Use(kAreaFill);
     Canvas.Brush.Color = colour;
     Design(Canvas).FillRect(area);
 }
@@ -611,8 +641,7 @@ void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     FillArea(area, clGray);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = sx(1);
+    Canvas.Use(kGraticule);
     for (int x = 450; x <= 650; x += 20) {
         if (area.left <= x && x < area.right)
             Scene.Line(x, std::max(70.0, area.top), x, std::min(320.0, area.bottom));
@@ -669,8 +698,7 @@ void TFormUS3::DrawGateReading() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     FillArea({kRightColumn - 4, kGateReadingY, 744, kGateReadingY + 24}, clWhite);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
+    Canvas.Use(kExerciseText);
     Scene.TextOut(kRightColumn, kGateReadingY, GateText(), 744 - kRightColumn);
 }
 
@@ -681,10 +709,7 @@ void TFormUS3::DrawExerciseTexts() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     const TPlate& plate = Plate();
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
+    Canvas.Use(kExerciseText);
     Scene.TextOut(kTextLeft, kNumberY,
                   tr("Aufgabe %1 · %2, %3 mm dick")
                       .arg(Exercise->Number())
@@ -697,27 +722,27 @@ void TFormUS3::DrawExerciseTexts() {
         370);
 
     // The legend: a swatch, then its meaning.
-    Canvas.Font.Height = sy(16);
     const auto swatch = [&](double x, double y, TColor colour) {
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = 1;
-        Canvas.Pen.Color = clBlack;
+        Canvas.Use(kSwatch);
         Canvas.Brush.Color = colour;
         Scene.Rectangle(x, y + 2, x + kLegendSwatch, y + 14);
-        Canvas.Brush.Color = clWhite;
+    };
+    const auto meaning = [&](double x, double y, const QString& text, double room) {
+        Canvas.Use(kSmallText);
+        Scene.TextOut(x, y, text, room);
     };
     swatch(kTextLeft, kLegendY, clGray);
-    Scene.TextOut(kTextLeft + 20, kLegendY, tr("nicht abgefahren"), 160);
+    meaning(kTextLeft + 20, kLegendY, tr("nicht abgefahren"), 160);
     swatch(kTextLeft + 190, kLegendY, kRecordBackWall);
-    Scene.TextOut(kTextLeft + 210, kLegendY, tr("nur Rückwandecho"), 160);
+    meaning(kTextLeft + 210, kLegendY, tr("nur Rückwandecho"), 160);
     swatch(kTextLeft, kLegendRowY, kEchoShallow);
     swatch(kTextLeft + kLegendSwatch, kLegendRowY, EchoShade(0.5));
     swatch(kTextLeft + 2 * kLegendSwatch, kLegendRowY, kEchoDeep);
-    Scene.TextOut(kTextLeft + 3 * kLegendSwatch + 4, kLegendRowY,
-                  tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
+    meaning(kTextLeft + 3 * kLegendSwatch + 4, kLegendRowY,
+            tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
 
     if (!Exercise->Resolved()) {
-        Canvas.Font.Height = sy(16);
+        Canvas.Use(kSmallText);
         Scene.TextOut(kRightColumn, kHowToY, tr("Blende: Klick auf den Schirm, Strg+←/→"), 314);
         Scene.TextOut(kRightColumn, kHowToY + 20, tr("Markieren: Klick auf die Platte, Eingabe"),
                       314);
@@ -725,13 +750,9 @@ void TFormUS3::DrawExerciseTexts() {
     }
     if (!PruefkopfAktiv && !Exercise->Resolved()) {
         const QString hint = tr("Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt");
-        Canvas.Brush.Color = clGray;
-        Canvas.Font.Color = clWhite;
-        Canvas.Font.Height = sy(18);
+        Canvas.Use(kHint);
         const double width = std::min(360.0, Canvas.TextWidth(hint) / FaktorX);
         Scene.TextOut(Middle(plate.area).x - width / 2, kHintY, hint, 360);
-        Canvas.Font.Color = clBlack;
-        Canvas.Brush.Color = clWhite;
     }
 }
 
@@ -875,7 +896,7 @@ void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
     const int right = std::min(sx(area.right), sx(plate.right) - 1);
     const int bottom = std::min(sy(area.bottom), sy(plate.bottom) - 1);
     if (left >= right || top >= bottom) return;
-    Canvas.Pen.Mode = pmCopy;
+    Canvas.Use(kAreaFill);
     Canvas.Brush.Color = colour;
     Canvas.FillRect(left, top, right, bottom);
 }
@@ -918,7 +939,6 @@ void TFormUS3::DrawMarks() {
     const bool resolved = Exercise->Resolved();
     const std::vector<bool> hits =
         resolved ? Exercise->Result().markHits : std::vector<bool>(marks.size());
-    Canvas.Brush.Style = bsClear;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const auto [x, y] = marks[i].at;
         const bool falseMark = resolved && !hits[i];
@@ -931,7 +951,6 @@ void TFormUS3::DrawMarks() {
             }
         });
     }
-    Canvas.Brush.Style = bsSolid;
 }
 
 // The flaws the plate hid, as the lesson draws them, each with its number: a found one
@@ -944,13 +963,8 @@ void TFormUS3::DrawSolution() {
         const TFlaw& flaw = flaws[i];
         const TDesignRect& box = flaw.box;
         const bool found = Exercise->Found(int(i));
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = sx(1);
-        Canvas.Pen.Color = clBlack;
-        Canvas.Brush.Style = bsSolid;
-        Canvas.Brush.Color = clSilver;
+        Canvas.Use(kFlaw);
         Scene.Polygon(flaw.outline);
-        Canvas.Brush.Style = bsClear;
         if (found) {
             DrawOnBlack(Scene, kFrameFound, 2, [&] {
                 Scene.Rectangle(box);
@@ -973,13 +987,9 @@ void TFormUS3::DrawSolution() {
                 }
             });
         }
-        Canvas.Brush.Style = bsSolid;
-        Canvas.Brush.Color = clWhite;
-        Canvas.Font.Color = clBlack;
-        Canvas.Font.Height = sy(16);
+        Canvas.Use(kSmallText);
         Scene.TextOut(box.left, box.top - 18, QString::number(i + 1));
     }
-    Canvas.Brush.Style = bsSolid;
 }
 
 // After the solution: a panel over the screen that a class can read, one line for each
@@ -989,21 +999,15 @@ void TFormUS3::DrawResultPanel() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
     const TScanExercise::TResult result = Exercise->Result();
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(2, sx(3));
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
+    Canvas.Use(kResultFrame);
     Scene.Rectangle(kResultPanel);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(22);
     const double left = kResultPanel.left + 10, room = kResultPanel.right - left - 8;
     constexpr double kColumns[] = {0, 34, 160, 228};
     constexpr double kLine = 26;
     double y = kResultPanel.top + 10;
     Scene.TextOut(left, y, tr("Lösung der Aufgabe %1").arg(Exercise->Number()), room);
     y += kLine * 1.4;
-    Canvas.Font.Height = sy(20);
+    Canvas.Use(kResultTable);
     const QString header[] = {tr("Nr."), tr("Befund"), tr("Tiefe"), tr("gemessen")};
     for (int c = 0; c < 4; ++c)
         Scene.TextOut(left + kColumns[c], y, header[c],

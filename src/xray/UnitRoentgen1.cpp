@@ -76,6 +76,42 @@ constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
 // The blackening curve on the film below the void's upper edge: the bump and on down.
 constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
 
+// What each part of the picture is drawn with. The tube's outline is 3 pixels wide, the
+// body has no visible border, the walls close it where the bulb's outline does not.
+constexpr TDrawStyle kBulb{.Pen = {.Color = clBlack, .Width = Pixels(3)},
+                           .Brush = {.Color = kTubeGlass}};
+constexpr TDrawStyle kTubeBody{.Pen = {.Color = kTubeGlass, .Width = Pixels(3)},
+                               .Brush = {.Color = kTubeGlass}};
+constexpr TDrawStyle kTubeWall{.Pen = {.Color = clBlack, .Width = Pixels(3)},
+                               .Brush = {.Color = kTubeGlass}};
+// The coil and its terminals are filled with the glass colour.
+constexpr TDrawStyle kCathode{.Pen = {.Color = clRed}, .Brush = {.Color = kTubeGlass}};
+constexpr TDrawStyle kAnodeFace{.Pen = {.Color = clBlue, .Width = Pixels(2)},
+                                .Brush = {.Color = kSkyBlue}};
+constexpr TDrawStyle kAnodeRod{.Pen = {.Color = clBlue, .Width = Pixels(2)},
+                               .Brush = {.Color = kAnodeBlue}};
+constexpr TDrawStyle kWorkpiece{.Pen = {.Color = clGray}, .Brush = {.Color = clSilver}};
+constexpr TDrawStyle kVoid{.Pen = {.Color = clGray}, .Brush = {.Color = clWhite}};
+constexpr TDrawStyle kLabel{.Brush = {.Color = clWhite},
+                            .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kCaptionText{.Brush = {.Color = clLime},
+                                  .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+// The electrons and rays are dots inverted on the picture, so that drawing them again
+// takes them away; their labels are white in a cell of their colour.
+constexpr TDrawStyle kElectronDots{.Pen = {.Color = clRed, .Mode = pmNotXor},
+                                   .Brush = {.Color = clRed}};
+constexpr TDrawStyle kElectronsLabel{.Brush = {.Color = clRed},
+                                     .Font = {.Height = ByFaktorY(24), .Color = clWhite}};
+constexpr TDrawStyle kRayDots{.Pen = {.Color = clBlue, .Mode = pmNotXor},
+                              .Brush = {.Color = clBlue}};
+constexpr TDrawStyle kRaysLabel{.Brush = {.Color = clBlue},
+                                .Font = {.Height = ByFaktorY(24), .Color = clWhite}};
+// The glass again, over the dots that a pass's first erase leaves near the cathode.
+constexpr TDrawStyle kGlassPatch{.Pen = {.Color = kTubeGlass}, .Brush = {.Color = kTubeGlass}};
+// The film box: a black frame and axes on white, and the curve 2 pixels wide.
+constexpr TDrawStyle kFilm{.Pen = {.Color = clBlack}, .Brush = {.Color = clWhite}};
+constexpr TDrawStyle kFilmCurve{.Pen = {.Color = clBlack, .Width = Pixels(2)}};
+
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormRoentgen1", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
@@ -145,67 +181,48 @@ void TFormRoentgen1::ScaleChanged(double x, double y) {
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     auto& Canvas = PaintBoxHaupt.Canvas;
 
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = kTubeGlass;
-    Canvas.Pen.Width = 3;
     // Glass bulb, then the tube body without a visible border.
+    Canvas.Use(kBulb);
     Design().Ellipse(50, 150, 250, 350);
-    Canvas.Pen.Color = Canvas.Brush.Color;
+    Canvas.Use(kTubeBody);
     Design().Rectangle(100, 50, 200, 450);
     // The walls, open where the bulb's outline shows.
-    Canvas.Pen.Color = clBlack;
+    Canvas.Use(kTubeWall);
     Design().Lines(kTubeWalls);
 
     // Cathode coil with its leads and terminals.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clRed;
+    Canvas.Use(kCathode);
     for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
     Design().Lines(kCathodeLeads);
     Design().Ellipse(110, 480, 120, 490);
     Design().Ellipse(180, 480, 190, 490);
 
     // Anode, its rod and the top block.
-    Canvas.Brush.Color = kSkyBlue;
-    Canvas.Pen.Width = 2;
-    Canvas.Pen.Color = clBlue;
+    Canvas.Use(kAnodeFace);
     Design().Polygon(kAnode);
-    Canvas.Brush.Color = kAnodeBlue;
+    Canvas.Use(kAnodeRod);
     Design().Rectangle(120, 70, 180, 180);
     Design().Rectangle(100, 50, 200, 70);
 
     // The workpiece reaches beyond the paint box and is clipped there.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clGray;
-    Canvas.Brush.Color = clSilver;
+    Canvas.Use(kWorkpiece);
     Design().Rectangle(400, 70, kWorkpieceRight, 400);
-    Canvas.Brush.Color = clWhite;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clGray;
+    Canvas.Use(kVoid);
     Design().Polygon(kCavity);
 
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
+    Canvas.Use(kLabel);
     for (const TDesignText& b : kLabels) Design().Text(b);
-    Canvas.Brush.Color = clLime;
+    Canvas.Use(kCaptionText);
     for (const TDesignText& text : kCaption) Design().Text(text);
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
 void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
+    Canvas.Use(kFilm);
     Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
     Design(Canvas).Lines(kFilmAxes);
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
+    Canvas.Use(kLabel);
     Design(Canvas).Text(kBlackeningLabel);
 }
 
@@ -282,18 +299,13 @@ void TFormRoentgen1::TimerKathode2Timer(TObject*) {
 void TFormRoentgen1::ElectronTick(const TWave& wave) {
     auto& Canvas = PaintBoxHaupt.Canvas;
     if (wave.Y[0] > sy(kArrivalY)) {
-        Canvas.Brush.Color = clRed;
         if (wave.First) {
-            Canvas.Font.Height = sy(24);
-            Canvas.Font.Color = clWhite;
-            Canvas.Pen.Mode = pmCopy;
+            Canvas.Use(kElectronsLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
             Canvas.TextOut(sx(210), sy(350), tr(" Elektronen "));
         }
-        Canvas.Pen.Color = Canvas.Brush.Color;
-        Canvas.Pen.Mode = pmNotXor;
-        Canvas.Pen.Width = 1;
+        Canvas.Use(kElectronDots);
         // The first erase of a pass falls where this pass has not drawn yet.
         DrawDots(wave.X, wave.Y);
         for (std::size_t i = 0; i < wave.Y.size(); ++i) wave.Y[i] += kElectronStepY[i];
@@ -319,10 +331,7 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
     }
     if (sy(360) < wave.Y[0] && wave.Y[0] < sy(370)) {
         // Paints the glass over the dots that first erases left around the start.
-        Canvas.Brush.Color = kTubeGlass;
-        Canvas.Pen.Color = Canvas.Brush.Color;
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = 1;
+        Canvas.Use(kGlassPatch);
         Design().Rectangle(120, 380, 180, 398);
     }
 }
@@ -340,18 +349,13 @@ void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
 void TFormRoentgen1::RayTick(const TRaySet& set) {
     auto& Canvas = PaintBoxHaupt.Canvas;
     if (set.X[0] < sx(650)) {
-        Canvas.Brush.Color = clBlue;
-        Canvas.Pen.Color = Canvas.Brush.Color;
         if (set.First) {
-            Canvas.Font.Height = sy(24);
-            Canvas.Font.Color = clWhite;
-            Canvas.Pen.Mode = pmCopy;
+            Canvas.Use(kRaysLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
             Canvas.TextOut(sx(240), sy(120), tr(" Röntgenstrahlen "), sx(kRaysLabelRoom));
         }
-        Canvas.Pen.Mode = pmNotXor;
-        Canvas.Pen.Width = 1;
+        Canvas.Use(kRayDots);
         DrawDots(set.X, set.Y);
         for (std::size_t i = 0; i < set.X.size(); ++i) {
             set.X[i] += set.StepX[i];
@@ -366,9 +370,7 @@ void TFormRoentgen1::RayTick(const TRaySet& set) {
 void TFormRoentgen1::DrawBlackeningCurve() {
     filmBlackened_ = true;
     auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 2;
+    Canvas.Use(kFilmCurve);
     Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
     Design(Canvas).Polyline(kBlackeningCurve);
 }

@@ -31,6 +31,35 @@ constexpr TTextLine kHeading[] = {
     {70, VELM_TEXT("TFormRoentgenA", "Elementanalyse (Spektralanalyse) genutzt werden.")},
 };
 
+// What each part of the chart is drawn with. The chart's labels are in raw pixels at
+// every screen size; only the heading follows FaktorY.
+constexpr TDrawStyle kPanel{.Pen = {.Color = kNearlyBlack}, .Brush = {.Color = kLightGreen}};
+constexpr TDrawStyle kChart{.Pen = {.Color = kNearlyBlack}, .Brush = {.Color = clWhite}};
+// The dots' gaps show the white of the box.
+constexpr TDrawStyle kDecadeGrid{.Pen = {.Color = kNearlyBlack, .Style = psDot},
+                                 .Brush = {.Color = clWhite}};
+constexpr TDrawStyle kDecadeLabel{.Brush = {.Style = bsClear},
+                                  .Font = {.Height = Pixels(24), .Color = clBlack}};
+constexpr TDrawStyle kExponent{.Brush = {.Style = bsClear},
+                               .Font = {.Height = Pixels(18), .Color = clBlack}};
+// One pixel column per colour; the pen takes each column's colour.
+constexpr TDrawStyle kSpectrumColumn{};
+constexpr TDrawStyle kLightRange{.Pen = {.Color = clBlack},
+                                 .Brush = {.Style = bsClear},
+                                 .Font = {.Height = Pixels(24), .Color = clBlack}};
+constexpr TDrawStyle kGammaLabel{.Brush = {.Style = bsClear},
+                                 .Font = {.Height = Pixels(24), .Color = clPurple}};
+constexpr TDrawStyle kGammaBar{.Pen = {.Color = clBlack}, .Brush = {.Color = clPurple}};
+constexpr TDrawStyle kXrayLabel{.Brush = {.Style = bsClear},
+                                .Font = {.Height = Pixels(24), .Color = clRed}};
+constexpr TDrawStyle kXrayBar{.Pen = {.Color = clBlack}, .Brush = {.Color = clRed}};
+// The two analysis ranges: red labels like the X-rays they use, black brackets.
+constexpr TDrawStyle kAnalysisRange{.Pen = {.Color = clBlack},
+                                    .Brush = {.Style = bsClear},
+                                    .Font = {.Height = Pixels(24), .Color = clRed}};
+constexpr TDrawStyle kHeadingText{.Brush = {.Style = bsClear},
+                                  .Font = {.Height = ByFaktorY(24), .Color = kNearlyBlack}};
+
 // The window's frame: the chart fills the whole screen at every size, and its form
 // and status bar use a font one pixel taller than the other lessons'.
 constexpr TLessonFrame kFrame{
@@ -102,46 +131,39 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     T = sy(10);
     R = PaintBoxHaupt.Width - sx(10);
     B = PaintBoxHaupt.Height - sy(20);
-    Canvas.Font.Name = QStringLiteral("MS Sans Serif");
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = kNearlyBlack;
-    Canvas.Brush.Color = kLightGreen;
+    Canvas.Use(kPanel);
     Canvas.Rectangle(L, T, R, B);
 
     // The chart box.
     const int yT = MitteY - H / 8;
     const int yB = MitteY + H / 5;
-    Canvas.Brush.Color = clWhite;
+    Canvas.Use(kChart);
     Canvas.Rectangle(MitteX - W / 3, yT, MitteX + W / 3, yB);
 
     x = {MitteX - Round(W / 3.0), MitteX - Round(W / 4.5), MitteX - Round(W / 9.0), MitteX,
          MitteX + Round(W / 9.0), MitteX + Round(W / 4.5), MitteX + Round(W / 3.0)};
 
     // Dotted grid lines at the inner decades.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Style = psDot;
+    Canvas.Use(kDecadeGrid);
     for (int k = 1; k <= 5; ++k) {
         Canvas.MoveTo(x[k], yT);
         Canvas.LineTo(x[k], yB);
     }
 
     // Decade labels "10" and "m" with the exponent raised between them.
-    Canvas.Brush.Style = bsClear;
-    Canvas.Font.Height = 24;
+    Canvas.Use(kDecadeLabel);
     // "10" and the exponent each have the 20 pixels up to the next part of the label.
     for (int k = 0; k <= 6; ++k) {
         Canvas.TextOut(x[k] - 10, MitteY + Round(H / 4.5), QStringLiteral("10"), 20);
         Canvas.TextOut(x[k] + 30, MitteY + Round(H / 4.5), QStringLiteral("m"));
     }
-    Canvas.Font.Height = 18;
+    Canvas.Use(kExponent);
     for (int k = 0; k <= 6; ++k) {
         Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponents[k]), 20);
     }
 
     // Visible light: one column per colour over the full height of the box.
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
+    Canvas.Use(kSpectrumColumn);
     const int xS = MitteX - Round(W / 3.1);
     for (int j = 0; j <= 50; ++j) {
         Canvas.Pen.Color = kSpectrum[j];
@@ -149,8 +171,7 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
         Canvas.LineTo(xS + j, yB);
     }
 
-    Canvas.Pen.Color = clBlack;
-    Canvas.Font.Height = 24;
+    Canvas.Use(kLightRange);
     Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.0), tr("Sichtbares Licht"));
     Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.7), tr("Lichtmikroskopie"));
     Canvas.MoveTo(xS + 50, yT);
@@ -159,21 +180,20 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     Canvas.LineTo(xS, MitteY - Round(H / 6.0));
 
     // Gamma rays.
-    Canvas.Font.Color = clPurple;
+    Canvas.Use(kGammaLabel);
     Canvas.TextOut(x[3], Round(MitteY - H / 10.0), tr("GAMMA-Strahlen"));
-    Canvas.Brush.Color = clPurple;
+    Canvas.Use(kGammaBar);
     Canvas.Rectangle(x[3] + 33, MitteY - Round(H / 20.0), x[5] + 60, MitteY - Round(H / 40.0));
 
     // X-rays.
-    Canvas.Brush.Style = bsClear;
-    Canvas.Font.Color = clRed;
+    Canvas.Use(kXrayLabel);
     Canvas.TextOut(x[3], Round(MitteY + H / 20.0), tr("Röntgenstrahlen"));
-    Canvas.Brush.Color = clRed;
+    Canvas.Use(kXrayBar);
     Canvas.Rectangle(x[2], MitteY + Round(H / 8.0), x[5] + 50, MitteY + Round(H / 6.7));
 
     // The spectral-analysis range, bracketed up from the box.
     // Its label ends a pixel short of the right bracket.
-    Canvas.Brush.Style = bsClear;
+    Canvas.Use(kAnalysisRange);
     const int xLabel = MitteX - Round(W / 20.0), xBracket = MitteX + Round(W / 4.5);
     Canvas.TextOut(xLabel, Round(MitteY - H / 5.5), tr("Röntgenspektralanalyse"),
                    xBracket - xLabel - 1);
@@ -183,13 +203,13 @@ void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
     }
 
     // The diffraction range, bracketed higher up.
+    Canvas.Use(kAnalysisRange);
     Canvas.TextOut(MitteX + Round(W / 25.0), Round(MitteY - H / 4.0), tr("Röntgenbeugung"));
     for (const int xb : {MitteX + Round(W / 25.0), MitteX + Round(W / 4.5)}) {
         Canvas.MoveTo(xb, MitteY - H / 5);
         Canvas.LineTo(xb, MitteY - Round(H / 5.8));
     }
 
-    Canvas.Font.Color = kNearlyBlack;
-    Canvas.Font.Height = sy(24);
+    Canvas.Use(kHeadingText);
     Design().TextLines(20, kHeading);
 }
