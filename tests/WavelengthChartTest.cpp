@@ -129,7 +129,7 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     EXPECT_EQ(FormRoentgenA->MitteX, c.mitteX);
     EXPECT_EQ(FormRoentgenA->MitteY, c.mitteY);
     const ChartPaint paint(*FormRoentgenA);
-    EXPECT_EQ(FormRoentgenA->x, c.x);
+    EXPECT_EQ(FormRoentgenA->DecadeX(), c.x);
 
     // Panel, chart box, gamma bar, X-ray bar: the only rectangles, in this order.
     std::vector<QString> rects;
@@ -248,12 +248,13 @@ TEST(ChartTest, CaptionLinesFitThePanelAt800x600) {
     const QString starts[] = {"Wellenlängenbereiche für elektromagnetische Strahlung",
                               "Röntgenprüfung, Strukturanalyse",
                               "Elementanalyse (Spektralanalyse)"};
+    const int panelRight = paint.Find("Rectangle").front()->Args[2];
     TCanvas& Canvas = FormRoentgenA->PaintBoxHaupt.Canvas;
     for (int i = 0; i < 3; ++i) {
         const TDrawCall& line = *texts[i];
         EXPECT_TRUE(line.Text.startsWith(starts[i])) << line.Text.toStdString();
         Canvas.Font = line.Font;
-        EXPECT_LE(line.Args[0] + Canvas.TextWidth(line.Text), FormRoentgenA->R)
+        EXPECT_LE(line.Args[0] + Canvas.TextWidth(line.Text), panelRight)
             << line.Text.toStdString();
     }
     EXPECT_TRUE(texts[2]->Text.endsWith(u'.'));
