@@ -34,17 +34,40 @@ constexpr TPoint kCavity[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
 constexpr TDesignLine kTubeWalls[] = {{100, 50, 100, 163}, {100, 335, 100, 450},
                                       {200, 50, 200, 163}, {200, 335, 200, 450},
                                       {100, 50, 200, 50},  {100, 450, 200, 450}};
-// The cathode coil's leads down to its two terminals.
+// The glass bulb and the tube's casing, whose outline is the walls above.
+constexpr TDesignRect kGlassBulb{50, 150, 250, 350};
+constexpr TDesignRect kTubeCasing{100, 50, 200, 450};
+// The cathode coil: six turns side by side, its leads down to its two terminals.
+constexpr TDesignRect kCoilTurn{120, 400, 130, 430};
+constexpr int kCoilTurns = 6;
+constexpr double kCoilPitch = 10;
 constexpr TDesignLine kCathodeLeads[] = {
     {115, 415, 120, 415}, {115, 415, 115, 480}, {180, 415, 185, 415}, {185, 415, 185, 480}};
-
-// The workpiece's right face: a ray set that has passed it blackens the film.
+constexpr TDesignRect kTerminals[] = {{110, 480, 120, 490}, {180, 480, 190, 490}};
+// The anode's rod up to the cooled block at the top of the tube.
+constexpr TDesignRect kAnodeRodArea{120, 70, 180, 180};
+constexpr TDesignRect kCoolingBlock{100, 50, 200, 70};
+// The glass above the cathode that a pass's first erase leaves dots on.
+constexpr TDesignRect kCathodeGlass{120, 380, 180, 398};
+// The workpiece's right face: a ray set that has passed it blackens the film. The
+// workpiece reaches beyond the paint box and is clipped there.
 constexpr double kWorkpieceRight = 600;
+constexpr TDesignRect kWorkpieceSection{400, 70, kWorkpieceRight, 400};
 // " Röntgenstrahlen " at 240 ends short of the workpiece's left outline at 400.
 constexpr double kRaysLabelRoom = 159;
 // A wave has arrived at the anode once its electron 0 is this high.
 constexpr double kArrivalY = 220;
-
+// Wave 2 sets off while wave 1's electron 0 passes between these heights.
+constexpr double kSecondWaveBelow = 300, kSecondWaveAbove = 290;
+// The cathode's glass is painted again while electron 0 passes between these heights,
+// just after the start.
+constexpr double kGlassRepaintBelow = 370, kGlassRepaintAbove = 360;
+// The rays fly until dot 0 reaches this, far beyond the paint box's right edge.
+constexpr double kRaysEndX = 650;
+// The dots' radius, and where the electrons' and the rays' labels stand.
+constexpr double kDotRadius = 3;
+constexpr TDesignPoint kElectronsLabelAt{210, 350};
+constexpr TDesignPoint kRaysLabelAt{240, 120};
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kLabels[] = {
@@ -69,11 +92,17 @@ constexpr TDesignText kCaption[] = {
 // Under the axis, clear of the film box's right outline at 150.
 constexpr TDesignText kBlackeningLabel{40, 330, VELM_TEXT("TFormRoentgen1", "Schwärzung"), 107};
 
+// The film box (PaintBoxSchwarz) right of the paint box, 10 pixels from the top, and the
+// top of its white field.
+constexpr double kFilmBoxLeft = 630, kFilmBoxWidth = 150, kFilmBoxHeight = 400;
+constexpr int kFilmBoxTop = 10;
+constexpr double kFilmFieldTop = 80;
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
                                      {130, 325, 140, 320}, {130, 315, 140, 320},
                                      {20, 100, 15, 110},   {20, 100, 25, 110}};
-// The blackening curve on the film below the void's upper edge: the bump and on down.
+// The blackening curve: down to the void's upper edge, then the bump and on down.
+constexpr TDesignLine kBlackeningToVoid{30, 120, 30, 210};
 constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
 
 // What each part of the picture is drawn with. The tube's outline is 3 pixels wide, the
@@ -159,10 +188,10 @@ TFormRoentgen1::TFormRoentgen1() : TLessonForm(kFrame) {
 
 void TFormRoentgen1::FormCreate(TObject* Sender) {
     TLessonForm::FormCreate(Sender);
-    PaintBoxSchwarz.Width = sx(150);
-    PaintBoxSchwarz.Height = sy(400);
-    PaintBoxSchwarz.Left = sx(630);
-    PaintBoxSchwarz.Top = 10;
+    PaintBoxSchwarz.Width = sx(kFilmBoxWidth);
+    PaintBoxSchwarz.Height = sy(kFilmBoxHeight);
+    PaintBoxSchwarz.Left = sx(kFilmBoxLeft);
+    PaintBoxSchwarz.Top = kFilmBoxTop;
 }
 
 void TFormRoentgen1::ScaleChanged(double x, double y) {
@@ -183,30 +212,32 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
 
     // Glass bulb, then the tube body without a visible border.
     Canvas.Use(kBulb);
-    Design().Ellipse(50, 150, 250, 350);
+    Design().Ellipse(kGlassBulb);
     Canvas.Use(kTubeBody);
-    Design().Rectangle(100, 50, 200, 450);
+    Design().Rectangle(kTubeCasing);
     // The walls, open where the bulb's outline shows.
     Canvas.Use(kTubeWall);
     Design().Lines(kTubeWalls);
 
     // Cathode coil with its leads and terminals.
     Canvas.Use(kCathode);
-    for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
+    for (int i = 0; i < kCoilTurns; ++i) {
+        const double shift = i * kCoilPitch;
+        Design().Ellipse(kCoilTurn.left + shift, kCoilTurn.top, kCoilTurn.right + shift,
+                         kCoilTurn.bottom);
+    }
     Design().Lines(kCathodeLeads);
-    Design().Ellipse(110, 480, 120, 490);
-    Design().Ellipse(180, 480, 190, 490);
+    for (const TDesignRect& terminal : kTerminals) Design().Ellipse(terminal);
 
     // Anode, its rod and the top block.
     Canvas.Use(kAnodeFace);
     Design().Polygon(kAnode);
     Canvas.Use(kAnodeRod);
-    Design().Rectangle(120, 70, 180, 180);
-    Design().Rectangle(100, 50, 200, 70);
+    Design().Rectangle(kAnodeRodArea);
+    Design().Rectangle(kCoolingBlock);
 
-    // The workpiece reaches beyond the paint box and is clipped there.
     Canvas.Use(kWorkpiece);
-    Design().Rectangle(400, 70, kWorkpieceRight, 400);
+    Design().Rectangle(kWorkpieceSection);
     Canvas.Use(kVoid);
     Design().Polygon(kCavity);
 
@@ -220,7 +251,7 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
 void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
     auto& Canvas = PaintBoxSchwarz.Canvas;
     Canvas.Use(kFilm);
-    Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
+    Canvas.Rectangle(0, sy(kFilmFieldTop), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
     Design(Canvas).Lines(kFilmAxes);
     Canvas.Use(kLabel);
     Design(Canvas).Text(kBlackeningLabel);
@@ -246,7 +277,7 @@ void TFormRoentgen1::SetStartPositions(TElectrons& X, TElectrons& Y) const {
 // Nothing is drawn: the first ticks of the waves show the electrons.
 void TFormRoentgen1::Start1Click(TObject*) {
     TimerKathode1.Enabled = true;
-    PunktRadius = sx(3);
+    PunktRadius = sx(kDotRadius);
     SetStartPositions(ElektronX1, ElektronY1);
     SetStartPositions(ElektronX2, ElektronY2);
     TimeControls.EndPause();
@@ -303,7 +334,7 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
             Canvas.Use(kElectronsLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(210), sy(350), tr(" Elektronen "));
+            Canvas.TextOut(sx(kElectronsLabelAt.x), sy(kElectronsLabelAt.y), tr(" Elektronen "));
         }
         Canvas.Use(kElectronDots);
         // The first erase of a pass falls where this pass has not drawn yet.
@@ -326,13 +357,13 @@ void TFormRoentgen1::ElectronTick(const TWave& wave) {
         }
         SetStartPositions(wave.X, wave.Y);
     }
-    if (wave.First && sy(290) < wave.Y[0] && wave.Y[0] < sy(300)) {
+    if (wave.First && sy(kSecondWaveAbove) < wave.Y[0] && wave.Y[0] < sy(kSecondWaveBelow)) {
         TimerKathode2.Enabled = true;
     }
-    if (sy(360) < wave.Y[0] && wave.Y[0] < sy(370)) {
+    if (sy(kGlassRepaintAbove) < wave.Y[0] && wave.Y[0] < sy(kGlassRepaintBelow)) {
         // Paints the glass over the dots that first erases left around the start.
         Canvas.Use(kGlassPatch);
-        Design().Rectangle(120, 380, 180, 398);
+        Design().Rectangle(kCathodeGlass);
     }
 }
 
@@ -344,16 +375,16 @@ void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
     RayTick({StrahlX2, StrahlY2, kRays2StepX, kRays2StepY, false});
 }
 
-// The rays fly until dot 0 reaches sx(650), far beyond the paint box's right edge,
-// and wait there for the next arrival of their wave.
+// The rays fly to kRaysEndX and wait there for the next arrival of their wave.
 void TFormRoentgen1::RayTick(const TRaySet& set) {
     auto& Canvas = PaintBoxHaupt.Canvas;
-    if (set.X[0] < sx(650)) {
+    if (set.X[0] < sx(kRaysEndX)) {
         if (set.First) {
             Canvas.Use(kRaysLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(240), sy(120), tr(" Röntgenstrahlen "), sx(kRaysLabelRoom));
+            Canvas.TextOut(sx(kRaysLabelAt.x), sy(kRaysLabelAt.y), tr(" Röntgenstrahlen "),
+                           sx(kRaysLabelRoom));
         }
         Canvas.Use(kRayDots);
         DrawDots(set.X, set.Y);
@@ -371,7 +402,7 @@ void TFormRoentgen1::DrawBlackeningCurve() {
     filmBlackened_ = true;
     auto& Canvas = PaintBoxSchwarz.Canvas;
     Canvas.Use(kFilmCurve);
-    Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
+    Design(Canvas).Line(kBlackeningToVoid);
     Design(Canvas).Polyline(kBlackeningCurve);
 }
 
