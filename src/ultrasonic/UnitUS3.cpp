@@ -31,6 +31,17 @@ constexpr int kSweepIntervalMs = 60;
 // A press that the pointer leaves by more than this many pixels is a drag, not a tap.
 constexpr int kTapReach = 8;
 
+// The screen's graticule: 11 columns and 11 rows 20 design units apart, the columns from
+// the face's top to its bottom, the rows from 430 to 670.
+constexpr double kGraticuleLeft = 450, kGraticuleTop = 100, kGraticulePitch = 20;
+constexpr int kGraticuleLines = 11;
+constexpr double kGraticuleRowLeft = 430, kGraticuleRowRight = 670;
+// The back-wall echo's tip, grey while a flaw's echo shows: the flaw shades the back wall.
+constexpr TDesignLine kBackWallTip{TScanScreen::backWallX, TScanScreen::spikeTop,
+                                   TScanScreen::backWallX, 185};
+// How far the screen's thick frame reaches out of the face.
+constexpr double kFrameReach = 8;
+
 // The baseline with the initial pulse at 449 and the full back-wall echo at 642.
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
@@ -101,7 +112,8 @@ constexpr double kTextLeft = 30, kRightColumn = 430;
 constexpr double kNumberY = 404, kMaterialY = 426, kLegendY = 452, kLegendRowY = 476;
 constexpr double kScaleTickTop = 329;
 constexpr double kGateReadingY = 360, kHowToY = 388;
-constexpr double kHintY = 215;  // the line on the unscanned plate
+constexpr double kReadingRight = 744;  // the gate's reading ends here, under the screen
+constexpr double kHintY = 215;         // the line on the unscanned plate
 constexpr TDesignRect kResultPanel{412, 56, 742, 496};
 constexpr double kLegendSwatch = 16;
 
@@ -246,9 +258,7 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
 
     Canvas.Use(kScreenFrame);
     Scene.Rectangle(TScanScreen::face);
-    Canvas.Use(kGraticule);
-    for (int x = 450; x <= 650; x += 20) Scene.Line(x, 70, x, 320);
-    for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
+    DrawGraticule(TScanScreen::face);
 
     if (!Exercise) {
         Canvas.Use(kFlaw);
@@ -605,7 +615,7 @@ void TFormUS3::DrawEchoes(int X, int Y) {
         Scene.Polyline(EchoOf(flaws[i]));
     }
     Canvas.Pen.Color = shown ? clGray : clLime;
-    Scene.Line(642, 165, 642, 185);
+    Scene.Line(kBackWallTip);
 }
 
 // The exercise's echoes are taller than the lesson's and would leave grey gaps in the
@@ -624,7 +634,7 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
     }
     litEcho_ = shown;
     Canvas.Pen.Color = shown ? clGray : clLime;
-    Scene.Line(642, 165, 642, 185);
+    Scene.Line(kBackWallTip);
     DrawGate();
 }
 
@@ -638,17 +648,26 @@ void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
 
 // The grey face of the screen with its graticule, over part of it.
 void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
+    FillArea(area, clGray);
+    DrawGraticule(area);
+}
+
+// The graticule's lines, or the parts of them, within an area of the screen's face.
+void TFormUS3::DrawGraticule(const TDesignRect& within) {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    FillArea(area, clGray);
+    const TDesignRect& face = TScanScreen::face;
     Canvas.Use(kGraticule);
-    for (int x = 450; x <= 650; x += 20) {
-        if (area.left <= x && x < area.right)
-            Scene.Line(x, std::max(70.0, area.top), x, std::min(320.0, area.bottom));
+    for (int i = 0; i < kGraticuleLines; ++i) {
+        const double x = kGraticuleLeft + i * kGraticulePitch;
+        if (within.left <= x && x < within.right)
+            Scene.Line(x, std::max(face.top, within.top), x, std::min(face.bottom, within.bottom));
     }
-    for (int y = 100; y <= 300; y += 20) {
-        if (area.top <= y && y < area.bottom)
-            Scene.Line(std::max(430.0, area.left), y, std::min(670.0, area.right), y);
+    for (int i = 0; i < kGraticuleLines; ++i) {
+        const double y = kGraticuleTop + i * kGraticulePitch;
+        if (within.top <= y && y < within.bottom)
+            Scene.Line(std::max(kGraticuleRowLeft, within.left), y,
+                       std::min(kGraticuleRowRight, within.right), y);
     }
 }
 
@@ -697,9 +716,9 @@ QString TFormUS3::GateText() const {
 void TFormUS3::DrawGateReading() {
     auto& Canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(Canvas);
-    FillArea({kRightColumn - 4, kGateReadingY, 744, kGateReadingY + 24}, clWhite);
+    FillArea({kRightColumn - 4, kGateReadingY, kReadingRight, kGateReadingY + 24}, clWhite);
     Canvas.Use(kExerciseText);
-    Scene.TextOut(kRightColumn, kGateReadingY, GateText(), 744 - kRightColumn);
+    Scene.TextOut(kRightColumn, kGateReadingY, GateText(), kReadingRight - kRightColumn);
 }
 
 // Under the plate: the exercise's number, its material and thickness, and what the
@@ -880,8 +899,9 @@ void TFormUS3::RedrawPlate() {
 void TFormUS3::RefreshScreen() {
     if (!Visible()) return;
     const TDesignRect& face = TScanScreen::face;
-    const QRect screen(sx(face.left) - sx(8), sy(face.top) - sx(8), sx(744 - face.left) + sx(16),
-                       sy(kGateReadingY + 26 - face.top) + sx(8));
+    const QRect screen(sx(face.left) - sx(kFrameReach), sy(face.top) - sx(kFrameReach),
+                       sx(kReadingRight - face.left) + sx(2 * kFrameReach),
+                       sy(kGateReadingY + 26 - face.top) + sx(kFrameReach));
     Invalidate(screen.translated(PaintBoxProbe.Left, PaintBoxProbe.Top));
     Update();
 }

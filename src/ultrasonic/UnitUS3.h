@@ -145,6 +145,7 @@ class TFormUS3 : public TLessonForm {
     void DrawResultPanel();
     void DrawExerciseScreen();
     void RestoreScreenFace(const TDesignRect& area);
+    void DrawGraticule(const TDesignRect& within);
     void FillArea(const TDesignRect& area, platform::TColor colour);
     QString ExerciseDescription() const;
     void PlaceProbe(int X, int Y);
