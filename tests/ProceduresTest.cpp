@@ -75,12 +75,12 @@ std::vector<TDrawCall> CallsOf(const std::vector<TDrawCall>& calls, const char* 
     return found;
 }
 
-const char* const kEindringmittel = "&Auftragung des Eindringmittels";
-const char* const kEntwickler = "Auftragung des &Entwicklers";
-const char* const kEntwickeln = "Nach &dem Entwickeln";
-const char* const kNeu = "&Neu Zeichnen";
-const char* const kMagnet = "&Magnetisierung";
-const char* const kPulver = "Auftragen des Magnetpulvers";
+const char* const kPenetrantStep = "&Auftragung des Eindringmittels";
+const char* const kDeveloperStep = "Auftragung des &Entwicklers";
+const char* const kAfterDevelopingStep = "Nach &dem Entwickeln";
+const char* const kRedraw = "&Neu Zeichnen";
+const char* const kMagnetiseStep = "&Magnetisierung";
+const char* const kPowderStep = "Auftragen des Magnetpulvers";
 
 // --- the stages and the menu ---
 
@@ -98,45 +98,52 @@ struct StateCase {
 };
 
 const StateCase kStates[] = {
-    {"FarbeOn1", Window::Farbe, {}, Event::Click, kEindringmittel, 2, {0, 1, 0, 1}, true},
+    {"FarbeOn1", Window::Farbe, {}, Event::Click, kPenetrantStep, 2, {0, 1, 0, 1}, true},
     {"FarbeOn2",
      Window::Farbe,
-     {kEindringmittel},
+     {kPenetrantStep},
      Event::Click,
-     kEntwickler,
+     kDeveloperStep,
      3,
      {0, 0, 1, 1},
      true},
     {"FarbeOn3",
      Window::Farbe,
-     {kEindringmittel, kEntwickler},
+     {kPenetrantStep, kDeveloperStep},
      Event::Click,
-     kEntwickeln,
+     kAfterDevelopingStep,
      4,
      {0, 0, 0, 1},
      true},
-    {"FarbeNeuIn1", Window::Farbe, {}, Event::Click, kNeu, 1, {1, 0, 0, 1}, true},
-    {"FarbeNeuIn4",
+    {"FarbeRedrawIn1", Window::Farbe, {}, Event::Click, kRedraw, 1, {1, 0, 0, 1}, true},
+    {"FarbeRedrawIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::Click,
-     kNeu,
+     kRedraw,
      1,
      {1, 0, 0, 1},
      true},
-    {"FarbeSkipFrom1", Window::Farbe, {}, Event::Click, kEntwickeln, 1, {1, 0, 0, 1}, false},
+    {"FarbeSkipFrom1",
+     Window::Farbe,
+     {},
+     Event::Click,
+     kAfterDevelopingStep,
+     1,
+     {1, 0, 0, 1},
+     false},
     {"FarbeNoStepIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::Click,
-     kEntwickler,
+     kDeveloperStep,
      4,
      {0, 0, 0, 1},
      false},
-    {"FarbeEscIn2", Window::Farbe, {kEindringmittel}, Event::Esc, nullptr, 1, {1, 0, 0, 1}, false},
+    {"FarbeEscIn2", Window::Farbe, {kPenetrantStep}, Event::Esc, nullptr, 1, {1, 0, 0, 1}, false},
     {"FarbeEndeIn3",
      Window::Farbe,
-     {kEindringmittel, kEntwickler},
+     {kPenetrantStep, kDeveloperStep},
      Event::Ende,
      nullptr,
      1,
@@ -144,21 +151,28 @@ const StateCase kStates[] = {
      false},
     {"FarbeCloseBoxIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::CloseBox,
      nullptr,
      1,
      {1, 0, 0, 1},
      false},
-    {"MagnetOn1", Window::Magnet, {}, Event::Click, kMagnet, 2, {0, 1, 1}, true},
-    {"MagnetOn2", Window::Magnet, {kMagnet}, Event::Click, kPulver, 3, {0, 0, 1}, true},
-    {"MagnetNeuIn1", Window::Magnet, {}, Event::Click, kNeu, 1, {1, 0, 1}, true},
-    {"MagnetNeuIn3", Window::Magnet, {kMagnet, kPulver}, Event::Click, kNeu, 1, {1, 0, 1}, true},
-    {"MagnetSkipFrom1", Window::Magnet, {}, Event::Click, kPulver, 1, {1, 0, 1}, false},
-    {"MagnetEscIn2", Window::Magnet, {kMagnet}, Event::Esc, nullptr, 1, {1, 0, 1}, false},
+    {"MagnetOn1", Window::Magnet, {}, Event::Click, kMagnetiseStep, 2, {0, 1, 1}, true},
+    {"MagnetOn2", Window::Magnet, {kMagnetiseStep}, Event::Click, kPowderStep, 3, {0, 0, 1}, true},
+    {"MagnetRedrawIn1", Window::Magnet, {}, Event::Click, kRedraw, 1, {1, 0, 1}, true},
+    {"MagnetRedrawIn3",
+     Window::Magnet,
+     {kMagnetiseStep, kPowderStep},
+     Event::Click,
+     kRedraw,
+     1,
+     {1, 0, 1},
+     true},
+    {"MagnetSkipFrom1", Window::Magnet, {}, Event::Click, kPowderStep, 1, {1, 0, 1}, false},
+    {"MagnetEscIn2", Window::Magnet, {kMagnetiseStep}, Event::Esc, nullptr, 1, {1, 0, 1}, false},
     {"MagnetEndeIn3",
      Window::Magnet,
-     {kMagnet, kPulver},
+     {kMagnetiseStep, kPowderStep},
      Event::Ende,
      nullptr,
      1,
@@ -166,7 +180,7 @@ const StateCase kStates[] = {
      false},
     {"MagnetCloseBoxIn3",
      Window::Magnet,
-     {kMagnet, kPulver},
+     {kMagnetiseStep, kPowderStep},
      Event::CloseBox,
      nullptr,
      1,
@@ -265,8 +279,8 @@ std::vector<std::string> Strings(const std::vector<const char*>& texts) {
 }
 
 const char* const kFarbeTitle = " Durchführung des Farbeindringverfahrens ";
-const char* const kWerkstueck = " Werkstück ";
-const char* const kRisse = " Risse ";
+const char* const kWorkpieceLabel = " Werkstück ";
+const char* const kCracksLabel = " Risse ";
 const char* const kFarbeLines[] = {
     " - Chemische Vorreinigung des Prüfkörpers. ",
     " - Auftragung eines Eindringmittels geringer Viskosität ",
@@ -282,7 +296,7 @@ const char* const* const L = kFarbeLines;
 // over 200 to 219; the text panel spans 0 to 749 and 40 to 239.
 const StagePicture kFarbeStages[] = {
     {1,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel},
      kLightGreen,
      clGray,
      {{230, 330, kLightGreen, "crack 1 inside"},
@@ -293,7 +307,7 @@ const StagePicture kFarbeStages[] = {
       {100, 292, clLime, "no layer on the top face"},
       {12, 83, Band(83), "no line 2 yet: the band"}}},
     {2,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[1], L[2], L[3]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[1], L[2], L[3]},
      clRed,
      clRed,
      {{230, 330, clRed, "crack 1 inside"},
@@ -304,7 +318,7 @@ const StagePicture kFarbeStages[] = {
       {12, 83, kLightGreen, "line 2's cell"},
       {12, 173, Band(173), "no line 5 yet: the band"}}},
     {3,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[1], L[2], L[3], L[4]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[1], L[2], L[3], L[4]},
      clRed,
      clWhite,
      {{230, 330, clRed, "crack 1 inside"},
@@ -314,7 +328,7 @@ const StagePicture kFarbeStages[] = {
       {12, 173, kLightGreen, "line 5's cell"},
       {5, 150, Band(150), "no panel: the band between the cells"}}},
     {4,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[0], L[1], L[2], L[3], L[4], L[5]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[0], L[1], L[2], L[3], L[4], L[5]},
      clRed,
      clRed,
      {{230, 330, clRed, "crack 1 inside"},
@@ -334,7 +348,7 @@ const StagePicture kFarbeStages[] = {
 TEST(PenetrantTest, EachStageAddsItsLayersAndLines) {
     ProgramAt program(800, 600);
     Open(*FormFarbe2);
-    const std::vector<const char*> steps = {kEindringmittel, kEntwickler, kEntwickeln};
+    const std::vector<const char*> steps = {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep};
     for (const StagePicture& s : kFarbeStages) {
         SCOPED_TRACE(s.stage);
         if (s.stage > 1) Item(*FormFarbe2, steps[s.stage - 2]).Click();
@@ -376,7 +390,7 @@ TEST(PenetrantTest, CrackTwoEndsAtItsScaledTip) {
 }
 
 const char* const kMagnetTitle = " Durchführung des Magnetpulververfahrens ";
-const char* const kFehlstellen = " Fehlstellen ";
+const char* const kDefectsLabel = " Fehlstellen ";
 const char* const kMagnetLine1 = " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ";
 
 // Defect A is filled around (238, 340), crack B around (336, 310), defect C around
@@ -399,23 +413,23 @@ TEST(MagneticTest, EachStageAddsPolesTextAndFieldLines) {
     } stages[] = {
         {nullptr,
          1,
-         {kMagnetTitle, kFehlstellen},
+         {kMagnetTitle, kDefectsLabel},
          {},
          {{12, 352, clLime, "no pole N"},
           {62, 83, Band(83), "no text line 1"},
           {100, 380, kLightGreen, "no field lines"}}},
-        {kMagnet,
+        {kMagnetiseStep,
          2,
-         {kMagnetTitle, kFehlstellen, kMagnetLine1, "N", "S"},
+         {kMagnetTitle, kDefectsLabel, kMagnetLine1, "N", "S"},
          {},
          {{12, 352, kLightGreen, "cell of N"},
           {662, 352, kLightGreen, "cell of S"},
           {62, 83, kLightGreen, "cell of text line 1"},
           {55, 100, Band(100), "no panel"},
           {100, 380, kLightGreen, "no field lines"}}},
-        {kPulver,
+        {kPowderStep,
          3,
-         {kMagnetTitle, kFehlstellen, kFehlstellen, kMagnetLine1},
+         {kMagnetTitle, kDefectsLabel, kDefectsLabel, kMagnetLine1},
          {"N", "S"},
          {{12, 352, kLightGreen, "cell of N"},
           {100, 380, clRed, "field line 380"},
@@ -475,9 +489,9 @@ class LastStage : public ::testing::TestWithParam<QSize> {
         TStepForm& form = FormOf(w);
         Open(form);
         if (w == Window::Farbe) {
-            Choose(form, {kEindringmittel, kEntwickler});
+            Choose(form, {kPenetrantStep, kDeveloperStep});
         } else {
-            Choose(form, {kMagnet, kPulver});
+            Choose(form, {kMagnetiseStep, kPowderStep});
         }
         return form;
     }
@@ -546,7 +560,7 @@ TEST_P(LastStage, FehlstellenStaysReadableOverTheFieldLines) {
     TStepForm& form = Shown(Window::Magnet);
     auto& Canvas = form.PaintBoxHaupt.Canvas;
     Canvas.Font.Height = form.sy(18);
-    const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kFehlstellen), form.sy(18));
+    const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kDefectsLabel), form.sy(18));
     // The field lines at 400 and 410 run through the label's rows beside it...
     int redBeside = 0;
     for (int y = label.top() - 2; y <= label.bottom(); ++y) {

@@ -56,16 +56,16 @@ struct ChartCase {
     std::array<int, 7> x;  // decades 10^-6 ... 10^-12
     int decadeY, exponentY;
     int bandX;  // first column of the visible-light band
-    QPoint sichtbar;
-    int lichtY, bracketTop;
+    QPoint visibleLight;
+    int microscopyY, bracketTop;
     QPoint gamma;
     Box gammaBar;
-    int roentgenY;
+    int xrayY;
     Box xrayBar;
-    QPoint spektral;
-    int spektralBracket;  // the right bracket stands at x5
-    QPoint beugung;
-    int beugungTop, beugungBottom;
+    QPoint analysis;
+    int analysisBracket;  // the right bracket stands at x5
+    QPoint diffraction;
+    int diffractionTop, diffractionBottom;
     int captionHeight;
     std::array<QPoint, 3> caption;
 };
@@ -156,18 +156,18 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
         Text({c.x[6] + 10, c.exponentY}, "-12"),
         Line(band, yT, band, c.chart[3]),
         Line(band + 50, yT, band + 50, c.chart[3]),
-        Text(c.sichtbar, "Sichtbares Licht"),
-        Text({c.sichtbar.x(), c.lichtY}, "Lichtmikroskopie"),
+        Text(c.visibleLight, "Sichtbares Licht"),
+        Text({c.visibleLight.x(), c.microscopyY}, "Lichtmikroskopie"),
         Line(band + 50, yT, band + 50, c.bracketTop),
         Line(band, yT, band, c.bracketTop),
         Text(c.gamma, "GAMMA-Strahlen"),
-        Text({c.gamma.x(), c.roentgenY}, "Röntgenstrahlen"),
-        Text(c.spektral, "Röntgenspektralanalyse"),
-        Line(c.spektralBracket, yT, c.spektralBracket, c.bracketTop),
+        Text({c.gamma.x(), c.xrayY}, "Röntgenstrahlen"),
+        Text(c.analysis, "Röntgenspektralanalyse"),
+        Line(c.analysisBracket, yT, c.analysisBracket, c.bracketTop),
         Line(c.x[5], yT, c.x[5], c.bracketTop),
-        Text(c.beugung, "Röntgenbeugung"),
-        Line(c.beugung.x(), c.beugungTop, c.beugung.x(), c.beugungBottom),
-        Line(c.x[5], c.beugungTop, c.x[5], c.beugungBottom),
+        Text(c.diffraction, "Röntgenbeugung"),
+        Line(c.diffraction.x(), c.diffractionTop, c.diffraction.x(), c.diffractionBottom),
+        Line(c.x[5], c.diffractionTop, c.x[5], c.diffractionBottom),
     };
     for (const QString& line : expected) EXPECT_TRUE(paint.Has(line)) << line.toStdString();
 

@@ -15,7 +15,7 @@ using testing_support::ProgramAt;
 
 namespace {
 
-constexpr TColor kGlas = 0x80FFFF;
+constexpr TColor kGlass = 0x80FFFF;
 
 // The program at one screen size with the tube window open.
 class Tube {
@@ -71,12 +71,12 @@ TEST(XrayTubeTest, SceneAndFilmBoxBeforeStart) {
         int x, y;
         TColor color;
     } scene[] = {
-        {150, 300, kGlas},     // bulb
-        {145, 415, kGlas},     // inside a loop of the coil
+        {150, 300, kGlass},    // bulb
+        {145, 415, kGlass},    // inside a loop of the coil
         {150, 100, 0xFF8000},  // anode rod
         {140, 215, 0xFFAE5E},  // anode face
         {100, 140, clBlack},   // left wall
-        {100, 300, kGlas},     // bulb, where the wall is open
+        {100, 300, kGlass},    // bulb, where the wall is open
         {50, 250, clBlack},    // bulb outline
         {120, 415, clRed},     // coil
         {450, 300, clSilver},  // workpiece
@@ -211,7 +211,7 @@ TEST_P(TubeCounts, WavePassesRaysAndCurve) {
         f.TimerKathode1.Tick();
         ++tick;
         for (const TDrawCall& call : calls) {
-            if (call.Op == "Rectangle" && call.Brush.Color == kGlas && call.Pen.Color == kGlas) {
+            if (call.Op == "Rectangle" && call.Brush.Color == kGlass && call.Pen.Color == kGlass) {
                 repaints.push_back(tick);
                 EXPECT_EQ(call.Args,
                           (std::vector<int>{f.sx(120), f.sy(380), f.sx(180), f.sy(398)}));
@@ -432,7 +432,7 @@ TEST(XrayTubeTest, UnevenFactorsOn1024x600) {
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[1].Op, "Rectangle");
     EXPECT_EQ(calls[1].Args, (std::vector<int>{128, 50, 256, 450}));
-    EXPECT_EQ(calls[1].Pen.Color, kGlas);
+    EXPECT_EQ(calls[1].Pen.Color, kGlass);
     const TDrawCall& wall = calls[7];  // MoveTo/LineTo pairs: left wall twice, then right
     EXPECT_EQ(wall.Op, "LineTo");
     EXPECT_EQ(wall.Args, (std::vector<int>{256, 50, 256, 163}));
@@ -440,9 +440,9 @@ TEST(XrayTubeTest, UnevenFactorsOn1024x600) {
     const struct {
         int x;
         TColor color;
-    } row[] = {{253, kGlas}, {254, kGlas}, {255, clBlack}, {256, clBlack}, {257, clBlack}};
+    } row[] = {{253, kGlass}, {254, kGlass}, {255, clBlack}, {256, clBlack}, {257, clBlack}};
     for (const auto& p : row) EXPECT_EQ(t.At(p.x, 100), p.color) << p.x;
-    EXPECT_NE(t.At(258, 100), kGlas);
+    EXPECT_NE(t.At(258, 100), kGlass);
     EXPECT_NE(t.At(258, 100), clBlack);
 
     f.Start1.Click();
