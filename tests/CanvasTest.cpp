@@ -255,9 +255,9 @@ TEST_F(CanvasFixture, SettingTheBrushColourMakesItSolid) {
 // its design lengths by the canvas's factors as the lessons round theirs.
 TEST_F(CanvasFixture, StyleIsTakenWholeAndScaledByTheDesignFactors) {
     constexpr TDrawStyle kStyle{
-        .Pen = {.Color = clRed, .Width = ByFaktorX(3, 2), .Style = psDot, .Mode = pmNotXor},
-        .Brush = {.Color = clBlue, .Style = bsClear},
-        .Font = {.Name = "Arial", .Height = ByFaktorY(25), .Color = clGreen, .Style = fsBold}};
+        .pen = {.color = clRed, .width = ScaledX(3, 2), .style = psDot, .mode = pmNotXor},
+        .brush = {.color = clBlue, .style = bsClear},
+        .font = {.name = "Arial", .height = ScaledY(25), .color = clGreen, .style = fsBold}};
     Canvas.Font.Name = QStringLiteral("Other");
     Canvas.Brush.Style = bsClear;
     Canvas.DesignScale = {0.5, 1.3};
@@ -273,7 +273,7 @@ TEST_F(CanvasFixture, StyleIsTakenWholeAndScaledByTheDesignFactors) {
     EXPECT_EQ(Canvas.Font.Color, clGreen);
     EXPECT_EQ(Canvas.Font.Style, fsBold);
 
-    constexpr TDrawStyle kPlain{.Pen = {.Width = Pixels(5)}, .Font = {.Height = Pixels(-12)}};
+    constexpr TDrawStyle kPlain{.pen = {.width = Pixels(5)}, .font = {.height = Pixels(-12)}};
     Canvas.DesignScale = {4, 4};
     Canvas.Use(kPlain);
     EXPECT_EQ(Canvas.Pen.Width, 5);

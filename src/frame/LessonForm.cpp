@@ -21,7 +21,7 @@ namespace {
 constexpr int kSaveMessageMs = 6000;
 
 // The background band's lines: 5 pixels wide over a clear brush, each in its row's green.
-constexpr TDrawStyle kBandLine{.Pen = {.Width = Pixels(5)}, .Brush = {.Style = bsClear}};
+constexpr TDrawStyle kBandLine{.pen = {.width = Pixels(5)}, .brush = {.style = bsClear}};
 
 }  // namespace
 

@@ -98,26 +98,26 @@ constexpr platform::TText kStages[] = {
 
 // What each part of the picture is drawn with: the workpiece, the text panel and the
 // texts, grey outlines and black text on the field's green.
-constexpr TDrawStyle kWorkpiece{.Pen = {.Color = clGray},
-                                .Brush = {.Color = kLightGreen},
-                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
-constexpr TDrawStyle kDefectsText{.Brush = {.Color = kLightGreen},
-                                  .Font = {.Height = ByFaktorY(18), .Color = clBlack}};
-constexpr TDrawStyle kPoleLetter{.Brush = {.Color = kLightGreen},
-                                 .Font = {.Height = ByFaktorY(48), .Color = clBlack}};
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kDefectsText{.brush = {.color = kLightGreen},
+                                  .font = {.height = ScaledY(18), .color = clBlack}};
+constexpr TDrawStyle kPoleLetter{.brush = {.color = kLightGreen},
+                                 .font = {.height = ScaledY(48), .color = clBlack}};
 // Defects A and C grey, crack B lime, all outlined in grey.
-constexpr TDrawStyle kDefect{.Pen = {.Color = clGray}, .Brush = {.Color = clGray}};
-constexpr TDrawStyle kCrack{.Pen = {.Color = clGray}, .Brush = {.Color = clLime}};
+constexpr TDrawStyle kDefect{.pen = {.color = clGray}, .brush = {.color = clGray}};
+constexpr TDrawStyle kCrack{.pen = {.color = clGray}, .brush = {.color = clLime}};
 // The lines of force the powder makes visible, 2 pixels wide at every scale.
-constexpr TDrawStyle kFieldLine{.Pen = {.Color = clRed, .Width = Pixels(2)}};
+constexpr TDrawStyle kFieldLine{.pen = {.color = clRed, .width = Pixels(2)}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormMagnet2", "Durchführung des Magnetpulververfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormMagnet2", "Magnetpulververfahren Schritt für Schritt"),
     .about = VELM_TEXT(
@@ -162,31 +162,31 @@ void TFormMagnet2::DefectsLabel() {
 }
 
 void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Use(kWorkpiece);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kWorkpiece);
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
-    Canvas.Use(kDefect);
+    canvas.Use(kDefect);
     Design().Polygon(kDefectA);
-    Canvas.Use(kCrack);
+    canvas.Use(kCrack);
     Design().Polygon(kDefectB);
-    Canvas.Use(kDefect);
+    canvas.Use(kDefect);
     Design().Polygon(kDefectC);
 
     switch (Schritt) {
         case 2:
-            Canvas.Use(kWorkpiece);
+            canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 1, kLineRoom);
             Poles();
             break;
         case 3:
             FieldLines();
-            Canvas.Use(kWorkpiece);
+            canvas.Use(kWorkpiece);
             Design().Rectangle(50, 75, 650, 260);  // the text panel
             DefectsLabel();                        // again, readable over the field lines
-            Canvas.Use(kWorkpiece);
+            canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 6, kLineRoom);
             Poles();
             break;

@@ -52,25 +52,25 @@ constexpr std::array<TCrack, 3> kCracks = {{
 
 // What each part of the picture is drawn with: the workpiece and the texts, grey
 // outlines and black text on the field's green.
-constexpr TDrawStyle kWorkpiece{.Pen = {.Color = clGray},
-                                .Brush = {.Color = kLightGreen},
-                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
 // The layers on the top face, each without a visible outline.
-constexpr TDrawStyle kPenetrant{.Pen = {.Color = clRed}, .Brush = {.Color = clRed}};
-constexpr TDrawStyle kDeveloper{.Pen = {.Color = clWhite}, .Brush = {.Color = clWhite}};
-constexpr TDrawStyle kIndication{.Pen = {.Color = clRed}, .Brush = {.Color = clRed}};
+constexpr TDrawStyle kPenetrant{.pen = {.color = clRed}, .brush = {.color = clRed}};
+constexpr TDrawStyle kDeveloper{.pen = {.color = clWhite}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kIndication{.pen = {.color = clRed}, .brush = {.color = clRed}};
 // The text panel, outlined in the indications' red.
-constexpr TDrawStyle kTextPanel{.Pen = {.Color = clRed},
-                                .Brush = {.Color = kLightGreen},
-                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kTextPanel{.pen = {.color = clRed},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
 // The cracks in each stage: outlined in grey and empty in the bare workpiece, then
 // filled with the penetrant and outlined in the colour of the layer last laid on the top
 // face (the red penetrant, the white developer), and in red with the indications.
 constexpr TDrawStyle kCrack[] = {
-    {.Pen = {.Color = clGray}, .Brush = {.Color = kLightGreen}},
-    {.Pen = {.Color = clRed}, .Brush = {.Color = clRed}},
-    {.Pen = {.Color = clWhite}, .Brush = {.Color = clRed}},
-    {.Pen = {.Color = clRed}, .Brush = {.Color = clRed}},
+    {.pen = {.color = clGray}, .brush = {.color = kLightGreen}},
+    {.pen = {.color = clRed}, .brush = {.color = clRed}},
+    {.pen = {.color = clWhite}, .brush = {.color = clRed}},
+    {.pen = {.color = clRed}, .brush = {.color = clRed}},
 };
 
 // The penetrant drawn out of each crack into the developer.
@@ -101,8 +101,8 @@ constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormFarbe2", "Durchführung des Farbeindringverfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormFarbe2", "Farbeindringverfahren Schritt für Schritt"),
     .about = VELM_TEXT("TFormFarbe2",
@@ -139,8 +139,8 @@ void TFormFarbe2::TopLayer(const TDrawStyle& layer) {
 }
 
 void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Use(kWorkpiece);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kWorkpiece);
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Farbeindringverfahrens "));
@@ -153,26 +153,26 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
     switch (Schritt) {
         case 2:
             TopLayer(kPenetrant);
-            Canvas.Use(kWorkpiece);
+            canvas.Use(kWorkpiece);
             Design().TextLines(10, kTextLines, 2, 4, kLineRoom);
             break;
         case 3:
             TopLayer(kPenetrant);
             TopLayer(kDeveloper);
-            Canvas.Use(kWorkpiece);
+            canvas.Use(kWorkpiece);
             Design().TextLines(10, kTextLines, 2, 5, kLineRoom);
             break;
         case 4:
             TopLayer(kPenetrant);
             TopLayer(kDeveloper);
-            Canvas.Use(kIndication);
+            canvas.Use(kIndication);
             for (const TDesignRect& indication : kIndications) Design().Rectangle(indication);
-            Canvas.Use(kTextPanel);
+            canvas.Use(kTextPanel);
             Design().Rectangle(0, 40, 750, 240);
             Design().TextLines(10, kTextLines, 1, 6, kLineRoom);
             break;
     }
 
-    Canvas.Use(kCrack[std::clamp(Schritt, 1, 4) - 1]);
+    canvas.Use(kCrack[std::clamp(Schritt, 1, 4) - 1]);
     for (const TCrack& crack : kCracks) Design().Polygon(crack);
 }

@@ -407,17 +407,17 @@ void TCanvas::FillThin(const QRect& bounds, Draw&& draw) {
 
 void TCanvas::Use(const TDrawStyle& style) {
     const auto length = [this](TLength l) { return l.In(DesignScale.x, DesignScale.y); };
-    Pen.Color = style.Pen.Color;
-    Pen.Width = length(style.Pen.Width);
-    Pen.Style = style.Pen.Style;
-    Pen.Mode = style.Pen.Mode;
-    Brush.Color = style.Brush.Color;  // makes the brush solid: its style comes after
-    Brush.Style = style.Brush.Style;
-    if (Font.Name != QLatin1String(style.Font.Name))
-        Font.Name = QString::fromLatin1(style.Font.Name);
-    Font.Height = length(style.Font.Height);
-    Font.Color = style.Font.Color;
-    Font.Style = style.Font.Style;
+    Pen.Color = style.pen.color;
+    Pen.Width = length(style.pen.width);
+    Pen.Style = style.pen.style;
+    Pen.Mode = style.pen.mode;
+    Brush.Color = style.brush.color;  // makes the brush solid: its style comes after
+    Brush.Style = style.brush.style;
+    if (Font.Name != QLatin1String(style.font.name))
+        Font.Name = QString::fromLatin1(style.font.name);
+    Font.Height = length(style.font.height);
+    Font.Color = style.font.color;
+    Font.Style = style.font.style;
 }
 
 void TCanvas::MoveTo(int x, int y) {

@@ -127,10 +127,10 @@ struct TLength {
 constexpr TLength Pixels(double v) {
     return {TLength::Pixels, v};
 }
-constexpr TLength ByFaktorX(double v, int atLeast = INT_MIN) {
+constexpr TLength ScaledX(double v, int atLeast = INT_MIN) {
     return {TLength::ScaledX, v, atLeast};
 }
-constexpr TLength ByFaktorY(double v, int atLeast = INT_MIN) {
+constexpr TLength ScaledY(double v, int atLeast = INT_MIN) {
     return {TLength::ScaledY, v, atLeast};
 }
 
@@ -139,21 +139,21 @@ constexpr TLength ByFaktorY(double v, int atLeast = INT_MIN) {
 // data beside the code that draws with it and applied by TCanvas::Use.
 struct TDrawStyle {
     struct TStylePen {
-        TColor Color = clBlack;
-        TLength Width = Pixels(1);
-        TPenStyle Style = psSolid;
-        TPenMode Mode = pmCopy;
-    } Pen{};
+        TColor color = clBlack;
+        TLength width = Pixels(1);
+        TPenStyle style = psSolid;
+        TPenMode mode = pmCopy;
+    } pen{};
     struct TStyleBrush {
-        TColor Color = clWhite;
-        TBrushStyle Style = bsSolid;
-    } Brush{};
+        TColor color = clWhite;
+        TBrushStyle style = bsSolid;
+    } brush{};
     struct TStyleFont {
-        const char* Name = "MS Sans Serif";
-        TLength Height = Pixels(-11);
-        TColor Color = clWindowText;
-        int Style = fsNormal;
-    } Font{};
+        const char* name = "MS Sans Serif";
+        TLength height = Pixels(-11);
+        TColor color = clWindowText;
+        int style = fsNormal;
+    } font{};
 };
 
 }  // namespace platform

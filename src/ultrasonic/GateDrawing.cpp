@@ -14,9 +14,9 @@ using namespace platform;
 namespace {
 
 // Ticks at least a pixel wide and black numbers on white.
-constexpr TDrawStyle kScaleTicks{.Pen = {.Color = clBlack, .Width = ByFaktorX(2, 1)},
-                                 .Brush = {.Color = clWhite},
-                                 .Font = {.Height = ByFaktorY(16), .Color = clBlack}};
+constexpr TDrawStyle kScaleTicks{.pen = {.color = clBlack, .width = ScaledX(2, 1)},
+                                 .brush = {.color = clWhite},
+                                 .font = {.height = ScaledY(16), .color = clBlack}};
 
 }  // namespace
 QString Tenths(double value) {
@@ -48,15 +48,15 @@ void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends
 }
 
 void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop) {
-    TCanvas& Canvas = scene.Canvas;
+    TCanvas& canvas = scene.canvas;
     const double step = timeBase.thickness <= 25 ? 5 : 10;
     const double unitsPerPixel = (scene.sx(1000) - scene.sx(0)) / 1000.0;
-    Canvas.Use(kScaleTicks);
+    canvas.Use(kScaleTicks);
     for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
         const double x = timeBase.EchoX(mm);
         scene.Line(x, tickTop, x, tickTop + 7);
         const QString label = QString::number(int(mm));
-        scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
+        scene.TextOut(x - canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
     }
     scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, tickTop + 8,
                   QCoreApplication::translate("GateDrawing", "mm"));

@@ -29,15 +29,15 @@ QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
 // on every ground. The plate scan's marks and frames and the gate are drawn so.
 template <typename Draw>
 void DrawOnBlack(TDesignPainter& scene, platform::TColor colour, double width, Draw draw) {
-    using platform::ByFaktorX;
+    using platform::ScaledX;
     const platform::TDrawStyle edge{
-        .Pen = {.Color = platform::clBlack, .Width = ByFaktorX(width + 2, 4)},
-        .Brush = {.Style = platform::bsClear}};
-    const platform::TDrawStyle line{.Pen = {.Color = colour, .Width = ByFaktorX(width, 2)},
-                                    .Brush = {.Style = platform::bsClear}};
-    scene.Canvas.Use(edge);
+        .pen = {.color = platform::clBlack, .width = ScaledX(width + 2, 4)},
+        .brush = {.style = platform::bsClear}};
+    const platform::TDrawStyle line{.pen = {.color = colour, .width = ScaledX(width, 2)},
+                                    .brush = {.style = platform::bsClear}};
+    scene.canvas.Use(edge);
     draw();
-    scene.Canvas.Use(line);
+    scene.canvas.Use(line);
     draw();
 }
 

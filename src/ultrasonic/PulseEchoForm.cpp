@@ -86,37 +86,37 @@ constexpr TDesignText kSpecimenText{100, 508, {}, 390};
 constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
 
 // What each part of the scene is drawn with; pens one design unit wide unless said.
-constexpr TDrawStyle kTitleText{.Brush = {.Color = clBlack},
-                                .Font = {.Height = ByFaktorX(kTitleHeight), .Color = clWhite}};
-constexpr TDrawStyle kScreenTitle{.Brush = {.Color = clGray},
-                                  .Font = {.Height = ByFaktorX(kTitleHeight), .Color = clWhite}};
+constexpr TDrawStyle kTitleText{.brush = {.color = clBlack},
+                                .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
+constexpr TDrawStyle kScreenTitle{.brush = {.color = clGray},
+                                  .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
 // The oscilloscope: a thick black frame around a grey face, then the graticule.
-constexpr TDrawStyle kScreenFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(15)},
-                                  .Brush = {.Color = clGray}};
-constexpr TDrawStyle kGraticule{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
-                                .Brush = {.Color = clGray}};
-constexpr TDrawStyle kBackingBlock{.Pen = {.Color = kCyan, .Width = ByFaktorX(1)},
-                                   .Brush = {.Color = kCyan}};
+constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
+                                  .brush = {.color = clGray}};
+constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kBackingBlock{.pen = {.color = kCyan, .width = ScaledX(1)},
+                                   .brush = {.color = kCyan}};
 // The probe and the coupling layer, with their labels white on their own colour.
-constexpr TDrawStyle kProbeBody{.Pen = {.Color = clTeal, .Width = ByFaktorX(1)},
-                                .Brush = {.Color = clTeal},
-                                .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
-constexpr TDrawStyle kCouplingLayer{.Pen = {.Color = kBrown, .Width = ByFaktorX(1)},
-                                    .Brush = {.Color = kBrown},
-                                    .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+constexpr TDrawStyle kProbeBody{.pen = {.color = clTeal, .width = ScaledX(1)},
+                                .brush = {.color = clTeal},
+                                .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
+constexpr TDrawStyle kCouplingLayer{.pen = {.color = kBrown, .width = ScaledX(1)},
+                                    .brush = {.color = kBrown},
+                                    .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
 // White on teal, below the screen.
-constexpr TDrawStyle kSignalLabel{.Brush = {.Color = clTeal},
-                                  .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+constexpr TDrawStyle kSignalLabel{.brush = {.color = clTeal},
+                                  .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
 // Black dots, inverted so that drawing a column twice removes it, and the wave's
 // label white on black.
-constexpr TDrawStyle kWaveFront{.Pen = {.Color = clBlack, .Width = ByFaktorX(1), .Mode = pmNotXor},
-                                .Brush = {.Color = clBlack},
-                                .Font = {.Height = ByFaktorX(kLabelHeight), .Color = clWhite}};
+constexpr TDrawStyle kWaveFront{.pen = {.color = clBlack, .width = ScaledX(1), .mode = pmNotXor},
+                                .brush = {.color = clBlack},
+                                .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
 // The gate's texts, black on white under the screen and the specimen.
-constexpr TDrawStyle kGateReadingText{.Brush = {.Color = clWhite},
-                                      .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
-constexpr TDrawStyle kMaterialText{.Brush = {.Color = clWhite},
-                                   .Font = {.Height = ByFaktorY(kLabelHeight), .Color = clBlack}};
+constexpr TDrawStyle kGateReadingText{.brush = {.color = clWhite},
+                                      .font = {.height = ScaledY(20), .color = clBlack}};
+constexpr TDrawStyle kMaterialText{.brush = {.color = clWhite},
+                                   .font = {.height = ScaledY(kLabelHeight), .color = clBlack}};
 
 }  // namespace
 
@@ -226,22 +226,22 @@ QString TPulseEchoForm::ArrivedDescription() const {
 // --- the static scene ---
 
 void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Use(kSpecimenMarks);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
 
-    Canvas.Use(kTitleText);
+    canvas.Use(kTitleText);
     Design().Text({10, 10, layout_.title});
-    Canvas.Use(kScreenTitle);
+    canvas.Use(kScreenTitle);
     Design().Text(kScreenCaption);
 
-    Canvas.Use(kSpecimenMarks);
+    canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
     Design().Lines(kThicknessDimension);
 
-    Canvas.Use(kScreenFrame);
+    canvas.Use(kScreenFrame);
     Design().Rectangle(kScreen);
-    Canvas.Use(kGraticule);
+    canvas.Use(kGraticule);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         Design().Line({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
@@ -251,12 +251,12 @@ void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
         Design().Line({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
     }
 
-    Canvas.Use(kBackingBlock);
+    canvas.Use(kBackingBlock);
     Design().Rectangle(kRearBlock);
-    Canvas.Use(kProbeBody);
+    canvas.Use(kProbeBody);
     Design().Rectangle(kProbe);
     for (const TDesignText& label : kProbeLabels) Design().Text(label);
-    Canvas.Use(kCouplingLayer);
+    canvas.Use(kCouplingLayer);
     Design().Text(kCouplingLabel);
     Design().Rectangle(kCoupling);
 
@@ -283,9 +283,9 @@ void TPulseEchoForm::TransmitStep() {
 // Probe and coupling layer painted again: this also removes the column that the
 // first tick's inversion drew at the start instead of removing it.
 void TPulseEchoForm::ProbeRepaint() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();
-    Canvas.Use(kTrace);
+    canvas.Use(kTrace);
     Design().Lines(kTransmitSpike);
     SignalLabel(kInputSignal);
     NeuerImpuls1.Enabled = false;
@@ -300,19 +300,19 @@ void TPulseEchoForm::EchoStep() {
 }
 
 void TPulseEchoForm::Completion() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();  // removes the echo's last column
-    Canvas.Use(kTrace);
+    canvas.Use(kTrace);
     Design().ShiftedRight(Zeit).Lines(kEchoSpike);
     SignalLabel(kOutputSignal);
     // The specimen painted again takes the echo label and any dot left on it away.
-    Canvas.Use(kSpecimenMarks);
+    canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
     Design().Text(layout_.thicknessOnScreen);
-    Canvas.Use(kScreenMarks);
+    canvas.Use(kScreenMarks);
     Design().Lines(kThicknessBar);
     MarkDefectOnScreen();
-    Canvas.Use(kSpecimenMarks);
+    canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
     Design().Lines(kThicknessDimension);
     MarkDefectOnSpecimen();
@@ -329,9 +329,9 @@ void TPulseEchoForm::BeginWaveStep() {
 }
 
 void TPulseEchoForm::DrawColumn(int x, std::span<const int> rows) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     const int r = PunktRadius;
-    for (int i : rows) Canvas.Ellipse(x - r, ZeileY[i] - r, x + r, ZeileY[i] + r);
+    for (int i : rows) canvas.Ellipse(x - r, ZeileY[i] - r, x + r, ZeileY[i] + r);
 }
 
 // The column at x is drawn again, which removes it, and drawn at its next place.
@@ -342,17 +342,17 @@ void TPulseEchoForm::MoveColumn(int& x, int step, std::span<const int> rows) {
 }
 
 void TPulseEchoForm::ExtendTrace(double from) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Use(kTrace);
-    Canvas.MoveTo(sx(from), sy(kBaseline));
-    Canvas.LineTo(tx(from), sy(kBaseline));
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kTrace);
+    canvas.MoveTo(sx(from), sy(kBaseline));
+    canvas.LineTo(tx(from), sy(kBaseline));
 }
 
 void TPulseEchoForm::RestoreProbe() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Use(kProbeBody);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kProbeBody);
     Design().Rectangle(kProbeAndCoupling);
-    Canvas.Use(kCouplingLayer);
+    canvas.Use(kCouplingLayer);
     Design().Rectangle(kCoupling);
 }
 

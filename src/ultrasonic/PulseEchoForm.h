@@ -74,17 +74,17 @@ class TPulseEchoForm : public TLessonForm {
     static constexpr int kWaveStep = 4;
     // The trace and its spikes, 3 design units wide in the trace's green.
     static constexpr platform::TDrawStyle kTrace{
-        .Pen = {.Color = kTraceGreen, .Width = platform::ByFaktorX(3)}};
+        .pen = {.color = kTraceGreen, .width = platform::ScaledX(3)}};
     // The marks of a finished run: black labels on silver and lines one design unit
     // wide, white on the screen and black on the specimen (whose outline is drawn so).
     static constexpr platform::TDrawStyle kScreenMarks{
-        .Pen = {.Color = platform::clWhite, .Width = platform::ByFaktorX(1)},
-        .Brush = {.Color = platform::clSilver},
-        .Font = {.Height = platform::ByFaktorX(kLabelHeight), .Color = platform::clBlack}};
+        .pen = {.color = platform::clWhite, .width = platform::ScaledX(1)},
+        .brush = {.color = platform::clSilver},
+        .font = {.height = platform::ScaledX(kLabelHeight), .color = platform::clBlack}};
     static constexpr platform::TDrawStyle kSpecimenMarks{
-        .Pen = {.Color = platform::clBlack, .Width = platform::ByFaktorX(1)},
-        .Brush = {.Color = platform::clSilver},
-        .Font = {.Height = platform::ByFaktorX(kLabelHeight), .Color = platform::clBlack}};
+        .pen = {.color = platform::clBlack, .width = platform::ScaledX(1)},
+        .brush = {.color = platform::clSilver},
+        .font = {.height = platform::ScaledX(kLabelHeight), .color = platform::clBlack}};
 
     // The start values of a run.
     virtual void ResetAnimation();

@@ -65,10 +65,10 @@ constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327,
 // The defect, grey on the silver specimen, and the silver that takes the defect
 // echo's label away once the echo is home.
 constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
-constexpr TDrawStyle kDefectArea{.Pen = {.Color = kDefectGrey, .Width = ByFaktorX(1)},
-                                 .Brush = {.Color = kDefectGrey}};
-constexpr TDrawStyle kLabelCover{.Pen = {.Color = clSilver, .Width = ByFaktorX(1)},
-                                 .Brush = {.Color = clSilver}};
+constexpr TDrawStyle kDefectArea{.pen = {.color = kDefectGrey, .width = ScaledX(1)},
+                                 .brush = {.color = kDefectGrey}};
+constexpr TDrawStyle kLabelCover{.pen = {.color = clSilver, .width = ScaledX(1)},
+                                 .brush = {.color = clSilver}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
@@ -120,13 +120,13 @@ void TFormUS2::DefectEchoStep() {
 }
 
 void TFormUS2::DefectEchoCompletion() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();  // removes the defect echo's last column
-    Canvas.Use(kTrace);
+    canvas.Use(kTrace);
     Design().ShiftedRight(Zeit).Lines(kDefectSpike);
     SignalLabel(kDefectSignal);
     DrawDefect();
-    Canvas.Use(kLabelCover);
+    canvas.Use(kLabelCover);
     Design().Rectangle(kDefectEchoLabelCover);
     FehlerImpulsX = -kParked;
     FehlerEchoX = kParked;

@@ -49,10 +49,10 @@ constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormUS3", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"),
-    .left = ByFaktorX(20),
-    .top = ByFaktorY(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .left = ScaledX(20),
+    .top = ScaledY(10),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormUS3", "Prüfplatte und Oszillographenschirm"),
     .about = VELM_TEXT("TFormUS3",
@@ -119,45 +119,45 @@ constexpr double kLegendSwatch = 16;
 
 // What each part of the picture is drawn with. The paper and the plate are outlined 3
 // pixels wide, the screen's frame and its graticule in design units.
-constexpr TDrawStyle kPaper{.Pen = {.Color = clBlack, .Width = Pixels(3)},
-                            .Brush = {.Color = clWhite}};
-constexpr TDrawStyle kPlateFace{.Pen = {.Color = clBlack, .Width = Pixels(3)},
-                                .Brush = {.Color = clGray}};
-constexpr TDrawStyle kTitleText{.Brush = {.Color = clWhite},
-                                .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
-constexpr TDrawStyle kScreenFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(15)},
-                                  .Brush = {.Color = clGray}};
-constexpr TDrawStyle kGraticule{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
-                                .Brush = {.Color = clGray}};
-constexpr TDrawStyle kFlaw{.Pen = {.Color = clBlack, .Width = ByFaktorX(1)},
-                           .Brush = {.Color = clSilver}};
+constexpr TDrawStyle kPaper{.pen = {.color = clBlack, .width = Pixels(3)},
+                            .brush = {.color = clWhite}};
+constexpr TDrawStyle kPlateFace{.pen = {.color = clBlack, .width = Pixels(3)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kTitleText{.brush = {.color = clWhite},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
+                                  .brush = {.color = clGray}};
+constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kFlaw{.pen = {.color = clBlack, .width = ScaledX(1)},
+                           .brush = {.color = clSilver}};
 // Black texts on silver, the colour of the flaws on the plate; their size follows
 // FaktorX.
-constexpr TDrawStyle kScreenLabel{.Brush = {.Color = clSilver},
-                                  .Font = {.Height = ByFaktorX(12), .Color = clBlack}};
-constexpr TDrawStyle kScreenNote{.Brush = {.Color = clSilver},
-                                 .Font = {.Height = ByFaktorX(24), .Color = clBlack}};
+constexpr TDrawStyle kScreenLabel{.brush = {.color = clSilver},
+                                  .font = {.height = ScaledX(12), .color = clBlack}};
+constexpr TDrawStyle kScreenNote{.brush = {.color = clSilver},
+                                 .font = {.height = ScaledX(24), .color = clBlack}};
 // The trace and the echoes, 3 pixels wide; each echo takes its own colour.
-constexpr TDrawStyle kTraceLine{.Pen = {.Color = clLime, .Width = Pixels(3)}};
-constexpr TDrawStyle kEcho{.Pen = {.Color = clGray, .Width = Pixels(3)}};
+constexpr TDrawStyle kTraceLine{.pen = {.color = clLime, .width = Pixels(3)}};
+constexpr TDrawStyle kEcho{.pen = {.color = clGray, .width = Pixels(3)}};
 // An area of one colour: the brush takes the area's.
 constexpr TDrawStyle kAreaFill{};
 // The exercise's texts, black on white; the legend's swatches outlined in black.
-constexpr TDrawStyle kExerciseText{.Brush = {.Color = clWhite},
-                                   .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
-constexpr TDrawStyle kSmallText{.Brush = {.Color = clWhite},
-                                .Font = {.Height = ByFaktorY(16), .Color = clBlack}};
-constexpr TDrawStyle kSwatch{.Pen = {.Color = clBlack}};
+constexpr TDrawStyle kExerciseText{.brush = {.color = clWhite},
+                                   .font = {.height = ScaledY(20), .color = clBlack}};
+constexpr TDrawStyle kSmallText{.brush = {.color = clWhite},
+                                .font = {.height = ScaledY(16), .color = clBlack}};
+constexpr TDrawStyle kSwatch{.pen = {.color = clBlack}};
 // The line on the unscanned plate, white on its grey.
-constexpr TDrawStyle kHint{.Brush = {.Color = clGray},
-                           .Font = {.Height = ByFaktorY(18), .Color = clWhite}};
+constexpr TDrawStyle kHint{.brush = {.color = clGray},
+                           .font = {.height = ScaledY(18), .color = clWhite}};
 // The result panel: a white panel in a frame at least 2 pixels wide, its title larger
 // than its table.
-constexpr TDrawStyle kResultFrame{.Pen = {.Color = clBlack, .Width = ByFaktorX(3, 2)},
-                                  .Brush = {.Color = clWhite},
-                                  .Font = {.Height = ByFaktorY(22), .Color = clBlack}};
-constexpr TDrawStyle kResultTable{.Brush = {.Color = clWhite},
-                                  .Font = {.Height = ByFaktorY(20), .Color = clBlack}};
+constexpr TDrawStyle kResultFrame{.pen = {.color = clBlack, .width = ScaledX(3, 2)},
+                                  .brush = {.color = clWhite},
+                                  .font = {.height = ScaledY(22), .color = clBlack}};
+constexpr TDrawStyle kResultTable{.brush = {.color = clWhite},
+                                  .font = {.height = ScaledY(20), .color = clBlack}};
 }  // namespace
 
 TFormUS3::TFormUS3() : TLessonForm(kFrame) {
@@ -170,6 +170,7 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     // The frame made PaintBoxHaupt first; it belongs on top of the scene and the probe.
     PaintBoxHaupt.BringToFront();
 
+    // PaintBoxProbe paints the whole scene; the probe is Shape1.
     PaintBoxProbe.OnPaint = [this](TObject* s) { PaintBoxProbePaint(s); };
     PaintBoxHaupt.OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
         PaintBoxHauptMouseMove(s, shift, x, y);
@@ -241,14 +242,14 @@ const TPlate& TFormUS3::Plate() const {
 // The plate from above with its flaws, and the empty oscilloscope screen, all outlined
 // in black. In the exercise the picture also holds what the scan has shown so far.
 void TFormUS3::PaintBoxProbePaint(TObject*) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Use(kPaper);
-    Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
-    Canvas.Use(kPlateFace);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kPaper);
+    canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
+    canvas.Use(kPlateFace);
     Scene.Rectangle(Plate().area);
 
-    Canvas.Use(kTitleText);
+    canvas.Use(kTitleText);
     Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
     if (!Exercise) {
         Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
@@ -256,12 +257,12 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
         Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
     }
 
-    Canvas.Use(kScreenFrame);
+    canvas.Use(kScreenFrame);
     Scene.Rectangle(TScanScreen::face);
     DrawGraticule(TScanScreen::face);
 
     if (!Exercise) {
-        Canvas.Use(kFlaw);
+        canvas.Use(kFlaw);
         for (const TFlaw& flaw : Plate().flaws) Scene.Polygon(flaw.outline);
         return;
     }
@@ -562,15 +563,15 @@ void TFormUS3::PlaceProbe(int X, int Y) {
 // The exercise's screen has its scale and gate below instead of the three lines that
 // say what the lesson shows.
 void TFormUS3::DrawScreenLabels() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Use(kScreenLabel);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kScreenLabel);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(440, 120, tr(" Eingangssignal "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(580, 120, tr(" Rückwandecho "));
     if (Exercise) return;
-    Canvas.Use(kScreenNote);
+    canvas.Use(kScreenNote);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
@@ -580,9 +581,9 @@ void TFormUS3::DrawScreenLabels() {
 }
 
 void TFormUS3::DrawTrace() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Use(kTraceLine);
-    Design(Canvas).Polyline(kTrace);
+    auto& canvas = PaintBoxProbe.Canvas;
+    canvas.Use(kTraceLine);
+    Design(canvas).Polyline(kTrace);
 }
 
 namespace {
@@ -603,18 +604,18 @@ TDesignRect EchoArea(const TFlaw& flaw) {
 }  // namespace
 
 void TFormUS3::DrawEchoes(int X, int Y) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Use(kEcho);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kEcho);
     // The flaws' boxes do not overlap: at most one answers.
     const std::optional<int> shown = EchoUnder(X, Y);
     const auto& flaws = Plate().flaws;
     for (std::size_t i = 0; i < flaws.size(); ++i) {
         // Grey over grey switches off an echo that an earlier move lit.
-        Canvas.Pen.Color = shown == int(i) ? clLime : clGray;
+        canvas.Pen.Color = shown == int(i) ? clLime : clGray;
         Scene.Polyline(EchoOf(flaws[i]));
     }
-    Canvas.Pen.Color = shown ? clGray : clLime;
+    canvas.Pen.Color = shown ? clGray : clLime;
     Scene.Line(kBackWallTip);
 }
 
@@ -625,25 +626,25 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
     const auto& flaws = Plate().flaws;
     if (litEcho_ && litEcho_ != shown) RestoreScreenFace(EchoArea(flaws[std::size_t(*litEcho_)]));
     DrawTrace();
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Use(kEcho);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kEcho);
     if (shown) {
-        Canvas.Pen.Color = clLime;
+        canvas.Pen.Color = clLime;
         Scene.Polyline(EchoOf(flaws[std::size_t(*shown)]));
     }
     litEcho_ = shown;
-    Canvas.Pen.Color = shown ? clGray : clLime;
+    canvas.Pen.Color = shown ? clGray : clLime;
     Scene.Line(kBackWallTip);
     DrawGate();
 }
 
 // An area of one colour.
 void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Use(kAreaFill);
-    Canvas.Brush.Color = colour;
-    Design(Canvas).FillRect(area);
+    auto& canvas = PaintBoxProbe.Canvas;
+    canvas.Use(kAreaFill);
+    canvas.Brush.Color = colour;
+    Design(canvas).FillRect(area);
 }
 
 // The grey face of the screen with its graticule, over part of it.
@@ -654,10 +655,10 @@ void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
 
 // The graticule's lines, or the parts of them, within an area of the screen's face.
 void TFormUS3::DrawGraticule(const TDesignRect& within) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const TDesignRect& face = TScanScreen::face;
-    Canvas.Use(kGraticule);
+    canvas.Use(kGraticule);
     for (int i = 0; i < kGraticuleLines; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         if (within.left <= x && x < within.right)
@@ -714,10 +715,10 @@ QString TFormUS3::GateText() const {
 
 // What the gate reads, under the scale, on a white ground that covers the last reading.
 void TFormUS3::DrawGateReading() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     FillArea({kRightColumn - 4, kGateReadingY, kReadingRight, kGateReadingY + 24}, clWhite);
-    Canvas.Use(kExerciseText);
+    canvas.Use(kExerciseText);
     Scene.TextOut(kRightColumn, kGateReadingY, GateText(), kReadingRight - kRightColumn);
 }
 
@@ -725,10 +726,10 @@ void TFormUS3::DrawGateReading() {
 // record's shades mean; right, under the gate's reading, how to measure and mark; on an
 // unscanned plate, the one line that says how to begin.
 void TFormUS3::DrawExerciseTexts() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const TPlate& plate = Plate();
-    Canvas.Use(kExerciseText);
+    canvas.Use(kExerciseText);
     Scene.TextOut(kTextLeft, kNumberY,
                   tr("Aufgabe %1 · %2, %3 mm dick")
                       .arg(Exercise->Number())
@@ -742,12 +743,12 @@ void TFormUS3::DrawExerciseTexts() {
 
     // The legend: a swatch, then its meaning.
     const auto swatch = [&](double x, double y, TColor colour) {
-        Canvas.Use(kSwatch);
-        Canvas.Brush.Color = colour;
+        canvas.Use(kSwatch);
+        canvas.Brush.Color = colour;
         Scene.Rectangle(x, y + 2, x + kLegendSwatch, y + 14);
     };
     const auto meaning = [&](double x, double y, const QString& text, double room) {
-        Canvas.Use(kSmallText);
+        canvas.Use(kSmallText);
         Scene.TextOut(x, y, text, room);
     };
     swatch(kTextLeft, kLegendY, clGray);
@@ -761,7 +762,7 @@ void TFormUS3::DrawExerciseTexts() {
             tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
 
     if (!Exercise->Resolved()) {
-        Canvas.Use(kSmallText);
+        canvas.Use(kSmallText);
         Scene.TextOut(kRightColumn, kHowToY, tr("Blende: Klick auf den Schirm, Strg+←/→"), 314);
         Scene.TextOut(kRightColumn, kHowToY + 20, tr("Markieren: Klick auf die Platte, Eingabe"),
                       314);
@@ -769,8 +770,8 @@ void TFormUS3::DrawExerciseTexts() {
     }
     if (!PruefkopfAktiv && !Exercise->Resolved()) {
         const QString hint = tr("Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt");
-        Canvas.Use(kHint);
-        const double width = std::min(360.0, Canvas.TextWidth(hint) / FaktorX);
+        canvas.Use(kHint);
+        const double width = std::min(360.0, canvas.TextWidth(hint) / FaktorX);
         Scene.TextOut(Middle(plate.area).x - width / 2, kHintY, hint, 360);
     }
 }
@@ -909,16 +910,16 @@ void TFormUS3::RefreshScreen() {
 // Fills a part of the plate inside its black outline; cells side by side meet without a
 // seam at any zoom.
 void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
-    auto& Canvas = PaintBoxProbe.Canvas;
+    auto& canvas = PaintBoxProbe.Canvas;
     const TDesignRect& plate = Plate().area;
     const int left = std::max(sx(area.left), sx(plate.left) + 2);
     const int top = std::max(sy(area.top), sy(plate.top) + 2);
     const int right = std::min(sx(area.right), sx(plate.right) - 1);
     const int bottom = std::min(sy(area.bottom), sy(plate.bottom) - 1);
     if (left >= right || top >= bottom) return;
-    Canvas.Use(kAreaFill);
-    Canvas.Brush.Color = colour;
-    Canvas.FillRect(left, top, right, bottom);
+    canvas.Use(kAreaFill);
+    canvas.Brush.Color = colour;
+    canvas.FillRect(left, top, right, bottom);
 }
 
 // The record row by row, each run of cells of one shade as one rectangle.
@@ -953,8 +954,8 @@ void TFormUS3::DrawRecordCell(int column, int row) {
 // Rings where the learner suspects a flaw. Once the solution shows, a ring on a flaw
 // turns green; one beside every flaw turns magenta with a cross in it.
 void TFormUS3::DrawMarks() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const auto& marks = Exercise->Marks();
     const bool resolved = Exercise->Resolved();
     const std::vector<bool> hits =
@@ -976,14 +977,14 @@ void TFormUS3::DrawMarks() {
 // The flaws the plate hid, as the lesson draws them, each with its number: a found one
 // in a solid green frame with a tick, a missed one in a dashed orange frame.
 void TFormUS3::DrawSolution() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const auto& flaws = Plate().flaws;
     for (std::size_t i = 0; i < flaws.size(); ++i) {
         const TFlaw& flaw = flaws[i];
         const TDesignRect& box = flaw.box;
         const bool found = Exercise->Found(int(i));
-        Canvas.Use(kFlaw);
+        canvas.Use(kFlaw);
         Scene.Polygon(flaw.outline);
         if (found) {
             DrawOnBlack(Scene, kFrameFound, 2, [&] {
@@ -1007,7 +1008,7 @@ void TFormUS3::DrawSolution() {
                 }
             });
         }
-        Canvas.Use(kSmallText);
+        canvas.Use(kSmallText);
         Scene.TextOut(box.left, box.top - 18, QString::number(i + 1));
     }
 }
@@ -1016,10 +1017,10 @@ void TFormUS3::DrawSolution() {
 // flaw (what became of it, its true depth, the depth the mark carried), the false marks
 // and the sum.
 void TFormUS3::DrawResultPanel() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const TScanExercise::TResult result = Exercise->Result();
-    Canvas.Use(kResultFrame);
+    canvas.Use(kResultFrame);
     Scene.Rectangle(kResultPanel);
     const double left = kResultPanel.left + 10, room = kResultPanel.right - left - 8;
     constexpr double kColumns[] = {0, 34, 160, 228};
@@ -1027,7 +1028,7 @@ void TFormUS3::DrawResultPanel() {
     double y = kResultPanel.top + 10;
     Scene.TextOut(left, y, tr("Lösung der Aufgabe %1").arg(Exercise->Number()), room);
     y += kLine * 1.4;
-    Canvas.Use(kResultTable);
+    canvas.Use(kResultTable);
     const QString header[] = {tr("Nr."), tr("Befund"), tr("Tiefe"), tr("gemessen")};
     for (int c = 0; c < 4; ++c)
         Scene.TextOut(left + kColumns[c], y, header[c],

@@ -107,47 +107,47 @@ constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243
 
 // What each part of the picture is drawn with. The tube's outline is 3 pixels wide, the
 // body has no visible border, the walls close it where the bulb's outline does not.
-constexpr TDrawStyle kBulb{.Pen = {.Color = clBlack, .Width = Pixels(3)},
-                           .Brush = {.Color = kTubeGlass}};
-constexpr TDrawStyle kTubeBody{.Pen = {.Color = kTubeGlass, .Width = Pixels(3)},
-                               .Brush = {.Color = kTubeGlass}};
-constexpr TDrawStyle kTubeWall{.Pen = {.Color = clBlack, .Width = Pixels(3)},
-                               .Brush = {.Color = kTubeGlass}};
+constexpr TDrawStyle kBulb{.pen = {.color = clBlack, .width = Pixels(3)},
+                           .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kTubeBody{.pen = {.color = kTubeGlass, .width = Pixels(3)},
+                               .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kTubeWall{.pen = {.color = clBlack, .width = Pixels(3)},
+                               .brush = {.color = kTubeGlass}};
 // The coil and its terminals are filled with the glass colour.
-constexpr TDrawStyle kCathode{.Pen = {.Color = clRed}, .Brush = {.Color = kTubeGlass}};
-constexpr TDrawStyle kAnodeFace{.Pen = {.Color = clBlue, .Width = Pixels(2)},
-                                .Brush = {.Color = kSkyBlue}};
-constexpr TDrawStyle kAnodeRod{.Pen = {.Color = clBlue, .Width = Pixels(2)},
-                               .Brush = {.Color = kAnodeBlue}};
-constexpr TDrawStyle kWorkpiece{.Pen = {.Color = clGray}, .Brush = {.Color = clSilver}};
-constexpr TDrawStyle kVoid{.Pen = {.Color = clGray}, .Brush = {.Color = clWhite}};
-constexpr TDrawStyle kLabel{.Brush = {.Color = clWhite},
-                            .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
-constexpr TDrawStyle kCaptionText{.Brush = {.Color = clLime},
-                                  .Font = {.Height = ByFaktorY(24), .Color = clBlack}};
+constexpr TDrawStyle kCathode{.pen = {.color = clRed}, .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kAnodeFace{.pen = {.color = clBlue, .width = Pixels(2)},
+                                .brush = {.color = kSkyBlue}};
+constexpr TDrawStyle kAnodeRod{.pen = {.color = clBlue, .width = Pixels(2)},
+                               .brush = {.color = kAnodeBlue}};
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray}, .brush = {.color = clSilver}};
+constexpr TDrawStyle kVoid{.pen = {.color = clGray}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kLabel{.brush = {.color = clWhite},
+                            .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kCaptionText{.brush = {.color = clLime},
+                                  .font = {.height = ScaledY(24), .color = clBlack}};
 // The electrons and rays are dots inverted on the picture, so that drawing them again
 // takes them away; their labels are white in a cell of their colour.
-constexpr TDrawStyle kElectronDots{.Pen = {.Color = clRed, .Mode = pmNotXor},
-                                   .Brush = {.Color = clRed}};
-constexpr TDrawStyle kElectronsLabel{.Brush = {.Color = clRed},
-                                     .Font = {.Height = ByFaktorY(24), .Color = clWhite}};
-constexpr TDrawStyle kRayDots{.Pen = {.Color = clBlue, .Mode = pmNotXor},
-                              .Brush = {.Color = clBlue}};
-constexpr TDrawStyle kRaysLabel{.Brush = {.Color = clBlue},
-                                .Font = {.Height = ByFaktorY(24), .Color = clWhite}};
+constexpr TDrawStyle kElectronDots{.pen = {.color = clRed, .mode = pmNotXor},
+                                   .brush = {.color = clRed}};
+constexpr TDrawStyle kElectronsLabel{.brush = {.color = clRed},
+                                     .font = {.height = ScaledY(24), .color = clWhite}};
+constexpr TDrawStyle kRayDots{.pen = {.color = clBlue, .mode = pmNotXor},
+                              .brush = {.color = clBlue}};
+constexpr TDrawStyle kRaysLabel{.brush = {.color = clBlue},
+                                .font = {.height = ScaledY(24), .color = clWhite}};
 // The glass again, over the dots that a pass's first erase leaves near the cathode.
-constexpr TDrawStyle kGlassPatch{.Pen = {.Color = kTubeGlass}, .Brush = {.Color = kTubeGlass}};
+constexpr TDrawStyle kGlassPatch{.pen = {.color = kTubeGlass}, .brush = {.color = kTubeGlass}};
 // The film box: a black frame and axes on white, and the curve 2 pixels wide.
-constexpr TDrawStyle kFilm{.Pen = {.Color = clBlack}, .Brush = {.Color = clWhite}};
-constexpr TDrawStyle kFilmCurve{.Pen = {.Color = clBlack, .Width = Pixels(2)}};
+constexpr TDrawStyle kFilm{.pen = {.color = clBlack}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kFilmCurve{.pen = {.color = clBlack, .width = Pixels(2)}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormRoentgen1", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(580),
-    .height = ByFaktorY(515),
+    .width = ScaledX(580),
+    .height = ScaledY(515),
     .boxColor = kSkyBlue,
     .pictureName = VELM_TEXT("TFormRoentgen1", "Röntgenröhre und Durchstrahlung eines Werkstücks"),
     .about = VELM_TEXT(
@@ -208,19 +208,19 @@ void TFormRoentgen1::ScaleChanged(double x, double y) {
 
 // The tube, the workpiece with its void, and the titles.
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
 
     // Glass bulb, then the tube body without a visible border.
-    Canvas.Use(kBulb);
+    canvas.Use(kBulb);
     Design().Ellipse(kGlassBulb);
-    Canvas.Use(kTubeBody);
+    canvas.Use(kTubeBody);
     Design().Rectangle(kTubeCasing);
     // The walls, open where the bulb's outline shows.
-    Canvas.Use(kTubeWall);
+    canvas.Use(kTubeWall);
     Design().Lines(kTubeWalls);
 
     // Cathode coil with its leads and terminals.
-    Canvas.Use(kCathode);
+    canvas.Use(kCathode);
     for (int i = 0; i < kCoilTurns; ++i) {
         const double shift = i * kCoilPitch;
         Design().Ellipse(kCoilTurn.left + shift, kCoilTurn.top, kCoilTurn.right + shift,
@@ -230,31 +230,31 @@ void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
     for (const TDesignRect& terminal : kTerminals) Design().Ellipse(terminal);
 
     // Anode, its rod and the top block.
-    Canvas.Use(kAnodeFace);
+    canvas.Use(kAnodeFace);
     Design().Polygon(kAnode);
-    Canvas.Use(kAnodeRod);
+    canvas.Use(kAnodeRod);
     Design().Rectangle(kAnodeRodArea);
     Design().Rectangle(kCoolingBlock);
 
-    Canvas.Use(kWorkpiece);
+    canvas.Use(kWorkpiece);
     Design().Rectangle(kWorkpieceSection);
-    Canvas.Use(kVoid);
+    canvas.Use(kVoid);
     Design().Polygon(kCavity);
 
-    Canvas.Use(kLabel);
+    canvas.Use(kLabel);
     for (const TDesignText& b : kLabels) Design().Text(b);
-    Canvas.Use(kCaptionText);
+    canvas.Use(kCaptionText);
     for (const TDesignText& text : kCaption) Design().Text(text);
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
 void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
-    auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Use(kFilm);
-    Canvas.Rectangle(0, sy(kFilmFieldTop), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
-    Design(Canvas).Lines(kFilmAxes);
-    Canvas.Use(kLabel);
-    Design(Canvas).Text(kBlackeningLabel);
+    auto& canvas = PaintBoxSchwarz.Canvas;
+    canvas.Use(kFilm);
+    canvas.Rectangle(0, sy(kFilmFieldTop), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
+    Design(canvas).Lines(kFilmAxes);
+    canvas.Use(kLabel);
+    Design(canvas).Text(kBlackeningLabel);
 }
 
 // A wave arrives at the anode every pass, and the described run sends a new ray set
@@ -310,9 +310,9 @@ void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
 // Filled circles in the canvas's current colours and pen mode, in dot order.
 template <std::size_t N>
 void TFormRoentgen1::DrawDots(const std::array<int, N>& X, const std::array<int, N>& Y) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     for (std::size_t i = 0; i < N; ++i) {
-        Canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
+        canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
                        Y[i] + PunktRadius);
     }
 }
@@ -328,41 +328,41 @@ void TFormRoentgen1::TimerKathode2Timer(TObject*) {
 // Each test looks at electron 0's height as the tests before it left it: in the tick
 // of arrival the rays start where the electrons were just drawn.
 void TFormRoentgen1::ElectronTick(const TWave& wave) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    if (wave.Y[0] > sy(kArrivalY)) {
-        if (wave.First) {
-            Canvas.Use(kElectronsLabel);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    if (wave.y[0] > sy(kArrivalY)) {
+        if (wave.first) {
+            canvas.Use(kElectronsLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(kElectronsLabelAt.x), sy(kElectronsLabelAt.y), tr(" Elektronen "));
+            canvas.TextOut(sx(kElectronsLabelAt.x), sy(kElectronsLabelAt.y), tr(" Elektronen "));
         }
-        Canvas.Use(kElectronDots);
+        canvas.Use(kElectronDots);
         // The first erase of a pass falls where this pass has not drawn yet.
-        DrawDots(wave.X, wave.Y);
-        for (std::size_t i = 0; i < wave.Y.size(); ++i) wave.Y[i] += kElectronStepY[i];
-        DrawDots(wave.X, wave.Y);
+        DrawDots(wave.x, wave.y);
+        for (std::size_t i = 0; i < wave.y.size(); ++i) wave.y[i] += kElectronStepY[i];
+        DrawDots(wave.x, wave.y);
     }
-    if (wave.Y[0] <= sy(kArrivalY)) {
+    if (wave.y[0] <= sy(kArrivalY)) {
         // At the anode: nine rays, three of them doubling electrons 0 to 2. Where a
         // pass is shorter than a flight through the workpiece, a set still on its way
         // flies on instead, so that the film blackens there too. The dots last drawn
         // stay, and the wave starts again at the cathode.
-        const bool setInFlight = wave.RayTimer.Enabled && wave.RayX[0] < sx(kWorkpieceRight);
+        const bool setInFlight = wave.rayTimer.Enabled && wave.rayX[0] < sx(kWorkpieceRight);
         if (!(RaysFlyOnPastArrival() && setInFlight)) {
-            for (std::size_t i = 0; i < wave.RayX.size(); ++i) {
-                wave.RayX[i] = wave.X[i % wave.X.size()];
-                wave.RayY[i] = wave.Y[i % wave.Y.size()];
+            for (std::size_t i = 0; i < wave.rayX.size(); ++i) {
+                wave.rayX[i] = wave.x[i % wave.x.size()];
+                wave.rayY[i] = wave.y[i % wave.y.size()];
             }
-            wave.RayTimer.Enabled = true;
+            wave.rayTimer.Enabled = true;
         }
-        SetStartPositions(wave.X, wave.Y);
+        SetStartPositions(wave.x, wave.y);
     }
-    if (wave.First && sy(kSecondWaveAbove) < wave.Y[0] && wave.Y[0] < sy(kSecondWaveBelow)) {
+    if (wave.first && sy(kSecondWaveAbove) < wave.y[0] && wave.y[0] < sy(kSecondWaveBelow)) {
         TimerKathode2.Enabled = true;
     }
-    if (sy(kGlassRepaintAbove) < wave.Y[0] && wave.Y[0] < sy(kGlassRepaintBelow)) {
+    if (sy(kGlassRepaintAbove) < wave.y[0] && wave.y[0] < sy(kGlassRepaintBelow)) {
         // Paints the glass over the dots that first erases left around the start.
-        Canvas.Use(kGlassPatch);
+        canvas.Use(kGlassPatch);
         Design().Rectangle(kCathodeGlass);
     }
 }
@@ -377,33 +377,33 @@ void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
 
 // The rays fly to kRaysEndX and wait there for the next arrival of their wave.
 void TFormRoentgen1::RayTick(const TRaySet& set) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    if (set.X[0] < sx(kRaysEndX)) {
-        if (set.First) {
-            Canvas.Use(kRaysLabel);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    if (set.x[0] < sx(kRaysEndX)) {
+        if (set.first) {
+            canvas.Use(kRaysLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(kRaysLabelAt.x), sy(kRaysLabelAt.y), tr(" Röntgenstrahlen "),
+            canvas.TextOut(sx(kRaysLabelAt.x), sy(kRaysLabelAt.y), tr(" Röntgenstrahlen "),
                            sx(kRaysLabelRoom));
         }
-        Canvas.Use(kRayDots);
-        DrawDots(set.X, set.Y);
-        for (std::size_t i = 0; i < set.X.size(); ++i) {
-            set.X[i] += set.StepX[i];
-            set.Y[i] += set.StepY[i];
+        canvas.Use(kRayDots);
+        DrawDots(set.x, set.y);
+        for (std::size_t i = 0; i < set.x.size(); ++i) {
+            set.x[i] += set.stepX[i];
+            set.y[i] += set.stepY[i];
         }
-        DrawDots(set.X, set.Y);
+        DrawDots(set.x, set.y);
     }
-    if (set.First && set.X[0] >= sx(kWorkpieceRight)) DrawBlackeningCurve();
+    if (set.first && set.x[0] >= sx(kWorkpieceRight)) DrawBlackeningCurve();
 }
 
 // Blackening over the film's height: a bump where the void let more rays through.
 void TFormRoentgen1::DrawBlackeningCurve() {
     filmBlackened_ = true;
-    auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Use(kFilmCurve);
-    Design(Canvas).Line(kBlackeningToVoid);
-    Design(Canvas).Polyline(kBlackeningCurve);
+    auto& canvas = PaintBoxSchwarz.Canvas;
+    canvas.Use(kFilmCurve);
+    Design(canvas).Line(kBlackeningToVoid);
+    Design(canvas).Polyline(kBlackeningCurve);
 }
 
 // --- what a screen reader is told ---

@@ -98,32 +98,32 @@ constexpr TDesignRect kPanelInset{10, 10, 10, 20};
 
 // What each part of the chart is drawn with. The chart's labels are in raw pixels at
 // every screen size; only the heading follows FaktorY.
-constexpr TDrawStyle kPanel{.Pen = {.Color = kNearlyBlack}, .Brush = {.Color = kLightGreen}};
-constexpr TDrawStyle kChart{.Pen = {.Color = kNearlyBlack}, .Brush = {.Color = clWhite}};
+constexpr TDrawStyle kPanel{.pen = {.color = kNearlyBlack}, .brush = {.color = kLightGreen}};
+constexpr TDrawStyle kChart{.pen = {.color = kNearlyBlack}, .brush = {.color = clWhite}};
 // The dots' gaps show the white of the box.
-constexpr TDrawStyle kDecadeGrid{.Pen = {.Color = kNearlyBlack, .Style = psDot},
-                                 .Brush = {.Color = clWhite}};
-constexpr TDrawStyle kDecadeLabel{.Brush = {.Style = bsClear},
-                                  .Font = {.Height = Pixels(24), .Color = clBlack}};
-constexpr TDrawStyle kExponent{.Brush = {.Style = bsClear},
-                               .Font = {.Height = Pixels(18), .Color = clBlack}};
+constexpr TDrawStyle kDecadeGrid{.pen = {.color = kNearlyBlack, .style = psDot},
+                                 .brush = {.color = clWhite}};
+constexpr TDrawStyle kDecadeLabel{.brush = {.style = bsClear},
+                                  .font = {.height = Pixels(24), .color = clBlack}};
+constexpr TDrawStyle kExponent{.brush = {.style = bsClear},
+                               .font = {.height = Pixels(18), .color = clBlack}};
 // One pixel column per colour; the pen takes each column's colour.
 constexpr TDrawStyle kSpectrumColumn{};
-constexpr TDrawStyle kLightRange{.Pen = {.Color = clBlack},
-                                 .Brush = {.Style = bsClear},
-                                 .Font = {.Height = Pixels(24), .Color = clBlack}};
-constexpr TDrawStyle kGammaLabel{.Brush = {.Style = bsClear},
-                                 .Font = {.Height = Pixels(24), .Color = clPurple}};
-constexpr TDrawStyle kGammaBar{.Pen = {.Color = clBlack}, .Brush = {.Color = clPurple}};
-constexpr TDrawStyle kXrayLabel{.Brush = {.Style = bsClear},
-                                .Font = {.Height = Pixels(24), .Color = clRed}};
-constexpr TDrawStyle kXrayBar{.Pen = {.Color = clBlack}, .Brush = {.Color = clRed}};
+constexpr TDrawStyle kLightRange{.pen = {.color = clBlack},
+                                 .brush = {.style = bsClear},
+                                 .font = {.height = Pixels(24), .color = clBlack}};
+constexpr TDrawStyle kGammaLabel{.brush = {.style = bsClear},
+                                 .font = {.height = Pixels(24), .color = clPurple}};
+constexpr TDrawStyle kGammaBar{.pen = {.color = clBlack}, .brush = {.color = clPurple}};
+constexpr TDrawStyle kXrayLabel{.brush = {.style = bsClear},
+                                .font = {.height = Pixels(24), .color = clRed}};
+constexpr TDrawStyle kXrayBar{.pen = {.color = clBlack}, .brush = {.color = clRed}};
 // The two analysis ranges: red labels like the X-rays they use, black brackets.
-constexpr TDrawStyle kAnalysisRange{.Pen = {.Color = clBlack},
-                                    .Brush = {.Style = bsClear},
-                                    .Font = {.Height = Pixels(24), .Color = clRed}};
-constexpr TDrawStyle kHeadingText{.Brush = {.Style = bsClear},
-                                  .Font = {.Height = ByFaktorY(24), .Color = kNearlyBlack}};
+constexpr TDrawStyle kAnalysisRange{.pen = {.color = clBlack},
+                                    .brush = {.style = bsClear},
+                                    .font = {.height = Pixels(24), .color = clRed}};
+constexpr TDrawStyle kHeadingText{.brush = {.style = bsClear},
+                                  .font = {.height = ScaledY(24), .color = kNearlyBlack}};
 
 // The window's frame: the chart fills the whole screen at every size, and its form
 // and status bar use a font one pixel taller than the other lessons'.
@@ -134,8 +134,8 @@ constexpr TLessonFrame kFrame{
     .placement = TPlacement::FullScreen,
     .left = Pixels(5),
     .top = Pixels(5),
-    .width = ByFaktorX(790),
-    .height = ByFaktorY(560),
+    .width = ScaledX(790),
+    .height = ScaledY(560),
     .boxColor = kChartBox,
     .fontHeight = -11,
     .statusBarHeight = 19,
@@ -196,86 +196,86 @@ std::array<int, 7> TFormRoentgenA::DecadeX() const {
 // The chart is laid out from the screen size, not from the window: the box and the
 // decades stay centred on the screen's centre line.
 void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     const int W = Screen.Width, H = Screen.Height;
     const auto X = [&](TChartPlace place) { return place.From(MitteX, W); };
     const auto Y = [&](TChartPlace place) { return place.From(MitteY, H); };
     const std::array<int, 7> decade = DecadeX();
     const int boxTop = Y(kBoxTop), boxBottom = Y(kBoxBottom);
 
-    Canvas.Use(kPanel);
-    Canvas.Rectangle(sx(kPanelInset.left), sy(kPanelInset.top),
+    canvas.Use(kPanel);
+    canvas.Rectangle(sx(kPanelInset.left), sy(kPanelInset.top),
                      PaintBoxHaupt.Width - sx(kPanelInset.right),
                      PaintBoxHaupt.Height - sy(kPanelInset.bottom));
 
-    Canvas.Use(kChart);
-    Canvas.Rectangle(X(kBoxLeft), boxTop, X(kBoxRight), boxBottom);
+    canvas.Use(kChart);
+    canvas.Rectangle(X(kBoxLeft), boxTop, X(kBoxRight), boxBottom);
 
     // Dotted grid lines at the inner decades.
-    Canvas.Use(kDecadeGrid);
+    canvas.Use(kDecadeGrid);
     for (std::size_t k = 1; k + 1 < decade.size(); ++k) {
-        Canvas.MoveTo(decade[k], boxTop);
-        Canvas.LineTo(decade[k], boxBottom);
+        canvas.MoveTo(decade[k], boxTop);
+        canvas.LineTo(decade[k], boxBottom);
     }
 
     // "10" and the exponent each have the 20 pixels up to the next part of the label.
-    Canvas.Use(kDecadeLabel);
+    canvas.Use(kDecadeLabel);
     for (const int x : decade) {
-        Canvas.TextOut(x + kTenLeft, Y(kDecadeLabelTop), QStringLiteral("10"), kLabelPartRoom);
-        Canvas.TextOut(x + kMetreLeft, Y(kDecadeLabelTop), QStringLiteral("m"));
+        canvas.TextOut(x + kTenLeft, Y(kDecadeLabelTop), QStringLiteral("10"), kLabelPartRoom);
+        canvas.TextOut(x + kMetreLeft, Y(kDecadeLabelTop), QStringLiteral("m"));
     }
-    Canvas.Use(kExponent);
+    canvas.Use(kExponent);
     for (std::size_t k = 0; k < decade.size(); ++k) {
-        Canvas.TextOut(decade[k] + kExponentLeft, Y(kExponentTop),
+        canvas.TextOut(decade[k] + kExponentLeft, Y(kExponentTop),
                        QString::fromLatin1(kExponents[k]), kLabelPartRoom);
     }
 
     // Visible light: one column per colour over the full height of the box.
     const int spectrumLeft = X(kSpectrumLeft);
     const int spectrumRight = spectrumLeft + kSpectrumColumns - 1;
-    Canvas.Use(kSpectrumColumn);
+    canvas.Use(kSpectrumColumn);
     for (int j = 0; j < kSpectrumColumns; ++j) {
-        Canvas.Pen.Color = kSpectrum[std::size_t(j)];
-        Canvas.MoveTo(spectrumLeft + j, boxTop);
-        Canvas.LineTo(spectrumLeft + j, boxBottom);
+        canvas.Pen.Color = kSpectrum[std::size_t(j)];
+        canvas.MoveTo(spectrumLeft + j, boxTop);
+        canvas.LineTo(spectrumLeft + j, boxBottom);
     }
 
-    Canvas.Use(kLightRange);
-    Canvas.TextOut(decade[0] + kLightTextLeft, Y(kLightTextTop), tr("Sichtbares Licht"));
-    Canvas.TextOut(decade[0] + kLightTextLeft, Y(kMicroscopyTextTop), tr("Lichtmikroskopie"));
+    canvas.Use(kLightRange);
+    canvas.TextOut(decade[0] + kLightTextLeft, Y(kLightTextTop), tr("Sichtbares Licht"));
+    canvas.TextOut(decade[0] + kLightTextLeft, Y(kMicroscopyTextTop), tr("Lichtmikroskopie"));
     for (const int x : {spectrumRight, spectrumLeft}) {
-        Canvas.MoveTo(x, boxTop);
-        Canvas.LineTo(x, Y(kBracketTop));
+        canvas.MoveTo(x, boxTop);
+        canvas.LineTo(x, Y(kBracketTop));
     }
 
-    Canvas.Use(kGammaLabel);
-    Canvas.TextOut(decade[3], Y(kGammaTextTop), tr("GAMMA-Strahlen"));
-    Canvas.Use(kGammaBar);
-    Canvas.Rectangle(decade[3] + kGammaBarLeft, Y(kGammaBarTop), decade[5] + kGammaBarRight,
+    canvas.Use(kGammaLabel);
+    canvas.TextOut(decade[3], Y(kGammaTextTop), tr("GAMMA-Strahlen"));
+    canvas.Use(kGammaBar);
+    canvas.Rectangle(decade[3] + kGammaBarLeft, Y(kGammaBarTop), decade[5] + kGammaBarRight,
                      Y(kGammaBarBottom));
 
-    Canvas.Use(kXrayLabel);
-    Canvas.TextOut(decade[3], Y(kXrayTextTop), tr("Röntgenstrahlen"));
-    Canvas.Use(kXrayBar);
-    Canvas.Rectangle(decade[2], Y(kXrayBarTop), decade[5] + kXrayBarRight, Y(kXrayBarBottom));
+    canvas.Use(kXrayLabel);
+    canvas.TextOut(decade[3], Y(kXrayTextTop), tr("Röntgenstrahlen"));
+    canvas.Use(kXrayBar);
+    canvas.Rectangle(decade[2], Y(kXrayBarTop), decade[5] + kXrayBarRight, Y(kXrayBarBottom));
 
     // The spectral-analysis range; its label ends a pixel short of the right bracket.
-    Canvas.Use(kAnalysisRange);
+    canvas.Use(kAnalysisRange);
     const int analysisText = X(kAnalysisTextLeft), analysisRight = X(kAnalysisRight);
-    Canvas.TextOut(analysisText, Y(kAnalysisTextTop), tr("Röntgenspektralanalyse"),
+    canvas.TextOut(analysisText, Y(kAnalysisTextTop), tr("Röntgenspektralanalyse"),
                    analysisRight - analysisText - 1);
     for (const int x : {X(kAnalysisLeft), analysisRight}) {
-        Canvas.MoveTo(x, boxTop);
-        Canvas.LineTo(x, Y(kBracketTop));
+        canvas.MoveTo(x, boxTop);
+        canvas.LineTo(x, Y(kBracketTop));
     }
 
-    Canvas.Use(kAnalysisRange);
-    Canvas.TextOut(X(kDiffractionLeft), Y(kDiffractionTextTop), tr("Röntgenbeugung"));
+    canvas.Use(kAnalysisRange);
+    canvas.TextOut(X(kDiffractionLeft), Y(kDiffractionTextTop), tr("Röntgenbeugung"));
     for (const int x : {X(kDiffractionLeft), X(kDiffractionRight)}) {
-        Canvas.MoveTo(x, Y(kDiffractionTop));
-        Canvas.LineTo(x, Y(kDiffractionBottom));
+        canvas.MoveTo(x, Y(kDiffractionTop));
+        canvas.LineTo(x, Y(kDiffractionBottom));
     }
 
-    Canvas.Use(kHeadingText);
+    canvas.Use(kHeadingText);
     Design().TextLines(20, kHeading);
 }
