@@ -70,7 +70,7 @@ std::vector<TDrawCall> Paint(TStepForm& form) {
 std::vector<TDrawCall> CallsOf(const std::vector<TDrawCall>& calls, const char* op) {
     std::vector<TDrawCall> found;
     for (const TDrawCall& call : calls) {
-        if (call.Op == QLatin1String(op)) found.push_back(call);
+        if (call.op == QLatin1String(op)) found.push_back(call);
     }
     return found;
 }
@@ -269,7 +269,7 @@ void CheckProbes(TStepForm& form, const std::vector<Probe>& probes) {
 std::vector<std::string> Texts(const std::vector<TDrawCall>& calls) {
     std::vector<std::string> texts;
     for (const TDrawCall& call : CallsOf(calls, "TextOut")) {
-        texts.push_back(call.Text.toStdString());
+        texts.push_back(call.text.toStdString());
     }
     return texts;
 }
@@ -356,20 +356,20 @@ TEST(PenetrantTest, EachStageAddsItsLayersAndLines) {
         const std::vector<TDrawCall> calls = Paint(*FormFarbe2);
         EXPECT_EQ(Texts(calls), Strings(s.texts));
         for (const TDrawCall& text : CallsOf(calls, "TextOut")) {
-            EXPECT_EQ(text.Brush.Color, kLightGreen);
-            EXPECT_EQ(text.Brush.Style, bsSolid);
-            EXPECT_EQ(text.Font.Color, clBlack);
-            EXPECT_EQ(text.Font.Height, 24);
+            EXPECT_EQ(text.brush.Color, kLightGreen);
+            EXPECT_EQ(text.brush.Style, bsSolid);
+            EXPECT_EQ(text.font.Color, clBlack);
+            EXPECT_EQ(text.font.Height, 24);
         }
         const std::vector<TDrawCall> cracks = CallsOf(calls, "Polygon");
         ASSERT_EQ(cracks.size(), 3u);
         for (const TDrawCall& crack : cracks) {
-            EXPECT_EQ(crack.Args.size(), 42u);
-            EXPECT_EQ(crack.Brush.Color, s.crackFill);
-            EXPECT_EQ(crack.Pen.Color, s.crackOutline);
-            EXPECT_EQ(crack.Pen.Width, 1);
+            EXPECT_EQ(crack.args.size(), 42u);
+            EXPECT_EQ(crack.brush.Color, s.crackFill);
+            EXPECT_EQ(crack.pen.Color, s.crackOutline);
+            EXPECT_EQ(crack.pen.Width, 1);
         }
-        EXPECT_EQ(calls.back().Op, "Polygon");  // the cracks lie over everything
+        EXPECT_EQ(calls.back().op, "Polygon");  // the cracks lie over everything
         CheckProbes(*FormFarbe2, s.probes);
     }
     FormFarbe2->Close();
@@ -380,7 +380,7 @@ TEST(PenetrantTest, CrackTwoEndsAtItsScaledTip) {
     Open(*FormFarbe2);
     const std::vector<TDrawCall> cracks = CallsOf(Paint(*FormFarbe2), "Polygon");
     ASSERT_EQ(cracks.size(), 3u);
-    const std::vector<int>& crack2 = cracks[1].Args;
+    const std::vector<int>& crack2 = cracks[1].args;
     ASSERT_EQ(crack2.size(), 42u);
     EXPECT_EQ(crack2[20], 448);  // point 10, the tip: (350, 405) at factor 1.28
     EXPECT_EQ(crack2[21], 518);
@@ -458,10 +458,10 @@ TEST(MagneticTest, EachStageAddsPolesTextAndFieldLines) {
 
         const std::vector<TDrawCall> defects = CallsOf(calls, "Polygon");
         ASSERT_EQ(defects.size(), 3u);
-        EXPECT_EQ(defects[0].Args.size(), 18u);
-        EXPECT_EQ(defects[1].Args.size(), 28u);
-        EXPECT_EQ(defects[2].Args.size(), 14u);
-        for (const TDrawCall& d : defects) EXPECT_EQ(d.Pen.Color, clGray);
+        EXPECT_EQ(defects[0].args.size(), 18u);
+        EXPECT_EQ(defects[1].args.size(), 28u);
+        EXPECT_EQ(defects[2].args.size(), 14u);
+        for (const TDrawCall& d : defects) EXPECT_EQ(d.pen.Color, clGray);
         EXPECT_EQ(CallsOf(calls, "MoveTo").size(), s.stage == 3 ? 16u : 0u);
         if (s.stage < 3) CheckProbes(*FormMagnet2, kDefects);  // later under field lines
         CheckProbes(*FormMagnet2, s.probes);
@@ -531,10 +531,10 @@ TEST_P(LastStage, OnlyTheFieldLinesAreTwoPixelsWide) {
         ASSERT_EQ(form.Schritt, r.stage);
         ASSERT_FALSE(calls.empty());
         for (const TDrawCall& call : calls) {
-            const bool fieldLine = call.Op == "LineTo" || call.Op == "MoveTo";
-            EXPECT_EQ(call.Pen.Width, fieldLine ? 2 : 1) << call.Op.toStdString();
+            const bool fieldLine = call.op == "LineTo" || call.op == "MoveTo";
+            EXPECT_EQ(call.pen.Width, fieldLine ? 2 : 1) << call.op.toStdString();
             if (fieldLine) {
-                EXPECT_EQ(call.Pen.Color, clRed);
+                EXPECT_EQ(call.pen.Color, clRed);
             }
         }
         // The workpiece's top outline is one gray row.
@@ -589,26 +589,26 @@ TEST_P(LastStage, PowderParagraphIsLaidOutOnThePanel) {
     TStepForm& form = Shown(Window::Magnet);
     std::vector<TDrawCall> lines;
     for (const TDrawCall& call : CallsOf(Paint(form), "TextOut")) {
-        if (call.Args[1] >= form.sy(110) && call.Args[1] <= form.sy(230)) {
+        if (call.args[1] >= form.sy(110) && call.args[1] <= form.sy(230)) {
             lines.push_back(call);
         }
     }
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_TRUE(lines[0].Text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
+    EXPECT_TRUE(lines[0].text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
     auto& Canvas = form.PaintBoxHaupt.Canvas;
     std::vector<int> widths;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TDrawCall& line = lines[i];
-        SCOPED_TRACE(line.Text.toStdString());
-        EXPECT_EQ(line.Args[0], form.sx(60));
-        EXPECT_EQ(line.Args[1], form.sy(110 + 30 * static_cast<int>(i)));
-        EXPECT_EQ(line.Font.Height, form.sy(24));
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.args[0], form.sx(60));
+        EXPECT_EQ(line.args[1], form.sy(110 + 30 * static_cast<int>(i)));
+        EXPECT_EQ(line.font.Height, form.sy(24));
         if (i > 0) {
-            EXPECT_TRUE(line.Text.startsWith("   ") && line.Text[3] != u' ');
+            EXPECT_TRUE(line.text.startsWith("   ") && line.text[3] != u' ');
         }
-        EXPECT_TRUE(line.Text.endsWith(u' ') && !line.Text.endsWith(u"  "));
-        Canvas.Font = line.Font;
-        widths.push_back(Canvas.TextWidth(line.Text));
+        EXPECT_TRUE(line.text.endsWith(u' ') && !line.text.endsWith(u"  "));
+        Canvas.Font = line.font;
+        widths.push_back(Canvas.TextWidth(line.text));
         EXPECT_LE(form.sx(60) + widths.back(), form.sx(650) - 1);  // inside the panel
         EXPECT_LE(form.sx(60) + widths.back(), form.PaintBoxHaupt.Width);
     }

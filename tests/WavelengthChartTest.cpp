@@ -27,15 +27,15 @@ struct ChartPaint {
         form.PaintBoxHaupt.Canvas.Recorder = nullptr;
     }
     static QString Line(const TDrawCall& c) {
-        QStringList parts{c.Op};
-        for (int a : c.Args) parts << QString::number(a);
-        if (!c.Text.isEmpty()) parts << c.Text;
+        QStringList parts{c.op};
+        for (int a : c.args) parts << QString::number(a);
+        if (!c.text.isEmpty()) parts << c.text;
         return parts.join(u' ');
     }
     std::vector<const TDrawCall*> Find(const QString& op) const {
         std::vector<const TDrawCall*> found;
         for (const TDrawCall& c : calls) {
-            if (c.Op == op) found.push_back(&c);
+            if (c.op == op) found.push_back(&c);
         }
         return found;
     }
@@ -140,7 +140,7 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     // Dotted grid lines at the five inner decades, over the box's height.
     std::vector<QString> dotted;
     for (const TDrawCall* l : paint.Find("LineTo")) {
-        if (l->Pen.Style == psDot) dotted.push_back(ChartPaint::Line(*l));
+        if (l->pen.Style == psDot) dotted.push_back(ChartPaint::Line(*l));
     }
     std::vector<QString> grid;
     for (int k = 1; k <= 5; ++k) grid.push_back(Line(c.x[k], c.chart[1], c.x[k], c.chart[3]));
@@ -177,13 +177,13 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     ASSERT_EQ(texts.size(), 7u * 3 + 6 + 3);
     for (int i = 0; i < 3; ++i) {
         const TDrawCall& line = *texts[texts.size() - 3 + i];
-        EXPECT_EQ(QPoint(line.Args[0], line.Args[1]), c.caption[i]);
-        EXPECT_EQ(line.Font.Height, c.captionHeight);
-        EXPECT_EQ(line.Font.Color, TColor(0x000001));
+        EXPECT_EQ(QPoint(line.args[0], line.args[1]), c.caption[i]);
+        EXPECT_EQ(line.font.Height, c.captionHeight);
+        EXPECT_EQ(line.font.Color, TColor(0x000001));
     }
-    EXPECT_EQ(texts.front()->Font.Height, 24);
-    EXPECT_EQ(texts[14]->Text, "-6");
-    EXPECT_EQ(texts[14]->Font.Height, 18);
+    EXPECT_EQ(texts.front()->font.Height, 24);
+    EXPECT_EQ(texts[14]->text, "-6");
+    EXPECT_EQ(texts[14]->font.Height, 18);
     FormRoentgenA->Close();
 }
 
@@ -248,16 +248,16 @@ TEST(ChartTest, CaptionLinesFitThePanelAt800x600) {
     const QString starts[] = {"Wellenlängenbereiche für elektromagnetische Strahlung",
                               "Röntgenprüfung, Strukturanalyse",
                               "Elementanalyse (Spektralanalyse)"};
-    const int panelRight = paint.Find("Rectangle").front()->Args[2];
+    const int panelRight = paint.Find("Rectangle").front()->args[2];
     TCanvas& Canvas = FormRoentgenA->PaintBoxHaupt.Canvas;
     for (int i = 0; i < 3; ++i) {
         const TDrawCall& line = *texts[i];
-        EXPECT_TRUE(line.Text.startsWith(starts[i])) << line.Text.toStdString();
-        Canvas.Font = line.Font;
-        EXPECT_LE(line.Args[0] + Canvas.TextWidth(line.Text), panelRight)
-            << line.Text.toStdString();
+        EXPECT_TRUE(line.text.startsWith(starts[i])) << line.text.toStdString();
+        Canvas.Font = line.font;
+        EXPECT_LE(line.args[0] + Canvas.TextWidth(line.text), panelRight)
+            << line.text.toStdString();
     }
-    EXPECT_TRUE(texts[2]->Text.endsWith(u'.'));
+    EXPECT_TRUE(texts[2]->text.endsWith(u'.'));
     FormRoentgenA->Close();
 }
 

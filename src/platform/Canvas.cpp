@@ -643,10 +643,10 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     if (Recorder) {
         Record("TextOut", {x, y}, text);
         TDrawCall& call = Recorder->back();
-        call.Room = room;
-        call.Width = TextAdvance(font, text);
-        call.Right = RightEdge();
-        call.Height = font.cellHeight;
+        call.room = room;
+        call.width = TextAdvance(font, text);
+        call.right = RightEdge();
+        call.height = font.cellHeight;
     }
     if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;
