@@ -251,6 +251,39 @@ TEST_F(CanvasFixture, SettingTheBrushColourMakesItSolid) {
     EXPECT_EQ(surface.At(50, 20), clWhite);
 }
 
+// A style replaces whatever the step before left, a clear brush included, and scales
+// its design lengths by the canvas's factors as the lessons round theirs.
+TEST_F(CanvasFixture, StyleIsTakenWholeAndScaledByTheDesignFactors) {
+    constexpr TDrawStyle kStyle{
+        .pen = {.color = clRed, .width = ScaledX(3, 2), .style = psDot, .mode = pmNotXor},
+        .brush = {.color = clBlue, .style = bsClear},
+        .font = {.name = "Arial", .height = ScaledY(25), .color = clGreen, .style = fsBold}};
+    Canvas.Font.Name = QStringLiteral("Other");
+    Canvas.Brush.Style = bsClear;
+    Canvas.DesignScale = {0.5, 1.3};
+    Canvas.Use(kStyle);
+    EXPECT_EQ(Canvas.Pen.Color, clRed);
+    EXPECT_EQ(Canvas.Pen.Width, 2);  // Round(1.5) is 2, and never less than 2
+    EXPECT_EQ(Canvas.Pen.Style, psDot);
+    EXPECT_EQ(Canvas.Pen.Mode, pmNotXor);
+    EXPECT_EQ(TColor(Canvas.Brush.Color), clBlue);
+    EXPECT_EQ(Canvas.Brush.Style, bsClear);
+    EXPECT_EQ(Canvas.Font.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(Canvas.Font.Height, 32);  // Round(32.5) is 32, as sy() rounds
+    EXPECT_EQ(Canvas.Font.Color, clGreen);
+    EXPECT_EQ(Canvas.Font.Style, fsBold);
+
+    constexpr TDrawStyle kPlain{.pen = {.width = Pixels(5)}, .font = {.height = Pixels(-12)}};
+    Canvas.DesignScale = {4, 4};
+    Canvas.Use(kPlain);
+    EXPECT_EQ(Canvas.Pen.Width, 5);
+    EXPECT_EQ(Canvas.Pen.Mode, pmCopy);
+    EXPECT_EQ(Canvas.Brush.Style, bsSolid);
+    EXPECT_EQ(TColor(Canvas.Brush.Color), clWhite);
+    EXPECT_EQ(Canvas.Font.Height, -12);
+    EXPECT_EQ(Canvas.Font.Name, QStringLiteral("MS Sans Serif"));
+}
+
 TEST_F(CanvasFixture, PolygonFillsByTheOddEvenRule) {
     // A five-pointed star drawn in one stroke: its centre is outside by odd-even.
     Canvas.Pen.Color = clRed;

@@ -34,10 +34,10 @@ class SimulatedTime {
 
 std::string Describe(const TDrawCall& c) {
     std::ostringstream s;
-    s << c.Op.toStdString();
-    for (int a : c.Args) s << ' ' << a;
-    s << " '" << c.Text.toStdString() << "' pen " << c.Pen.Color << '/' << c.Pen.Mode << '/'
-      << c.Pen.Width << " brush " << c.Brush.Color << '/' << c.Brush.Style;
+    s << c.op.toStdString();
+    for (int a : c.args) s << ' ' << a;
+    s << " '" << c.text.toStdString() << "' pen " << c.pen.Color << '/' << c.pen.Mode << '/'
+      << c.pen.Width << " brush " << c.brush.Color << '/' << c.brush.Style;
     return s.str();
 }
 

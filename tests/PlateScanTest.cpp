@@ -81,13 +81,13 @@ class Scan {
     std::vector<std::string> Trace() const {
         std::vector<std::string> trace;
         for (const TDrawCall& c : calls) {
-            QString line = c.Op + u' ' + c.Text;
-            for (int a : c.Args) line += u' ' + QString::number(a);
+            QString line = c.op + u' ' + c.text;
+            for (int a : c.args) line += u' ' + QString::number(a);
             line += QStringLiteral(" pen %1/%2 brush %3 font %4")
-                        .arg(c.Pen.Color)
-                        .arg(c.Pen.Width)
-                        .arg(TColor(c.Brush.Color))
-                        .arg(c.Font.Height);
+                        .arg(c.pen.Color)
+                        .arg(c.pen.Width)
+                        .arg(TColor(c.brush.Color))
+                        .arg(c.font.Height);
             trace.push_back(line.toStdString());
         }
         return trace;
@@ -102,8 +102,8 @@ class Scan {
     std::optional<TColor> LineColor(int x1, int y1, int x2, int y2) const {
         std::optional<TColor> color;
         for (const TDrawCall& call : calls) {
-            if (call.Op == u"LineTo" && call.Args == std::vector<int>{x1, y1, x2, y2})
-                color = call.Pen.Color;
+            if (call.op == u"LineTo" && call.args == std::vector<int>{x1, y1, x2, y2})
+                color = call.pen.Color;
         }
         return color;
     }
@@ -270,7 +270,7 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
     scan.form.MouseMove(scan.form.PaintBoxHaupt.Left + 320, scan.form.PaintBoxHaupt.Top + 250);
     std::map<QString, TDrawCall> texts;
     for (const TDrawCall& call : scan.calls)
-        if (call.Op == u"TextOut") texts[call.Text] = call;
+        if (call.op == u"TextOut") texts[call.text] = call;
     ASSERT_EQ(texts.size(), 5u);
     const std::pair<QString, std::vector<int>> expected[] = {
         {QStringLiteral(" Eingangssignal "), {563, 120}},
@@ -281,15 +281,15 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
     for (const auto& [text, at] : expected) {
         SCOPED_TRACE(text.toStdString());
         const TDrawCall& call = texts.at(text);
-        EXPECT_EQ(call.Args, at);
-        EXPECT_EQ(call.Font.Height, text.startsWith(u" E") || text.startsWith(u" R") ? 15 : 31);
-        EXPECT_EQ(TColor(call.Brush.Color), clSilver);
-        EXPECT_EQ(call.Font.Color, clBlack);
+        EXPECT_EQ(call.args, at);
+        EXPECT_EQ(call.font.Height, text.startsWith(u" E") || text.startsWith(u" R") ? 15 : 31);
+        EXPECT_EQ(TColor(call.brush.Color), clSilver);
+        EXPECT_EQ(call.font.Color, clBlack);
     }
     EXPECT_EQ(scan.LineColor(557, 300, 572, 300), clLime) << "baseline start";
     for (const TDrawCall& call : scan.calls) {
-        if (call.Op == u"LineTo") {
-            EXPECT_EQ(call.Pen.Width, 3);
+        if (call.op == u"LineTo") {
+            EXPECT_EQ(call.pen.Width, 3);
         }
     }
 
@@ -299,13 +299,13 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
     scan.form.Refresh();
     bool title = false;
     for (const TDrawCall& call : scan.calls) {
-        if (call.Op == u"TextOut" && call.Text.startsWith(u"Abfahren")) {
+        if (call.op == u"TextOut" && call.text.startsWith(u"Abfahren")) {
             title = true;
-            EXPECT_EQ(call.Font.Height, 24);
-            EXPECT_EQ(call.Args, (std::vector<int>{13, 10}));
+            EXPECT_EQ(call.font.Height, 24);
+            EXPECT_EQ(call.args, (std::vector<int>{13, 10}));
         }
-        if (call.Op == u"Rectangle" || call.Op == u"Polygon") {
-            EXPECT_EQ(call.Pen.Color, clBlack);
+        if (call.op == u"Rectangle" || call.op == u"Polygon") {
+            EXPECT_EQ(call.pen.Color, clBlack);
         }
     }
     EXPECT_TRUE(title);

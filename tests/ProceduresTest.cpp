@@ -70,17 +70,17 @@ std::vector<TDrawCall> Paint(TStepForm& form) {
 std::vector<TDrawCall> CallsOf(const std::vector<TDrawCall>& calls, const char* op) {
     std::vector<TDrawCall> found;
     for (const TDrawCall& call : calls) {
-        if (call.Op == QLatin1String(op)) found.push_back(call);
+        if (call.op == QLatin1String(op)) found.push_back(call);
     }
     return found;
 }
 
-const char* const kEindringmittel = "&Auftragung des Eindringmittels";
-const char* const kEntwickler = "Auftragung des &Entwicklers";
-const char* const kEntwickeln = "Nach &dem Entwickeln";
-const char* const kNeu = "&Neu Zeichnen";
-const char* const kMagnet = "&Magnetisierung";
-const char* const kPulver = "Auftragen des Magnetpulvers";
+const char* const kPenetrantStep = "&Auftragung des Eindringmittels";
+const char* const kDeveloperStep = "Auftragung des &Entwicklers";
+const char* const kAfterDevelopingStep = "Nach &dem Entwickeln";
+const char* const kRedraw = "&Neu Zeichnen";
+const char* const kMagnetiseStep = "&Magnetisierung";
+const char* const kPowderStep = "Auftragen des Magnetpulvers";
 
 // --- the stages and the menu ---
 
@@ -98,45 +98,52 @@ struct StateCase {
 };
 
 const StateCase kStates[] = {
-    {"FarbeOn1", Window::Farbe, {}, Event::Click, kEindringmittel, 2, {0, 1, 0, 1}, true},
+    {"FarbeOn1", Window::Farbe, {}, Event::Click, kPenetrantStep, 2, {0, 1, 0, 1}, true},
     {"FarbeOn2",
      Window::Farbe,
-     {kEindringmittel},
+     {kPenetrantStep},
      Event::Click,
-     kEntwickler,
+     kDeveloperStep,
      3,
      {0, 0, 1, 1},
      true},
     {"FarbeOn3",
      Window::Farbe,
-     {kEindringmittel, kEntwickler},
+     {kPenetrantStep, kDeveloperStep},
      Event::Click,
-     kEntwickeln,
+     kAfterDevelopingStep,
      4,
      {0, 0, 0, 1},
      true},
-    {"FarbeNeuIn1", Window::Farbe, {}, Event::Click, kNeu, 1, {1, 0, 0, 1}, true},
-    {"FarbeNeuIn4",
+    {"FarbeRedrawIn1", Window::Farbe, {}, Event::Click, kRedraw, 1, {1, 0, 0, 1}, true},
+    {"FarbeRedrawIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::Click,
-     kNeu,
+     kRedraw,
      1,
      {1, 0, 0, 1},
      true},
-    {"FarbeSkipFrom1", Window::Farbe, {}, Event::Click, kEntwickeln, 1, {1, 0, 0, 1}, false},
+    {"FarbeSkipFrom1",
+     Window::Farbe,
+     {},
+     Event::Click,
+     kAfterDevelopingStep,
+     1,
+     {1, 0, 0, 1},
+     false},
     {"FarbeNoStepIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::Click,
-     kEntwickler,
+     kDeveloperStep,
      4,
      {0, 0, 0, 1},
      false},
-    {"FarbeEscIn2", Window::Farbe, {kEindringmittel}, Event::Esc, nullptr, 1, {1, 0, 0, 1}, false},
+    {"FarbeEscIn2", Window::Farbe, {kPenetrantStep}, Event::Esc, nullptr, 1, {1, 0, 0, 1}, false},
     {"FarbeEndeIn3",
      Window::Farbe,
-     {kEindringmittel, kEntwickler},
+     {kPenetrantStep, kDeveloperStep},
      Event::Ende,
      nullptr,
      1,
@@ -144,21 +151,28 @@ const StateCase kStates[] = {
      false},
     {"FarbeCloseBoxIn4",
      Window::Farbe,
-     {kEindringmittel, kEntwickler, kEntwickeln},
+     {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep},
      Event::CloseBox,
      nullptr,
      1,
      {1, 0, 0, 1},
      false},
-    {"MagnetOn1", Window::Magnet, {}, Event::Click, kMagnet, 2, {0, 1, 1}, true},
-    {"MagnetOn2", Window::Magnet, {kMagnet}, Event::Click, kPulver, 3, {0, 0, 1}, true},
-    {"MagnetNeuIn1", Window::Magnet, {}, Event::Click, kNeu, 1, {1, 0, 1}, true},
-    {"MagnetNeuIn3", Window::Magnet, {kMagnet, kPulver}, Event::Click, kNeu, 1, {1, 0, 1}, true},
-    {"MagnetSkipFrom1", Window::Magnet, {}, Event::Click, kPulver, 1, {1, 0, 1}, false},
-    {"MagnetEscIn2", Window::Magnet, {kMagnet}, Event::Esc, nullptr, 1, {1, 0, 1}, false},
+    {"MagnetOn1", Window::Magnet, {}, Event::Click, kMagnetiseStep, 2, {0, 1, 1}, true},
+    {"MagnetOn2", Window::Magnet, {kMagnetiseStep}, Event::Click, kPowderStep, 3, {0, 0, 1}, true},
+    {"MagnetRedrawIn1", Window::Magnet, {}, Event::Click, kRedraw, 1, {1, 0, 1}, true},
+    {"MagnetRedrawIn3",
+     Window::Magnet,
+     {kMagnetiseStep, kPowderStep},
+     Event::Click,
+     kRedraw,
+     1,
+     {1, 0, 1},
+     true},
+    {"MagnetSkipFrom1", Window::Magnet, {}, Event::Click, kPowderStep, 1, {1, 0, 1}, false},
+    {"MagnetEscIn2", Window::Magnet, {kMagnetiseStep}, Event::Esc, nullptr, 1, {1, 0, 1}, false},
     {"MagnetEndeIn3",
      Window::Magnet,
-     {kMagnet, kPulver},
+     {kMagnetiseStep, kPowderStep},
      Event::Ende,
      nullptr,
      1,
@@ -166,7 +180,7 @@ const StateCase kStates[] = {
      false},
     {"MagnetCloseBoxIn3",
      Window::Magnet,
-     {kMagnet, kPulver},
+     {kMagnetiseStep, kPowderStep},
      Event::CloseBox,
      nullptr,
      1,
@@ -255,7 +269,7 @@ void CheckProbes(TStepForm& form, const std::vector<Probe>& probes) {
 std::vector<std::string> Texts(const std::vector<TDrawCall>& calls) {
     std::vector<std::string> texts;
     for (const TDrawCall& call : CallsOf(calls, "TextOut")) {
-        texts.push_back(call.Text.toStdString());
+        texts.push_back(call.text.toStdString());
     }
     return texts;
 }
@@ -265,8 +279,8 @@ std::vector<std::string> Strings(const std::vector<const char*>& texts) {
 }
 
 const char* const kFarbeTitle = " Durchführung des Farbeindringverfahrens ";
-const char* const kWerkstueck = " Werkstück ";
-const char* const kRisse = " Risse ";
+const char* const kWorkpieceLabel = " Werkstück ";
+const char* const kCracksLabel = " Risse ";
 const char* const kFarbeLines[] = {
     " - Chemische Vorreinigung des Prüfkörpers. ",
     " - Auftragung eines Eindringmittels geringer Viskosität ",
@@ -282,7 +296,7 @@ const char* const* const L = kFarbeLines;
 // over 200 to 219; the text panel spans 0 to 749 and 40 to 239.
 const StagePicture kFarbeStages[] = {
     {1,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel},
      kLightGreen,
      clGray,
      {{230, 330, kLightGreen, "crack 1 inside"},
@@ -293,7 +307,7 @@ const StagePicture kFarbeStages[] = {
       {100, 292, clLime, "no layer on the top face"},
       {12, 83, Band(83), "no line 2 yet: the band"}}},
     {2,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[1], L[2], L[3]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[1], L[2], L[3]},
      clRed,
      clRed,
      {{230, 330, clRed, "crack 1 inside"},
@@ -304,7 +318,7 @@ const StagePicture kFarbeStages[] = {
       {12, 83, kLightGreen, "line 2's cell"},
       {12, 173, Band(173), "no line 5 yet: the band"}}},
     {3,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[1], L[2], L[3], L[4]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[1], L[2], L[3], L[4]},
      clRed,
      clWhite,
      {{230, 330, clRed, "crack 1 inside"},
@@ -314,7 +328,7 @@ const StagePicture kFarbeStages[] = {
       {12, 173, kLightGreen, "line 5's cell"},
       {5, 150, Band(150), "no panel: the band between the cells"}}},
     {4,
-     {kFarbeTitle, kWerkstueck, L[0], kRisse, L[0], L[1], L[2], L[3], L[4], L[5]},
+     {kFarbeTitle, kWorkpieceLabel, L[0], kCracksLabel, L[0], L[1], L[2], L[3], L[4], L[5]},
      clRed,
      clRed,
      {{230, 330, clRed, "crack 1 inside"},
@@ -334,7 +348,7 @@ const StagePicture kFarbeStages[] = {
 TEST(PenetrantTest, EachStageAddsItsLayersAndLines) {
     ProgramAt program(800, 600);
     Open(*FormFarbe2);
-    const std::vector<const char*> steps = {kEindringmittel, kEntwickler, kEntwickeln};
+    const std::vector<const char*> steps = {kPenetrantStep, kDeveloperStep, kAfterDevelopingStep};
     for (const StagePicture& s : kFarbeStages) {
         SCOPED_TRACE(s.stage);
         if (s.stage > 1) Item(*FormFarbe2, steps[s.stage - 2]).Click();
@@ -342,20 +356,20 @@ TEST(PenetrantTest, EachStageAddsItsLayersAndLines) {
         const std::vector<TDrawCall> calls = Paint(*FormFarbe2);
         EXPECT_EQ(Texts(calls), Strings(s.texts));
         for (const TDrawCall& text : CallsOf(calls, "TextOut")) {
-            EXPECT_EQ(text.Brush.Color, kLightGreen);
-            EXPECT_EQ(text.Brush.Style, bsSolid);
-            EXPECT_EQ(text.Font.Color, clBlack);
-            EXPECT_EQ(text.Font.Height, 24);
+            EXPECT_EQ(text.brush.Color, kLightGreen);
+            EXPECT_EQ(text.brush.Style, bsSolid);
+            EXPECT_EQ(text.font.Color, clBlack);
+            EXPECT_EQ(text.font.Height, 24);
         }
         const std::vector<TDrawCall> cracks = CallsOf(calls, "Polygon");
         ASSERT_EQ(cracks.size(), 3u);
         for (const TDrawCall& crack : cracks) {
-            EXPECT_EQ(crack.Args.size(), 42u);
-            EXPECT_EQ(crack.Brush.Color, s.crackFill);
-            EXPECT_EQ(crack.Pen.Color, s.crackOutline);
-            EXPECT_EQ(crack.Pen.Width, 1);
+            EXPECT_EQ(crack.args.size(), 42u);
+            EXPECT_EQ(crack.brush.Color, s.crackFill);
+            EXPECT_EQ(crack.pen.Color, s.crackOutline);
+            EXPECT_EQ(crack.pen.Width, 1);
         }
-        EXPECT_EQ(calls.back().Op, "Polygon");  // the cracks lie over everything
+        EXPECT_EQ(calls.back().op, "Polygon");  // the cracks lie over everything
         CheckProbes(*FormFarbe2, s.probes);
     }
     FormFarbe2->Close();
@@ -366,7 +380,7 @@ TEST(PenetrantTest, CrackTwoEndsAtItsScaledTip) {
     Open(*FormFarbe2);
     const std::vector<TDrawCall> cracks = CallsOf(Paint(*FormFarbe2), "Polygon");
     ASSERT_EQ(cracks.size(), 3u);
-    const std::vector<int>& crack2 = cracks[1].Args;
+    const std::vector<int>& crack2 = cracks[1].args;
     ASSERT_EQ(crack2.size(), 42u);
     EXPECT_EQ(crack2[20], 448);  // point 10, the tip: (350, 405) at factor 1.28
     EXPECT_EQ(crack2[21], 518);
@@ -376,7 +390,7 @@ TEST(PenetrantTest, CrackTwoEndsAtItsScaledTip) {
 }
 
 const char* const kMagnetTitle = " Durchführung des Magnetpulververfahrens ";
-const char* const kFehlstellen = " Fehlstellen ";
+const char* const kDefectsLabel = " Fehlstellen ";
 const char* const kMagnetLine1 = " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. ";
 
 // Defect A is filled around (238, 340), crack B around (336, 310), defect C around
@@ -399,23 +413,23 @@ TEST(MagneticTest, EachStageAddsPolesTextAndFieldLines) {
     } stages[] = {
         {nullptr,
          1,
-         {kMagnetTitle, kFehlstellen},
+         {kMagnetTitle, kDefectsLabel},
          {},
          {{12, 352, clLime, "no pole N"},
           {62, 83, Band(83), "no text line 1"},
           {100, 380, kLightGreen, "no field lines"}}},
-        {kMagnet,
+        {kMagnetiseStep,
          2,
-         {kMagnetTitle, kFehlstellen, kMagnetLine1, "N", "S"},
+         {kMagnetTitle, kDefectsLabel, kMagnetLine1, "N", "S"},
          {},
          {{12, 352, kLightGreen, "cell of N"},
           {662, 352, kLightGreen, "cell of S"},
           {62, 83, kLightGreen, "cell of text line 1"},
           {55, 100, Band(100), "no panel"},
           {100, 380, kLightGreen, "no field lines"}}},
-        {kPulver,
+        {kPowderStep,
          3,
-         {kMagnetTitle, kFehlstellen, kFehlstellen, kMagnetLine1},
+         {kMagnetTitle, kDefectsLabel, kDefectsLabel, kMagnetLine1},
          {"N", "S"},
          {{12, 352, kLightGreen, "cell of N"},
           {100, 380, clRed, "field line 380"},
@@ -444,10 +458,10 @@ TEST(MagneticTest, EachStageAddsPolesTextAndFieldLines) {
 
         const std::vector<TDrawCall> defects = CallsOf(calls, "Polygon");
         ASSERT_EQ(defects.size(), 3u);
-        EXPECT_EQ(defects[0].Args.size(), 18u);
-        EXPECT_EQ(defects[1].Args.size(), 28u);
-        EXPECT_EQ(defects[2].Args.size(), 14u);
-        for (const TDrawCall& d : defects) EXPECT_EQ(d.Pen.Color, clGray);
+        EXPECT_EQ(defects[0].args.size(), 18u);
+        EXPECT_EQ(defects[1].args.size(), 28u);
+        EXPECT_EQ(defects[2].args.size(), 14u);
+        for (const TDrawCall& d : defects) EXPECT_EQ(d.pen.Color, clGray);
         EXPECT_EQ(CallsOf(calls, "MoveTo").size(), s.stage == 3 ? 16u : 0u);
         if (s.stage < 3) CheckProbes(*FormMagnet2, kDefects);  // later under field lines
         CheckProbes(*FormMagnet2, s.probes);
@@ -475,9 +489,9 @@ class LastStage : public ::testing::TestWithParam<QSize> {
         TStepForm& form = FormOf(w);
         Open(form);
         if (w == Window::Farbe) {
-            Choose(form, {kEindringmittel, kEntwickler});
+            Choose(form, {kPenetrantStep, kDeveloperStep});
         } else {
-            Choose(form, {kMagnet, kPulver});
+            Choose(form, {kMagnetiseStep, kPowderStep});
         }
         return form;
     }
@@ -517,10 +531,10 @@ TEST_P(LastStage, OnlyTheFieldLinesAreTwoPixelsWide) {
         ASSERT_EQ(form.Schritt, r.stage);
         ASSERT_FALSE(calls.empty());
         for (const TDrawCall& call : calls) {
-            const bool fieldLine = call.Op == "LineTo" || call.Op == "MoveTo";
-            EXPECT_EQ(call.Pen.Width, fieldLine ? 2 : 1) << call.Op.toStdString();
+            const bool fieldLine = call.op == "LineTo" || call.op == "MoveTo";
+            EXPECT_EQ(call.pen.Width, fieldLine ? 2 : 1) << call.op.toStdString();
             if (fieldLine) {
-                EXPECT_EQ(call.Pen.Color, clRed);
+                EXPECT_EQ(call.pen.Color, clRed);
             }
         }
         // The workpiece's top outline is one gray row.
@@ -546,7 +560,7 @@ TEST_P(LastStage, FehlstellenStaysReadableOverTheFieldLines) {
     TStepForm& form = Shown(Window::Magnet);
     auto& Canvas = form.PaintBoxHaupt.Canvas;
     Canvas.Font.Height = form.sy(18);
-    const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kFehlstellen), form.sy(18));
+    const QRect label(form.sx(300), form.sy(400), Canvas.TextWidth(kDefectsLabel), form.sy(18));
     // The field lines at 400 and 410 run through the label's rows beside it...
     int redBeside = 0;
     for (int y = label.top() - 2; y <= label.bottom(); ++y) {
@@ -575,26 +589,26 @@ TEST_P(LastStage, PowderParagraphIsLaidOutOnThePanel) {
     TStepForm& form = Shown(Window::Magnet);
     std::vector<TDrawCall> lines;
     for (const TDrawCall& call : CallsOf(Paint(form), "TextOut")) {
-        if (call.Args[1] >= form.sy(110) && call.Args[1] <= form.sy(230)) {
+        if (call.args[1] >= form.sy(110) && call.args[1] <= form.sy(230)) {
             lines.push_back(call);
         }
     }
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_TRUE(lines[0].Text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
+    EXPECT_TRUE(lines[0].text.startsWith(" - Ein feines Eisenoxidpulver, meistens"));
     auto& Canvas = form.PaintBoxHaupt.Canvas;
     std::vector<int> widths;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TDrawCall& line = lines[i];
-        SCOPED_TRACE(line.Text.toStdString());
-        EXPECT_EQ(line.Args[0], form.sx(60));
-        EXPECT_EQ(line.Args[1], form.sy(110 + 30 * static_cast<int>(i)));
-        EXPECT_EQ(line.Font.Height, form.sy(24));
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.args[0], form.sx(60));
+        EXPECT_EQ(line.args[1], form.sy(110 + 30 * static_cast<int>(i)));
+        EXPECT_EQ(line.font.Height, form.sy(24));
         if (i > 0) {
-            EXPECT_TRUE(line.Text.startsWith("   ") && line.Text[3] != u' ');
+            EXPECT_TRUE(line.text.startsWith("   ") && line.text[3] != u' ');
         }
-        EXPECT_TRUE(line.Text.endsWith(u' ') && !line.Text.endsWith(u"  "));
-        Canvas.Font = line.Font;
-        widths.push_back(Canvas.TextWidth(line.Text));
+        EXPECT_TRUE(line.text.endsWith(u' ') && !line.text.endsWith(u"  "));
+        Canvas.Font = line.font;
+        widths.push_back(Canvas.TextWidth(line.text));
         EXPECT_LE(form.sx(60) + widths.back(), form.sx(650) - 1);  // inside the panel
         EXPECT_LE(form.sx(60) + widths.back(), form.PaintBoxHaupt.Width);
     }

@@ -213,11 +213,11 @@ void CollectThinLines(const TCanvas& canvas, const std::vector<TDrawCall>& calls
                       std::vector<ThinLine>& lines) {
     const QPoint o = canvas.Origin();
     for (const TDrawCall& call : calls) {
-        if (call.Pen.Width > 1 || call.Pen.Style != psSolid || call.Pen.Mode != pmCopy) continue;
-        const auto& a = call.Args;
-        if (call.Op == "LineTo" && (a[0] == a[2] || a[1] == a[3])) {
+        if (call.pen.Width > 1 || call.pen.Style != psSolid || call.pen.Mode != pmCopy) continue;
+        const auto& a = call.args;
+        if (call.op == "LineTo" && (a[0] == a[2] || a[1] == a[3])) {
             lines.push_back({o + QPoint(a[0], a[1]), o + QPoint(a[2], a[3])});
-        } else if (call.Op == "Rectangle") {
+        } else if (call.op == "Rectangle") {
             const QPoint tl = o + QPoint(std::min(a[0], a[2]), std::min(a[1], a[3]));
             const QPoint br = o + QPoint(std::max(a[0], a[2]) - 1, std::max(a[1], a[3]) - 1);
             lines.push_back({tl, QPoint(br.x() + 1, tl.y())});

@@ -38,28 +38,28 @@ std::string Join(const std::vector<int>& v, const char* sep = ",") {
 
 // One drawing call as a line of text: what, where, and in which pen, brush and font.
 std::string Describe(const TDrawCall& c) {
-    const std::string mode = c.Pen.Mode == pmNotXor ? " notxor" : "";
-    const std::string pen = "pen " + Hex(c.Pen.Color) + " w" + std::to_string(c.Pen.Width);
-    const std::string brush = c.Brush.Style == bsClear ? "none" : Hex(c.Brush.Color);
-    if (c.Op == "LineTo") {
-        return "Line " + std::to_string(c.Args[0]) + "," + std::to_string(c.Args[1]) + "-" +
-               std::to_string(c.Args[2]) + "," + std::to_string(c.Args[3]) + " " + pen + mode;
+    const std::string mode = c.pen.Mode == pmNotXor ? " notxor" : "";
+    const std::string pen = "pen " + Hex(c.pen.Color) + " w" + std::to_string(c.pen.Width);
+    const std::string brush = c.brush.Style == bsClear ? "none" : Hex(c.brush.Color);
+    if (c.op == "LineTo") {
+        return "Line " + std::to_string(c.args[0]) + "," + std::to_string(c.args[1]) + "-" +
+               std::to_string(c.args[2]) + "," + std::to_string(c.args[3]) + " " + pen + mode;
     }
-    if (c.Op == "Rectangle" || c.Op == "Ellipse") {
-        return (c.Op == "Rectangle" ? "Rect " : "Ellipse ") + Join(c.Args) + " " + pen + " brush " +
+    if (c.op == "Rectangle" || c.op == "Ellipse") {
+        return (c.op == "Rectangle" ? "Rect " : "Ellipse ") + Join(c.args) + " " + pen + " brush " +
                brush + mode;
     }
-    if (c.Op == "TextOut") {
-        return "Text " + Join(c.Args) + " '" + c.Text.toStdString() + "' " + Hex(c.Font.Color) +
-               " on " + brush + " h" + std::to_string(c.Font.Height);
+    if (c.op == "TextOut") {
+        return "Text " + Join(c.args) + " '" + c.text.toStdString() + "' " + Hex(c.font.Color) +
+               " on " + brush + " h" + std::to_string(c.font.Height);
     }
-    return c.Op.toStdString() + " " + Join(c.Args);
+    return c.op.toStdString() + " " + Join(c.args);
 }
 
 std::vector<std::string> Describe(const Calls& calls, bool withMoves = false) {
     std::vector<std::string> out;
     for (const TDrawCall& c : calls) {
-        if (withMoves || c.Op != "MoveTo") out.push_back(Describe(c));
+        if (withMoves || c.op != "MoveTo") out.push_back(Describe(c));
     }
     return out;
 }
@@ -69,7 +69,7 @@ std::vector<TPulseEchoForm*> PulseEchoWindows() {
 }
 
 bool IsDot(const TDrawCall& c) {
-    return c.Op == "Ellipse" && c.Pen.Mode == pmNotXor;
+    return c.op == "Ellipse" && c.pen.Mode == pmNotXor;
 }
 
 // A column of the wave front as drawn in one go: its x and the y of its dots.
@@ -90,12 +90,12 @@ std::vector<Column> Columns(const Calls& calls, const TPulseEchoForm& form) {
     const int r = form.PunktRadius;
     for (const TDrawCall& c : calls) {
         if (!IsDot(c)) continue;
-        const int x = (c.Args[0] + c.Args[2]) / 2, y = (c.Args[1] + c.Args[3]) / 2;
-        EXPECT_EQ(c.Args[2] - c.Args[0], 2 * r) << Describe(c);
-        EXPECT_EQ(c.Args[3] - c.Args[1], 2 * r) << Describe(c);
-        EXPECT_EQ(c.Pen.Color, clBlack);
-        EXPECT_EQ(c.Brush.Color, clBlack);
-        EXPECT_EQ(c.Pen.Width, form.sx(1));
+        const int x = (c.args[0] + c.args[2]) / 2, y = (c.args[1] + c.args[3]) / 2;
+        EXPECT_EQ(c.args[2] - c.args[0], 2 * r) << Describe(c);
+        EXPECT_EQ(c.args[3] - c.args[1], 2 * r) << Describe(c);
+        EXPECT_EQ(c.pen.Color, clBlack);
+        EXPECT_EQ(c.brush.Color, clBlack);
+        EXPECT_EQ(c.pen.Width, form.sx(1));
         // A column's dots run from top to bottom; a new column starts above the last dot.
         if (columns.empty() || columns.back().x != x || columns.back().ys.back() >= y) {
             columns.push_back({x, {}});
@@ -156,21 +156,21 @@ Calls RecordPaint(TPulseEchoForm& form) {
 
 // Draws a recorded call again, in the pen, brush and font it was drawn with.
 void Replay(TCanvas& canvas, const TDrawCall& c) {
-    canvas.Pen = c.Pen;
-    canvas.Brush = c.Brush;
-    canvas.Font = c.Font;
-    const auto& a = c.Args;
-    if (c.Op == "LineTo") {
+    canvas.Pen = c.pen;
+    canvas.Brush = c.brush;
+    canvas.Font = c.font;
+    const auto& a = c.args;
+    if (c.op == "LineTo") {
         canvas.PenPos = {a[0], a[1]};
         canvas.LineTo(a[2], a[3]);
-    } else if (c.Op == "Rectangle") {
+    } else if (c.op == "Rectangle") {
         canvas.Rectangle(a[0], a[1], a[2], a[3]);
-    } else if (c.Op == "Ellipse") {
+    } else if (c.op == "Ellipse") {
         canvas.Ellipse(a[0], a[1], a[2], a[3]);
-    } else if (c.Op == "TextOut" && c.Room >= 0) {
-        canvas.TextOut(a[0], a[1], c.Text, c.Room);
-    } else if (c.Op == "TextOut") {
-        canvas.TextOut(a[0], a[1], c.Text);
+    } else if (c.op == "TextOut" && c.room >= 0) {
+        canvas.TextOut(a[0], a[1], c.text, c.room);
+    } else if (c.op == "TextOut") {
+        canvas.TextOut(a[0], a[1], c.text);
     }
 }
 
@@ -567,9 +567,9 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
 std::vector<int> PeaksAt(const Calls& calls, int peakY, int traceWidth) {
     std::vector<int> peaks;
     for (const TDrawCall& c : calls) {
-        if (c.Op != "LineTo" || c.Pen.Color != 0x80FF80 || c.Args[3] != peakY) continue;
-        EXPECT_EQ(c.Pen.Width, traceWidth) << Describe(c);
-        peaks.push_back(c.Args[2]);
+        if (c.op != "LineTo" || c.pen.Color != 0x80FF80 || c.args[3] != peakY) continue;
+        EXPECT_EQ(c.pen.Width, traceWidth) << Describe(c);
+        peaks.push_back(c.args[2]);
     }
     return peaks;
 }

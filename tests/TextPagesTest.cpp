@@ -44,7 +44,7 @@ std::vector<TDrawCall> RecordPaint(TTextPageForm& form) {
 std::vector<TDrawCall> TextCalls(const std::vector<TDrawCall>& calls) {
     std::vector<TDrawCall> texts;
     for (const TDrawCall& call : calls) {
-        if (call.Op == u"TextOut") texts.push_back(call);
+        if (call.op == u"TextOut") texts.push_back(call);
     }
     return texts;
 }
@@ -97,15 +97,15 @@ TEST(TextPageTest, EveryPageDrawsItsFieldAndLinesAtTheDesignPlaces) {
         ASSERT_FALSE(calls.empty());
         // First the field: the whole box, light green, framed by the black 1-px pen.
         const TDrawCall& field = calls.front();
-        EXPECT_EQ(field.Op, "Rectangle");
-        EXPECT_EQ(field.Args,
+        EXPECT_EQ(field.op, "Rectangle");
+        EXPECT_EQ(field.args,
                   (std::vector<int>{0, 0, form.PaintBoxHaupt.Width, form.PaintBoxHaupt.Height}));
-        EXPECT_EQ(field.Brush.Color, kField);
-        EXPECT_EQ(field.Brush.Style, bsSolid);
-        EXPECT_EQ(field.Pen.Color, clBlack);
-        EXPECT_EQ(field.Pen.Width, 1);
-        EXPECT_EQ(field.Pen.Style, psSolid);
-        EXPECT_EQ(field.Pen.Mode, pmCopy);
+        EXPECT_EQ(field.brush.Color, kField);
+        EXPECT_EQ(field.brush.Style, bsSolid);
+        EXPECT_EQ(field.pen.Color, clBlack);
+        EXPECT_EQ(field.pen.Width, 1);
+        EXPECT_EQ(field.pen.Style, psSolid);
+        EXPECT_EQ(field.pen.Mode, pmCopy);
 
         const std::vector<TDrawCall> texts = TextCalls(calls);
         EXPECT_EQ(calls.size(), texts.size() + 1);
@@ -113,13 +113,13 @@ TEST(TextPageTest, EveryPageDrawsItsFieldAndLinesAtTheDesignPlaces) {
         ASSERT_EQ(form.Page().lines.size(), kDesign[p].ys.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const TDrawCall& t = texts[i];
-            EXPECT_EQ(t.Args, (std::vector<int>{kDesign[p].x, kDesign[p].ys[i]})) << i;
-            EXPECT_EQ(t.Text, QString::fromUtf8(form.Page().lines[i].text.source));
-            EXPECT_EQ(t.Font.Name, "MS Sans Serif");
-            EXPECT_EQ(t.Font.Height, 24);
-            EXPECT_EQ(t.Font.Color, clBlack);
-            EXPECT_EQ(t.Brush.Color, kField);
-            EXPECT_EQ(t.Brush.Style, bsSolid);
+            EXPECT_EQ(t.args, (std::vector<int>{kDesign[p].x, kDesign[p].ys[i]})) << i;
+            EXPECT_EQ(t.text, QString::fromUtf8(form.Page().lines[i].text.source));
+            EXPECT_EQ(t.font.Name, "MS Sans Serif");
+            EXPECT_EQ(t.font.Height, 24);
+            EXPECT_EQ(t.font.Color, clBlack);
+            EXPECT_EQ(t.brush.Color, kField);
+            EXPECT_EQ(t.brush.Style, bsSolid);
         }
         form.Close();
     }
@@ -159,9 +159,9 @@ TEST_P(TextPageAtScreen, IntroductionLinesAndFontHeights) {
         const std::vector<TDrawCall> texts = TextCalls(RecordPaint(form));
         ASSERT_EQ(texts.size(), kDesign[p].ys.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].Font.Height, c.fontHeights[p]) << i;
+            EXPECT_EQ(texts[i].font.Height, c.fontHeights[p]) << i;
             if (p == Velm) {
-                EXPECT_EQ(texts[i].Args, (std::vector<int>{c.velmX, c.velmYs[i]})) << i;
+                EXPECT_EQ(texts[i].args, (std::vector<int>{c.velmX, c.velmYs[i]})) << i;
             }
         }
         form.Close();
@@ -267,11 +267,11 @@ TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
 
         int previousBottom = 1;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            SCOPED_TRACE(texts[i].Text.toStdString());
-            const int x = texts[i].Args[0], y = texts[i].Args[1];
-            Canvas.Font = texts[i].Font;
-            const int width = Canvas.TextWidth(texts[i].Text);
-            const int cell = Canvas.TextHeight(texts[i].Text);
+            SCOPED_TRACE(texts[i].text.toStdString());
+            const int x = texts[i].args[0], y = texts[i].args[1];
+            Canvas.Font = texts[i].font;
+            const int width = Canvas.TextWidth(texts[i].text);
+            const int cell = Canvas.TextHeight(texts[i].text);
             const bool fits = x + width <= W - 1;
             if (!IsQuoted(p, i)) {
                 EXPECT_TRUE(fits) << x + width << " > " << W - 1;
@@ -279,7 +279,7 @@ TEST_P(TextPageRendering, LinesStandInTheirBandsInsideTheFrame) {
             EXPECT_TRUE(AnyDark(form, QRect(x, y, std::min(width, W - 1 - x), cell)));
             // Where the cells of neighbouring lines overlap (30 px apart, 31 px high on a
             // 1024 x 600 screen) the shared rows belong to both lines.
-            const int nextY = i + 1 < texts.size() ? texts[i + 1].Args[1] : H;
+            const int nextY = i + 1 < texts.size() ? texts[i + 1].args[1] : H;
             const int top = std::max(y, previousBottom), bottom = std::min(y + cell, nextY);
             EXPECT_FALSE(AnyDark(form, QRect(1, top, x - 2, bottom - top)));
             if (fits) {
@@ -356,9 +356,9 @@ TEST(TextPageTest, RepaintDrawsTheSamePageAgain) {
         const std::vector<TDrawCall> again = RecordPaint(*form);
         ASSERT_EQ(again.size(), firstCalls.size());
         for (std::size_t i = 0; i < again.size(); ++i) {
-            EXPECT_EQ(again[i].Op, firstCalls[i].Op);
-            EXPECT_EQ(again[i].Args, firstCalls[i].Args);
-            EXPECT_EQ(again[i].Text, firstCalls[i].Text);
+            EXPECT_EQ(again[i].op, firstCalls[i].op);
+            EXPECT_EQ(again[i].args, firstCalls[i].args);
+            EXPECT_EQ(again[i].text, firstCalls[i].text);
         }
         form->Close();
     }

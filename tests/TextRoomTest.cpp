@@ -87,9 +87,9 @@ TEST(TextRoomCanvas, CondensedJustEnoughAndFittingTextUnchanged) {
         calls.clear();
         Canvas.TextOut(10, 10, text, c.room);
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_LE(calls[0].Width, c.atMost) << c.room;
-        EXPECT_GE(calls[0].Width, c.atLeast) << c.room;
-        EXPECT_EQ(calls[0].Room, c.room);
+        EXPECT_LE(calls[0].width, c.atMost) << c.room;
+        EXPECT_GE(calls[0].width, c.atLeast) << c.room;
+        EXPECT_EQ(calls[0].room, c.room);
     }
     Canvas.Recorder = nullptr;
 

@@ -27,15 +27,15 @@ struct ChartPaint {
         form.PaintBoxHaupt.Canvas.Recorder = nullptr;
     }
     static QString Line(const TDrawCall& c) {
-        QStringList parts{c.Op};
-        for (int a : c.Args) parts << QString::number(a);
-        if (!c.Text.isEmpty()) parts << c.Text;
+        QStringList parts{c.op};
+        for (int a : c.args) parts << QString::number(a);
+        if (!c.text.isEmpty()) parts << c.text;
         return parts.join(u' ');
     }
     std::vector<const TDrawCall*> Find(const QString& op) const {
         std::vector<const TDrawCall*> found;
         for (const TDrawCall& c : calls) {
-            if (c.Op == op) found.push_back(&c);
+            if (c.op == op) found.push_back(&c);
         }
         return found;
     }
@@ -56,16 +56,16 @@ struct ChartCase {
     std::array<int, 7> x;  // decades 10^-6 ... 10^-12
     int decadeY, exponentY;
     int bandX;  // first column of the visible-light band
-    QPoint sichtbar;
-    int lichtY, bracketTop;
+    QPoint visibleLight;
+    int microscopyY, bracketTop;
     QPoint gamma;
     Box gammaBar;
-    int roentgenY;
+    int xrayY;
     Box xrayBar;
-    QPoint spektral;
-    int spektralBracket;  // the right bracket stands at x5
-    QPoint beugung;
-    int beugungTop, beugungBottom;
+    QPoint analysis;
+    int analysisBracket;  // the right bracket stands at x5
+    QPoint diffraction;
+    int diffractionTop, diffractionBottom;
     int captionHeight;
     std::array<QPoint, 3> caption;
 };
@@ -129,7 +129,7 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     EXPECT_EQ(FormRoentgenA->MitteX, c.mitteX);
     EXPECT_EQ(FormRoentgenA->MitteY, c.mitteY);
     const ChartPaint paint(*FormRoentgenA);
-    EXPECT_EQ(FormRoentgenA->x, c.x);
+    EXPECT_EQ(FormRoentgenA->DecadeX(), c.x);
 
     // Panel, chart box, gamma bar, X-ray bar: the only rectangles, in this order.
     std::vector<QString> rects;
@@ -140,7 +140,7 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     // Dotted grid lines at the five inner decades, over the box's height.
     std::vector<QString> dotted;
     for (const TDrawCall* l : paint.Find("LineTo")) {
-        if (l->Pen.Style == psDot) dotted.push_back(ChartPaint::Line(*l));
+        if (l->pen.Style == psDot) dotted.push_back(ChartPaint::Line(*l));
     }
     std::vector<QString> grid;
     for (int k = 1; k <= 5; ++k) grid.push_back(Line(c.x[k], c.chart[1], c.x[k], c.chart[3]));
@@ -156,18 +156,18 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
         Text({c.x[6] + 10, c.exponentY}, "-12"),
         Line(band, yT, band, c.chart[3]),
         Line(band + 50, yT, band + 50, c.chart[3]),
-        Text(c.sichtbar, "Sichtbares Licht"),
-        Text({c.sichtbar.x(), c.lichtY}, "Lichtmikroskopie"),
+        Text(c.visibleLight, "Sichtbares Licht"),
+        Text({c.visibleLight.x(), c.microscopyY}, "Lichtmikroskopie"),
         Line(band + 50, yT, band + 50, c.bracketTop),
         Line(band, yT, band, c.bracketTop),
         Text(c.gamma, "GAMMA-Strahlen"),
-        Text({c.gamma.x(), c.roentgenY}, "Röntgenstrahlen"),
-        Text(c.spektral, "Röntgenspektralanalyse"),
-        Line(c.spektralBracket, yT, c.spektralBracket, c.bracketTop),
+        Text({c.gamma.x(), c.xrayY}, "Röntgenstrahlen"),
+        Text(c.analysis, "Röntgenspektralanalyse"),
+        Line(c.analysisBracket, yT, c.analysisBracket, c.bracketTop),
         Line(c.x[5], yT, c.x[5], c.bracketTop),
-        Text(c.beugung, "Röntgenbeugung"),
-        Line(c.beugung.x(), c.beugungTop, c.beugung.x(), c.beugungBottom),
-        Line(c.x[5], c.beugungTop, c.x[5], c.beugungBottom),
+        Text(c.diffraction, "Röntgenbeugung"),
+        Line(c.diffraction.x(), c.diffractionTop, c.diffraction.x(), c.diffractionBottom),
+        Line(c.x[5], c.diffractionTop, c.x[5], c.diffractionBottom),
     };
     for (const QString& line : expected) EXPECT_TRUE(paint.Has(line)) << line.toStdString();
 
@@ -177,13 +177,13 @@ TEST_P(ChartAtScreen, GeometryFollowsTheScreenSize) {
     ASSERT_EQ(texts.size(), 7u * 3 + 6 + 3);
     for (int i = 0; i < 3; ++i) {
         const TDrawCall& line = *texts[texts.size() - 3 + i];
-        EXPECT_EQ(QPoint(line.Args[0], line.Args[1]), c.caption[i]);
-        EXPECT_EQ(line.Font.Height, c.captionHeight);
-        EXPECT_EQ(line.Font.Color, TColor(0x000001));
+        EXPECT_EQ(QPoint(line.args[0], line.args[1]), c.caption[i]);
+        EXPECT_EQ(line.font.Height, c.captionHeight);
+        EXPECT_EQ(line.font.Color, TColor(0x000001));
     }
-    EXPECT_EQ(texts.front()->Font.Height, 24);
-    EXPECT_EQ(texts[14]->Text, "-6");
-    EXPECT_EQ(texts[14]->Font.Height, 18);
+    EXPECT_EQ(texts.front()->font.Height, 24);
+    EXPECT_EQ(texts[14]->text, "-6");
+    EXPECT_EQ(texts[14]->font.Height, 18);
     FormRoentgenA->Close();
 }
 
@@ -248,15 +248,16 @@ TEST(ChartTest, CaptionLinesFitThePanelAt800x600) {
     const QString starts[] = {"Wellenlängenbereiche für elektromagnetische Strahlung",
                               "Röntgenprüfung, Strukturanalyse",
                               "Elementanalyse (Spektralanalyse)"};
+    const int panelRight = paint.Find("Rectangle").front()->args[2];
     TCanvas& Canvas = FormRoentgenA->PaintBoxHaupt.Canvas;
     for (int i = 0; i < 3; ++i) {
         const TDrawCall& line = *texts[i];
-        EXPECT_TRUE(line.Text.startsWith(starts[i])) << line.Text.toStdString();
-        Canvas.Font = line.Font;
-        EXPECT_LE(line.Args[0] + Canvas.TextWidth(line.Text), FormRoentgenA->R)
-            << line.Text.toStdString();
+        EXPECT_TRUE(line.text.startsWith(starts[i])) << line.text.toStdString();
+        Canvas.Font = line.font;
+        EXPECT_LE(line.args[0] + Canvas.TextWidth(line.text), panelRight)
+            << line.text.toStdString();
     }
-    EXPECT_TRUE(texts[2]->Text.endsWith(u'.'));
+    EXPECT_TRUE(texts[2]->text.endsWith(u'.'));
     FormRoentgenA->Close();
 }
 

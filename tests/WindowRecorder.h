@@ -27,7 +27,7 @@ namespace recorder_detail {
 using platform::TDrawCall;
 
 inline QRect Box(const TDrawCall& text) {
-    return QRect(text.Args[0], text.Args[1], text.Width, text.Height);
+    return QRect(text.args[0], text.args[1], text.width, text.height);
 }
 
 // Two texts run into each other where their cells share more than their blank edges:
@@ -36,7 +36,7 @@ inline QRect Box(const TDrawCall& text) {
 // pitch the other), which holds no ink.
 inline bool Collide(const TDrawCall& a, const TDrawCall& b) {
     constexpr int kBlankEdgeRows = 2;
-    const bool samePlace = a.Args[0] == b.Args[0] && a.Args[1] == b.Args[1];
+    const bool samePlace = a.args[0] == b.args[0] && a.args[1] == b.args[1];
     const QRect common = Box(a) & Box(b);
     return !samePlace && !common.isEmpty() && common.height() > kBlankEdgeRows;
 }
@@ -63,7 +63,7 @@ class WindowRecorder {
         QStringList texts;
         for (const auto& recorded : canvases_) {
             for (const platform::TDrawCall& call : *recorded.calls) {
-                if (call.Op == "TextOut") texts << call.Text;
+                if (call.op == "TextOut") texts << call.text;
             }
         }
         return texts;
@@ -78,26 +78,26 @@ class WindowRecorder {
         for (const auto& [canvas, name, calls] : canvases_) {
             std::vector<const platform::TDrawCall*> texts;
             for (const platform::TDrawCall& call : *calls) {
-                if (call.Op == "TextOut") texts.push_back(&call);
+                if (call.op == "TextOut") texts.push_back(&call);
             }
             for (const platform::TDrawCall* call : texts) {
-                const int x = call->Args[0];
-                const bool inRoom = call->Room < 0 || call->Width <= call->Room;
-                const bool inCanvas = x >= 0 && x + call->Width <= call->Right;
+                const int x = call->args[0];
+                const bool inRoom = call->room < 0 || call->width <= call->room;
+                const bool inCanvas = x >= 0 && x + call->width <= call->right;
                 if (!inRoom || !inCanvas) {
                     std::ostringstream what;
-                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
-                         << call->Args[1] << " is " << call->Width << " wide, room " << call->Room
-                         << ", canvas right edge " << call->Right;
+                    what << name << ": \"" << call->text.toStdString() << "\" at " << x << ","
+                         << call->args[1] << " is " << call->width << " wide, room " << call->room
+                         << ", canvas right edge " << call->right;
                     found.push_back(what.str());
                 }
-                if (call->Room >= 0) continue;
+                if (call->room >= 0) continue;
                 for (const platform::TDrawCall* other : texts) {
                     if (!recorder_detail::Collide(*call, *other)) continue;
                     std::ostringstream what;
-                    what << name << ": \"" << call->Text.toStdString() << "\" at " << x << ","
-                         << call->Args[1] << " runs into \"" << other->Text.toStdString()
-                         << "\" at " << other->Args[0] << "," << other->Args[1];
+                    what << name << ": \"" << call->text.toStdString() << "\" at " << x << ","
+                         << call->args[1] << " runs into \"" << other->text.toStdString()
+                         << "\" at " << other->args[0] << "," << other->args[1];
                     found.push_back(what.str());
                 }
             }
@@ -112,15 +112,15 @@ class WindowRecorder {
         std::vector<std::string> found;
         for (const auto& [canvas, name, calls] : canvases_) {
             for (const platform::TDrawCall& call : *calls) {
-                if (call.Op != "TextOut" || call.Room < 0) continue;
+                if (call.op != "TextOut" || call.room < 0) continue;
                 const platform::TFont font = canvas->Font;
-                canvas->Font = call.Font;
-                const int natural = canvas->TextWidth(call.Text);
+                canvas->Font = call.font;
+                const int natural = canvas->TextWidth(call.text);
                 canvas->Font = font;
-                if (call.Width >= least * natural) continue;
+                if (call.width >= least * natural) continue;
                 std::ostringstream what;
-                what << name << ": \"" << call.Text.toStdString() << "\" is squeezed to "
-                     << call.Width << " of " << natural << " pixels";
+                what << name << ": \"" << call.text.toStdString() << "\" is squeezed to "
+                     << call.width << " of " << natural << " pixels";
                 found.push_back(what.str());
             }
         }

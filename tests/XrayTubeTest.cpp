@@ -15,7 +15,7 @@ using testing_support::ProgramAt;
 
 namespace {
 
-constexpr TColor kGlas = 0x80FFFF;
+constexpr TColor kGlass = 0x80FFFF;
 
 // The program at one screen size with the tube window open.
 class Tube {
@@ -71,12 +71,12 @@ TEST(XrayTubeTest, SceneAndFilmBoxBeforeStart) {
         int x, y;
         TColor color;
     } scene[] = {
-        {150, 300, kGlas},     // bulb
-        {145, 415, kGlas},     // inside a loop of the coil
+        {150, 300, kGlass},    // bulb
+        {145, 415, kGlass},    // inside a loop of the coil
         {150, 100, 0xFF8000},  // anode rod
         {140, 215, 0xFFAE5E},  // anode face
         {100, 140, clBlack},   // left wall
-        {100, 300, kGlas},     // bulb, where the wall is open
+        {100, 300, kGlass},    // bulb, where the wall is open
         {50, 250, clBlack},    // bulb outline
         {120, 415, clRed},     // coil
         {450, 300, clSilver},  // workpiece
@@ -146,23 +146,23 @@ TEST(XrayTubeTest, EachTickErasesThenDrawsItsDots) {
         if (row.label) {
             ASSERT_EQ(calls.size(), 1 + 2 * row.dots);
             const TDrawCall& text = calls[next++];
-            EXPECT_EQ(text.Op, "TextOut");
-            EXPECT_EQ(text.Text, QString::fromUtf8(row.label));
-            EXPECT_EQ(QPoint(text.Args[0], text.Args[1]), row.at);
-            EXPECT_EQ(text.Brush.Color, row.color);
-            EXPECT_EQ(text.Brush.Style, bsSolid);
-            EXPECT_EQ(text.Font.Color, clWhite);
-            EXPECT_EQ(text.Font.Height, 24);
+            EXPECT_EQ(text.op, "TextOut");
+            EXPECT_EQ(text.text, QString::fromUtf8(row.label));
+            EXPECT_EQ(QPoint(text.args[0], text.args[1]), row.at);
+            EXPECT_EQ(text.brush.Color, row.color);
+            EXPECT_EQ(text.brush.Style, bsSolid);
+            EXPECT_EQ(text.font.Color, clWhite);
+            EXPECT_EQ(text.font.Height, 24);
         }
         ASSERT_EQ(calls.size(), next + 2 * row.dots);
         for (std::size_t i = 0; i < 2 * row.dots; ++i) {
             const TDrawCall& dot = calls[next + i];
             const QPoint c = i < row.dots ? before[i] : after[i - row.dots];
-            EXPECT_EQ(dot.Op, "Ellipse");
-            EXPECT_EQ(dot.Args, (std::vector<int>{c.x() - 3, c.y() - 3, c.x() + 3, c.y() + 3}));
-            EXPECT_EQ(dot.Pen.Mode, pmNotXor);
-            EXPECT_EQ(dot.Pen.Color, row.color);
-            EXPECT_EQ(dot.Brush.Color, row.color);
+            EXPECT_EQ(dot.op, "Ellipse");
+            EXPECT_EQ(dot.args, (std::vector<int>{c.x() - 3, c.y() - 3, c.x() + 3, c.y() + 3}));
+            EXPECT_EQ(dot.pen.Mode, pmNotXor);
+            EXPECT_EQ(dot.pen.Color, row.color);
+            EXPECT_EQ(dot.brush.Color, row.color);
         }
         EXPECT_NE(before, after);
     }
@@ -211,11 +211,11 @@ TEST_P(TubeCounts, WavePassesRaysAndCurve) {
         f.TimerKathode1.Tick();
         ++tick;
         for (const TDrawCall& call : calls) {
-            if (call.Op == "Rectangle" && call.Brush.Color == kGlas && call.Pen.Color == kGlas) {
+            if (call.op == "Rectangle" && call.brush.Color == kGlass && call.pen.Color == kGlass) {
                 repaints.push_back(tick);
-                EXPECT_EQ(call.Args,
+                EXPECT_EQ(call.args,
                           (std::vector<int>{f.sx(120), f.sy(380), f.sx(180), f.sy(398)}));
-                EXPECT_EQ(call.Pen.Mode, pmCopy);
+                EXPECT_EQ(call.pen.Mode, pmCopy);
             }
         }
         if (!wave2Tick && f.TimerKathode2.Enabled) {
@@ -258,13 +258,13 @@ TEST_P(TubeCounts, WavePassesRaysAndCurve) {
     const std::size_t perCurve = 7;  // MoveTo, LineTo, MoveTo and four LineTo
     EXPECT_EQ(film.size(), perCurve * std::size_t(40 - c.firstCurveMove + 1));
     ASSERT_FALSE(film.empty());
-    EXPECT_EQ(film[1].Op, "LineTo");
-    EXPECT_EQ(film[1].Pen.Width, 2);
-    EXPECT_EQ(film[1].Args, (std::vector<int>{f.sx(30), f.sy(120), f.sx(30), f.sy(210)}));
-    EXPECT_EQ(film[6].Args, (std::vector<int>{f.sx(30), f.sy(243), f.sx(30), f.sy(300)}));
+    EXPECT_EQ(film[1].op, "LineTo");
+    EXPECT_EQ(film[1].pen.Width, 2);
+    EXPECT_EQ(film[1].args, (std::vector<int>{f.sx(30), f.sy(120), f.sx(30), f.sy(210)}));
+    EXPECT_EQ(film[6].args, (std::vector<int>{f.sx(30), f.sy(243), f.sx(30), f.sy(300)}));
     for (std::size_t i = perCurve; i < film.size(); ++i) {
-        EXPECT_EQ(film[i].Op, film[i % perCurve].Op) << i;
-        EXPECT_EQ(film[i].Args, film[i % perCurve].Args) << i;
+        EXPECT_EQ(film[i].op, film[i % perCurve].op) << i;
+        EXPECT_EQ(film[i].args, film[i % perCurve].args) << i;
     }
     EXPECT_TRUE(f.TimerRoentgen1.Enabled);  // a ray timer never stops itself
 }
@@ -430,19 +430,19 @@ TEST(XrayTubeTest, UnevenFactorsOn1024x600) {
     f.PaintBoxHaupt.Refresh();
     f.PaintBoxHaupt.Canvas.Recorder = nullptr;
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[1].Op, "Rectangle");
-    EXPECT_EQ(calls[1].Args, (std::vector<int>{128, 50, 256, 450}));
-    EXPECT_EQ(calls[1].Pen.Color, kGlas);
+    EXPECT_EQ(calls[1].op, "Rectangle");
+    EXPECT_EQ(calls[1].args, (std::vector<int>{128, 50, 256, 450}));
+    EXPECT_EQ(calls[1].pen.Color, kGlass);
     const TDrawCall& wall = calls[7];  // MoveTo/LineTo pairs: left wall twice, then right
-    EXPECT_EQ(wall.Op, "LineTo");
-    EXPECT_EQ(wall.Args, (std::vector<int>{256, 50, 256, 163}));
+    EXPECT_EQ(wall.op, "LineTo");
+    EXPECT_EQ(wall.args, (std::vector<int>{256, 50, 256, 163}));
     // At y = 100 the glass reaches the wall, which is three pixels wide around x = 256.
     const struct {
         int x;
         TColor color;
-    } row[] = {{253, kGlas}, {254, kGlas}, {255, clBlack}, {256, clBlack}, {257, clBlack}};
+    } row[] = {{253, kGlass}, {254, kGlass}, {255, clBlack}, {256, clBlack}, {257, clBlack}};
     for (const auto& p : row) EXPECT_EQ(t.At(p.x, 100), p.color) << p.x;
-    EXPECT_NE(t.At(258, 100), kGlas);
+    EXPECT_NE(t.At(258, 100), kGlass);
     EXPECT_NE(t.At(258, 100), clBlack);
 
     f.Start1.Click();

@@ -7,16 +7,16 @@
 #include "platform/Language.h"
 
 void TDesignPainter::Rectangle(double left, double top, double right, double bottom) {
-    Canvas.Rectangle(sx(left), sy(top), sx(right), sy(bottom));
+    canvas.Rectangle(sx(left), sy(top), sx(right), sy(bottom));
 }
 
 void TDesignPainter::Ellipse(double left, double top, double right, double bottom) {
-    Canvas.Ellipse(sx(left), sy(top), sx(right), sy(bottom));
+    canvas.Ellipse(sx(left), sy(top), sx(right), sy(bottom));
 }
 
 void TDesignPainter::Line(double x1, double y1, double x2, double y2) {
-    Canvas.MoveTo(sx(x1), sy(y1));
-    Canvas.LineTo(sx(x2), sy(y2));
+    canvas.MoveTo(sx(x1), sy(y1));
+    canvas.LineTo(sx(x2), sy(y2));
 }
 
 void TDesignPainter::Lines(std::span<const TDesignLine> lines) {
@@ -25,22 +25,22 @@ void TDesignPainter::Lines(std::span<const TDesignLine> lines) {
 
 void TDesignPainter::Polyline(std::span<const platform::TPoint> points) {
     if (points.empty()) return;
-    Canvas.MoveTo(sx(points.front().x), sy(points.front().y));
-    for (const platform::TPoint& p : points.subspan(1)) Canvas.LineTo(sx(p.x), sy(p.y));
+    canvas.MoveTo(sx(points.front().x), sy(points.front().y));
+    for (const platform::TPoint& p : points.subspan(1)) canvas.LineTo(sx(p.x), sy(p.y));
 }
 
 void TDesignPainter::Polygon(std::span<const platform::TPoint> points) {
     std::vector<platform::TPoint> pixels;
     pixels.reserve(points.size());
     for (const platform::TPoint& p : points) pixels.push_back({sx(p.x), sy(p.y)});
-    Canvas.Polygon(pixels);
+    canvas.Polygon(pixels);
 }
 
 void TDesignPainter::TextOut(double x, double y, const QString& text, double room) {
     if (room > 0) {
-        Canvas.TextOut(sx(x), sy(y), text, sx(x + room) - sx(x));
+        canvas.TextOut(sx(x), sy(y), text, sx(x + room) - sx(x));
     } else {
-        Canvas.TextOut(sx(x), sy(y), text);
+        canvas.TextOut(sx(x), sy(y), text);
     }
 }
 

@@ -37,25 +37,25 @@ struct TTextLine {
 
 class TDesignPainter {
   public:
-    TDesignPainter(platform::TCanvas& canvas, double faktorX, double faktorY, double shiftX = 0)
-        : Canvas(canvas), faktorX_(faktorX), faktorY_(faktorY), shiftX_(shiftX) {}
+    TDesignPainter(platform::TCanvas& on, double factorX, double factorY, double shiftX = 0)
+        : canvas(on), factorX_(factorX), factorY_(factorY), shiftX_(shiftX) {}
 
-    platform::TCanvas& Canvas;
+    platform::TCanvas& canvas;
 
-    int sx(double v) const { return platform::Round(faktorX_ * v + shiftX_); }
-    int sy(double v) const { return platform::Round(faktorY_ * v); }
+    int sx(double v) const { return platform::Round(factorX_ * v + shiftX_); }
+    int sy(double v) const { return platform::Round(factorY_ * v); }
 
     // The same painter with every x moved right by raw pixels before rounding: for
     // shapes that travel with a growing trace.
     TDesignPainter ShiftedRight(double pixels) const {
-        return {Canvas, faktorX_, faktorY_, shiftX_ + pixels};
+        return {canvas, factorX_, factorY_, shiftX_ + pixels};
     }
 
     void Rectangle(double left, double top, double right, double bottom);
     void Rectangle(const TDesignRect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
     // The area in the brush colour, without an outline; neighbours meet without a seam.
     void FillRect(const TDesignRect& r) {
-        Canvas.FillRect(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
+        canvas.FillRect(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
     }
     void Ellipse(double left, double top, double right, double bottom);
     void Ellipse(const TDesignRect& r) { Ellipse(r.left, r.top, r.right, r.bottom); }
@@ -76,5 +76,5 @@ class TDesignPainter {
                    double room = 0);
 
   private:
-    double faktorX_, faktorY_, shiftX_;
+    double factorX_, factorY_, shiftX_;
 };

@@ -20,6 +20,9 @@ namespace {
 // How long the status bar tells where a saved picture went.
 constexpr int kSaveMessageMs = 6000;
 
+// The background band's lines: 5 pixels wide over a clear brush, each in its row's green.
+constexpr TDrawStyle kBandLine{.pen = {.width = Pixels(5)}, .brush = {.style = bsClear}};
+
 }  // namespace
 
 int KeepCaptionOnScreen(int top) {
@@ -156,6 +159,7 @@ bool TLessonForm::SavePictureTo(const QByteArray& folder) {
 void TLessonForm::FormCreate(TObject*) {
     const double oldX = FaktorX, oldY = FaktorY;
     ScaleAndPlace();
+    SetDesignScale({FaktorX, FaktorY});
     const double room = Screen.RoomFactor();
     StatusBar1.Height = Round(frame_.statusBarHeight * room);
     StatusBar1.ScaleText(room);
@@ -207,17 +211,7 @@ void TLessonForm::ScaleAndPlace() {
 
 void TLessonForm::PlacePaintBox() {
     if (frame_.boxFillsClient) return;  // the platform gives it the client area
-    auto value = [this](TFrameCoord c) {
-        switch (c.unit) {
-            case TFrameCoord::ScaledX:
-                return sx(c.value);
-            case TFrameCoord::ScaledY:
-                return sy(c.value);
-            case TFrameCoord::Pixels:
-                break;
-        }
-        return static_cast<int>(c.value);
-    };
+    const auto value = [this](TLength c) { return c.In(FaktorX, FaktorY); };
     PaintBoxHaupt.Width = value(frame_.width);
     PaintBoxHaupt.Height = value(frame_.height);
     PaintBoxHaupt.Left = value(frame_.left);
@@ -228,9 +222,8 @@ void TLessonForm::PlacePaintBox() {
 // one before, so the band runs from nearly black to pure green at row 255, where it
 // meets the lime window colour.
 void TLessonForm::FormPaint(TObject*) {
+    Canvas.Use(kBandLine);
     for (int i = 0; i <= 255; ++i) {
-        Canvas.Brush.Style = bsClear;
-        Canvas.Pen.Width = 5;
         Canvas.Pen.Color = TColor(i * 256);
         Canvas.MoveTo(0, i);
         Canvas.LineTo(Screen.Width, i);

@@ -46,22 +46,6 @@ class TToolForm : public platform::TForm {
     virtual std::vector<THelpKey> HelpKeys() const { return {}; }
 };
 
-// A coordinate of a lesson's frame description: raw pixels, or a design value scaled
-// by FaktorX or FaktorY.
-struct TFrameCoord {
-    enum Unit { Pixels, ScaledX, ScaledY } unit = Pixels;
-    double value = 0;
-};
-constexpr TFrameCoord Pixels(double v) {
-    return {TFrameCoord::Pixels, v};
-}
-constexpr TFrameCoord ByFaktorX(double v) {
-    return {TFrameCoord::ScaledX, v};
-}
-constexpr TFrameCoord ByFaktorY(double v) {
-    return {TFrameCoord::ScaledY, v};
-}
-
 // The largest picture of a lesson (1024 x 768), and the factors it is drawn at (1.28):
 // the design's 800 x 600 units grown to it.
 using platform::kLargestPicture;
@@ -89,7 +73,7 @@ struct TLessonFrame {
     // PaintBoxHaupt fills the client area above the status bar; otherwise it lies at
     // left, top with width and height.
     bool boxFillsClient = false;
-    TFrameCoord left{}, top{}, width{}, height{};
+    platform::TLength left{}, top{}, width{}, height{};
     platform::TColor boxColor = platform::clWhite;
     int fontHeight = -10;
     int statusBarHeight = 20;

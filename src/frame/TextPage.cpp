@@ -12,6 +12,17 @@ using namespace platform;
 namespace {
 
 constexpr int kFontHeight = 24;
+
+// A black one-pixel frame, and black text in cells of the field's green, its height
+// following FaktorX or FaktorY as the page says.
+constexpr TDrawStyle kPageScaledX{.brush = {.color = kLightGreen},
+                                  .font = {.height = ScaledX(kFontHeight), .color = clBlack}};
+constexpr TDrawStyle kPageScaledY{.brush = {.color = kLightGreen},
+                                  .font = {.height = ScaledY(kFontHeight), .color = clBlack}};
+
+const TDrawStyle& PageStyle(TFontScale scale) {
+    return scale == TFontScale::ScaledX ? kPageScaledX : kPageScaledY;
+}
 // The last design unit inside the frame of the 750-wide field.
 constexpr double kFrameRight = 749;
 
@@ -40,16 +51,16 @@ QString TTextPageForm::PictureDescription() const {
 
 void TTextPageForm::FormCreate(TObject* Sender) {
     TLessonForm::FormCreate(Sender);
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Font.Height = PageFontHeight();
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(PageStyle(page_.fontScale));  // the lines are measured as they are drawn
     const int room = sx(kFrameRight - page_.x);
     std::vector<QRect> lines;
     for (const TTextLine& line : page_.lines) {
         const QString drawn = Tr(line.text);
         const QString read = drawn.trimmed();
         const int indent =
-            Canvas.TextWidth(drawn) - Canvas.TextWidth(drawn.mid(drawn.indexOf(read)));
-        const int width = std::min(Canvas.TextWidth(drawn), room) - indent;
+            canvas.TextWidth(drawn) - canvas.TextWidth(drawn.mid(drawn.indexOf(read)));
+        const int width = std::min(canvas.TextWidth(drawn), room) - indent;
         lines.emplace_back(PaintBoxHaupt.Left + sx(page_.x) + indent,
                            PaintBoxHaupt.Top + sy(line.y), std::max(1, width), PageFontHeight());
     }
@@ -134,20 +145,14 @@ std::vector<THelpKey> TTextPageForm::LessonHelpKeys() const {
 }
 
 int TTextPageForm::PageFontHeight() const {
-    return page_.fontScale == TFontScale::FaktorX ? sx(kFontHeight) : sy(kFontHeight);
+    return page_.fontScale == TFontScale::ScaledX ? sx(kFontHeight) : sy(kFontHeight);
 }
 
 // A black one-pixel frame around the field. Each text cell is filled with the field's
 // own green; a line that would reach the frame at 750 is condensed to end inside it.
 void TTextPageForm::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = PageFontHeight();
-    Design(Canvas).TextLines(page_.x, page_.lines, kFrameRight - page_.x);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(PageStyle(page_.fontScale));
+    canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
+    Design(canvas).TextLines(page_.x, page_.lines, kFrameRight - page_.x);
 }

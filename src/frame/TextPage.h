@@ -9,7 +9,7 @@
 #include "frame/LessonForm.h"
 
 // Which scale factor the page's font height follows.
-enum class TFontScale { FaktorX, FaktorY };
+enum class TFontScale { ScaledX, ScaledY };
 
 struct TTextPage {
     int x;  // left edge of every line, in design units

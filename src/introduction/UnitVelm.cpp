@@ -37,15 +37,15 @@ constexpr TTextLine kLines[] = {
     {470, VELM_TEXT("TFormVelm", "  Werkstofftrennungen im Inneren des Werkstoffs.")},
 };
 
-constexpr TTextPage kPage{10, TFontScale::FaktorY, kLines};
+constexpr TTextPage kPage{10, TFontScale::ScaledY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormVelm", "Einleitung zur zerstörungsfreien Werkstoffprüfung"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .about = VELM_TEXT("TFormVelm",
                        "Eine Textseite: wozu die zerstörungsfreie Werkstoffprüfung dient "

@@ -27,15 +27,15 @@ constexpr TTextLine kLines[] = {
                     "durch Risse, Schlackeneinschlüsse, Lunker oder andere Werkstofffehler.")},
 };
 
-constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
+constexpr TTextPage kPage{20, TFontScale::ScaledY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormMagnet1", "Allgemeines zum Magnetpulververfahren"),
-    .left = ByFaktorX(20),
-    .top = ByFaktorY(40),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(400),
+    .left = ScaledX(20),
+    .top = ScaledY(40),
+    .width = ScaledX(750),
+    .height = ScaledY(400),
     .boxColor = kLightGreen,
     .about = VELM_TEXT(
         "TFormMagnet1",

@@ -96,13 +96,28 @@ constexpr platform::TText kStages[] = {
               "an einer Fehlstelle gestört ist, sammelt sich das Pulver an und zeigt sie an."),
 };
 
+// What each part of the picture is drawn with: the workpiece, the text panel and the
+// texts, grey outlines and black text on the field's green.
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kDefectsText{.brush = {.color = kLightGreen},
+                                  .font = {.height = ScaledY(18), .color = clBlack}};
+constexpr TDrawStyle kPoleLetter{.brush = {.color = kLightGreen},
+                                 .font = {.height = ScaledY(48), .color = clBlack}};
+// Defects A and C grey, crack B lime, all outlined in grey.
+constexpr TDrawStyle kDefect{.pen = {.color = clGray}, .brush = {.color = clGray}};
+constexpr TDrawStyle kCrack{.pen = {.color = clGray}, .brush = {.color = clLime}};
+// The lines of force the powder makes visible, 2 pixels wide at every scale.
+constexpr TDrawStyle kFieldLine{.pen = {.color = clRed, .width = Pixels(2)}};
+
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormMagnet2", "Durchführung des Magnetpulververfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormMagnet2", "Magnetpulververfahren Schritt für Schritt"),
     .about = VELM_TEXT(
@@ -130,71 +145,48 @@ void TFormMagnet2::AufMagpulverClick(TObject*) {
 
 // The two letters stand for the poles of the magnet, which itself is not drawn.
 void TFormMagnet2::Poles() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(48);
+    PaintBoxHaupt.Canvas.Use(kPoleLetter);
     Design().TextOut(10, 350, QStringLiteral("N"));
     Design().TextOut(660, 350, QStringLiteral("S"));
 }
 
-// The lines of force the powder makes visible, 2 pixels wide at every scale.
 void TFormMagnet2::FieldLines() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Color = clRed;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 2;
+    PaintBoxHaupt.Canvas.Use(kFieldLine);
     for (std::span<const TPoint> line : kFieldLines) Design().Polyline(line);
 }
 
 void TFormMagnet2::DefectsLabel() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(18);
+    PaintBoxHaupt.Canvas.Use(kDefectsText);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(300, 400, tr(" Fehlstellen "));
 }
 
 void TFormMagnet2::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
-    Canvas.Pen.Color = clGray;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kWorkpiece);
     Design().Rectangle(50, 300, 650, 450);  // the workpiece
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Magnetpulververfahrens "));
     DefectsLabel();
-    Canvas.Pen.Color = clGray;
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = clGray;
+    canvas.Use(kDefect);
     Design().Polygon(kDefectA);
-    Canvas.Brush.Color = clLime;
+    canvas.Use(kCrack);
     Design().Polygon(kDefectB);
-    Canvas.Brush.Color = clGray;
+    canvas.Use(kDefect);
     Design().Polygon(kDefectC);
 
     switch (Schritt) {
         case 2:
-            Canvas.Brush.Color = kLightGreen;
-            Canvas.Font.Height = sy(24);
+            canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 1, kLineRoom);
             Poles();
             break;
         case 3:
-            Canvas.Brush.Color = kLightGreen;
             FieldLines();
-            Canvas.Pen.Color = clGray;
-            Canvas.Pen.Width = 1;
+            canvas.Use(kWorkpiece);
             Design().Rectangle(50, 75, 650, 260);  // the text panel
             DefectsLabel();                        // again, readable over the field lines
-            Canvas.Font.Height = sy(24);
+            canvas.Use(kWorkpiece);
             Design().TextLines(60, kTextLines, 1, 6, kLineRoom);
             Poles();
             break;

@@ -33,15 +33,15 @@ constexpr TTextLine kLines[] = {
     {340, VELM_TEXT("TFormFarbe1", "kommt außerdem heißes Öl zum Einsatz.")},
 };
 
-constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
+constexpr TTextPage kPage{20, TFontScale::ScaledY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormFarbe1", "Allgemeines zum Farbeindringverfahren"),
-    .left = ByFaktorX(20),
-    .top = ByFaktorY(40),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(440),
+    .left = ScaledX(20),
+    .top = ScaledY(40),
+    .width = ScaledX(750),
+    .height = ScaledY(440),
     .boxColor = kLightGreen,
     .about = VELM_TEXT("TFormFarbe1",
                        "Eine Textseite: welche Risse das Farbeindringverfahren findet, an "

@@ -50,10 +50,28 @@ constexpr std::array<TCrack, 3> kCracks = {{
       {442, 340}, {440, 328}, {439, 319}, {438, 310}, {437, 305}, {436, 302}, {435, 300}}},
 }};
 
-// The cracks' outlines in each stage: grey in the bare workpiece, then the colour of the
-// layer last laid on the top face (the red penetrant, the white developer), and red with
-// the indications.
-constexpr TColor kCrackOutline[] = {clGray, clRed, clWhite, clRed};
+// What each part of the picture is drawn with: the workpiece and the texts, grey
+// outlines and black text on the field's green.
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+// The layers on the top face, each without a visible outline.
+constexpr TDrawStyle kPenetrant{.pen = {.color = clRed}, .brush = {.color = clRed}};
+constexpr TDrawStyle kDeveloper{.pen = {.color = clWhite}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kIndication{.pen = {.color = clRed}, .brush = {.color = clRed}};
+// The text panel, outlined in the indications' red.
+constexpr TDrawStyle kTextPanel{.pen = {.color = clRed},
+                                .brush = {.color = kLightGreen},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+// The cracks in each stage: outlined in grey and empty in the bare workpiece, then
+// filled with the penetrant and outlined in the colour of the layer last laid on the top
+// face (the red penetrant, the white developer), and in red with the indications.
+constexpr TDrawStyle kCrack[] = {
+    {.pen = {.color = clGray}, .brush = {.color = kLightGreen}},
+    {.pen = {.color = clRed}, .brush = {.color = clRed}},
+    {.pen = {.color = clWhite}, .brush = {.color = clRed}},
+    {.pen = {.color = clRed}, .brush = {.color = clRed}},
+};
 
 // The penetrant drawn out of each crack into the developer.
 constexpr TDesignRect kIndications[] = {
@@ -83,8 +101,8 @@ constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormFarbe2", "Durchführung des Farbeindringverfahrens"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormFarbe2", "Farbeindringverfahren Schritt für Schritt"),
     .about = VELM_TEXT("TFormFarbe2",
@@ -115,22 +133,14 @@ void TFormFarbe2::NachdemEntwickeln1Click(TObject*) {
 }
 
 // A layer on the top face of the workpiece: the red penetrant, the white developer.
-void TFormFarbe2::TopLayer(TColor color) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = color;
-    Canvas.Pen.Color = color;
+void TFormFarbe2::TopLayer(const TDrawStyle& layer) {
+    PaintBoxHaupt.Canvas.Use(layer);
     Design().Rectangle(50, 285, 600, 300);
 }
 
 void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
-    Canvas.Pen.Color = clGray;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 1;
-
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kWorkpiece);
     Design().Rectangle(50, 300, 600, 450);  // the workpiece
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Design().TextOut(10, 0, tr(" Durchführung des Farbeindringverfahrens "));
@@ -142,32 +152,27 @@ void TFormFarbe2::PaintBoxHauptPaint(TObject*) {
 
     switch (Schritt) {
         case 2:
-            TopLayer(clRed);
-            Canvas.Brush.Color = kLightGreen;
+            TopLayer(kPenetrant);
+            canvas.Use(kWorkpiece);
             Design().TextLines(10, kTextLines, 2, 4, kLineRoom);
             break;
         case 3:
-            TopLayer(clRed);
-            TopLayer(clWhite);
-            Canvas.Brush.Color = kLightGreen;
+            TopLayer(kPenetrant);
+            TopLayer(kDeveloper);
+            canvas.Use(kWorkpiece);
             Design().TextLines(10, kTextLines, 2, 5, kLineRoom);
             break;
         case 4:
-            TopLayer(clRed);
-            TopLayer(clWhite);
-            Canvas.Brush.Color = clRed;
-            Canvas.Pen.Color = clRed;
+            TopLayer(kPenetrant);
+            TopLayer(kDeveloper);
+            canvas.Use(kIndication);
             for (const TDesignRect& indication : kIndications) Design().Rectangle(indication);
-            // The text panel, outlined in the indications' red.
-            Canvas.Brush.Color = kLightGreen;
-            Canvas.Pen.Color = clRed;
+            canvas.Use(kTextPanel);
             Design().Rectangle(0, 40, 750, 240);
             Design().TextLines(10, kTextLines, 1, 6, kLineRoom);
             break;
     }
 
-    // Penetrant fills the cracks from stage 2 on.
-    Canvas.Brush.Color = Schritt == 1 ? kLightGreen : clRed;
-    Canvas.Pen.Color = kCrackOutline[std::clamp(Schritt, 1, 4) - 1];
+    canvas.Use(kCrack[std::clamp(Schritt, 1, 4) - 1]);
     for (const TCrack& crack : kCracks) Design().Polygon(crack);
 }

@@ -21,7 +21,7 @@ class TFormFarbe2 : public TStepForm {
     void PaintBoxHauptPaint(platform::TObject* Sender);
 
   private:
-    void TopLayer(platform::TColor color);
+    void TopLayer(const platform::TDrawStyle& layer);
 };
 
 extern TFormFarbe2* FormFarbe2;

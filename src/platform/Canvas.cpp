@@ -405,6 +405,21 @@ void TCanvas::FillThin(const QRect& bounds, Draw&& draw) {
     });
 }
 
+void TCanvas::Use(const TDrawStyle& style) {
+    const auto length = [this](TLength l) { return l.In(DesignScale.x, DesignScale.y); };
+    Pen.Color = style.pen.color;
+    Pen.Width = length(style.pen.width);
+    Pen.Style = style.pen.style;
+    Pen.Mode = style.pen.mode;
+    Brush.Color = style.brush.color;  // makes the brush solid: its style comes after
+    Brush.Style = style.brush.style;
+    if (Font.Name != QLatin1String(style.font.name))
+        Font.Name = QString::fromLatin1(style.font.name);
+    Font.Height = length(style.font.height);
+    Font.Color = style.font.color;
+    Font.Style = style.font.style;
+}
+
 void TCanvas::MoveTo(int x, int y) {
     Record("MoveTo", {x, y});
     PenPos = {x, y};
@@ -628,10 +643,10 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     if (Recorder) {
         Record("TextOut", {x, y}, text);
         TDrawCall& call = Recorder->back();
-        call.Room = room;
-        call.Width = TextAdvance(font, text);
-        call.Right = RightEdge();
-        call.Height = font.cellHeight;
+        call.room = room;
+        call.width = TextAdvance(font, text);
+        call.right = RightEdge();
+        call.height = font.cellHeight;
     }
     if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;

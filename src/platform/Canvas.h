@@ -39,18 +39,24 @@ class TSurface {
 
 // One drawing call as the canvas received it, for tests that check what is drawn.
 struct TDrawCall {
-    QString Op;
-    std::vector<int> Args;
-    QString Text;
-    TPen Pen;
-    TBrush Brush;
-    TFont Font;
+    QString op;
+    std::vector<int> args;
+    QString text;
+    TPen pen;
+    TBrush brush;
+    TFont font;
     // Texts: the width the text was given (-1: none but its canvas), the width it
     // takes as drawn, and the right edge of its canvas, all in canvas pixels.
-    int Room = -1;
-    int Width = 0;
-    int Right = 0;
-    int Height = 0;  // the text's character cell
+    int room = -1;
+    int width = 0;
+    int right = 0;
+    int height = 0;  // the text's character cell
+};
+
+// The factors a canvas scales the design lengths of a TDrawStyle by.
+struct TDesignScale {
+    double x = 1.0;
+    double y = 1.0;
 };
 
 class TCanvas {
@@ -59,6 +65,11 @@ class TCanvas {
     TBrush Brush;
     TFont Font;
     TPoint PenPos;
+    // Set by the form for all of its canvases (TForm::SetDesignScale).
+    TDesignScale DesignScale;
+
+    // Takes pen, brush and font whole from a drawing style.
+    void Use(const TDrawStyle& style);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

@@ -652,6 +652,13 @@ bool TForm::MenuActive() const {
 
 void TForm::AddGraphic(TGraphicControl* control) {
     graphics_.push_back(control);
+    control->Canvas.DesignScale = designScale_;
+}
+
+void TForm::SetDesignScale(TDesignScale scale) {
+    designScale_ = scale;
+    Canvas.DesignScale = scale;
+    for (TGraphicControl* control : graphics_) control->Canvas.DesignScale = scale;
 }
 
 void TForm::RemoveGraphic(TGraphicControl* control) {

@@ -98,6 +98,9 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
     // Modal: ends the modal loop, which then runs OnClose and hides the window.
     // Otherwise runs OnClose and hides; closing the main window ends the program.
     void Close();
+    // The factors by which every canvas of the form scales the design lengths of the
+    // drawing styles it uses.
+    void SetDesignScale(TDesignScale scale);
     // Repaints the whole client area at once.
     void Refresh();
     // Runs the paint cycle now for whatever has been invalidated.
@@ -192,6 +195,7 @@ class TForm : public TObject, public TWidgetParent, private TSurface {
 
     // The screen size the window was last laid out for.
     QSize laidOutFor_;
+    TDesignScale designScale_;
     TPictureAccess access_;
     QPointer<FormWindow> window_;
     QPointer<QWidget> previousActive_;

@@ -5,6 +5,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -106,6 +107,53 @@ struct TFont {
     int Height = -11;
     TColor Color = clWindowText;
     int Style = fsNormal;
+};
+
+// A length as a picture states it: raw pixels, or design units scaled by the design
+// factor along x or along y and rounded as every design value is (Round(factor * v)).
+// A scaled length can be held to at least `atLeast` pixels, so that a thin pen stays
+// visible on a small screen.
+struct TLength {
+    enum Unit { Pixels, ScaledX, ScaledY } unit = Pixels;
+    double value = 0;
+    int atLeast = INT_MIN;
+
+    int In(double factorX, double factorY) const {
+        if (unit == Pixels) return static_cast<int>(value);
+        const int scaled = Round((unit == ScaledX ? factorX : factorY) * value);
+        return scaled < atLeast ? atLeast : scaled;
+    }
+};
+constexpr TLength Pixels(double v) {
+    return {TLength::Pixels, v};
+}
+constexpr TLength ScaledX(double v, int atLeast = INT_MIN) {
+    return {TLength::ScaledX, v, atLeast};
+}
+constexpr TLength ScaledY(double v, int atLeast = INT_MIN) {
+    return {TLength::ScaledY, v, atLeast};
+}
+
+// Everything a drawing step draws with: pen, brush and font whole, so that a step
+// does not depend on what the step before it left on the canvas. Written as constexpr
+// data beside the code that draws with it and applied by TCanvas::Use.
+struct TDrawStyle {
+    struct TStylePen {
+        TColor color = clBlack;
+        TLength width = Pixels(1);
+        TPenStyle style = psSolid;
+        TPenMode mode = pmCopy;
+    } pen{};
+    struct TStyleBrush {
+        TColor color = clWhite;
+        TBrushStyle style = bsSolid;
+    } brush{};
+    struct TStyleFont {
+        const char* name = "MS Sans Serif";
+        TLength height = Pixels(-11);
+        TColor color = clWindowText;
+        int style = fsNormal;
+    } font{};
 };
 
 }  // namespace platform

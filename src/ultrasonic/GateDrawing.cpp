@@ -11,6 +11,14 @@
 
 using namespace platform;
 
+namespace {
+
+// Ticks at least a pixel wide and black numbers on white.
+constexpr TDrawStyle kScaleTicks{.pen = {.color = clBlack, .width = ScaledX(2, 1)},
+                                 .brush = {.color = clWhite},
+                                 .font = {.height = ScaledY(16), .color = clBlack}};
+
+}  // namespace
 QString Tenths(double value) {
     const bool english = Language() == TLanguage::English;
     return QLocale(english ? QLocale::English : QLocale::German).toString(value, 'f', 1);
@@ -40,21 +48,15 @@ void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends
 }
 
 void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop) {
-    TCanvas& Canvas = scene.Canvas;
+    TCanvas& canvas = scene.canvas;
     const double step = timeBase.thickness <= 25 ? 5 : 10;
     const double unitsPerPixel = (scene.sx(1000) - scene.sx(0)) / 1000.0;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(1, scene.sx(2));
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = scene.sy(16);
+    canvas.Use(kScaleTicks);
     for (double mm = 0; mm <= timeBase.thickness + 0.01; mm += step) {
         const double x = timeBase.EchoX(mm);
         scene.Line(x, tickTop, x, tickTop + 7);
         const QString label = QString::number(int(mm));
-        scene.TextOut(x - Canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
+        scene.TextOut(x - canvas.TextWidth(label) / 2.0 / unitsPerPixel, tickTop + 8, label);
     }
     scene.TextOut(timeBase.EchoX(timeBase.thickness) + 16, tickTop + 8,
                   QCoreApplication::translate("GateDrawing", "mm"));

@@ -24,18 +24,20 @@ QString GateText(const std::optional<TGateReading>& reading);
 // "Stahl, 40 mm dick, Schallgeschwindigkeit 5920 m/s"
 QString SpecimenText(const TMaterial& material, const TTimeBase& timeBase);
 
-// Draws a shape twice: a black line of the given width and one design unit more on each
-// side, then a line of its colour on it, so that one of the two stands out on every
-// ground. The plate scan's marks and frames and the gate are drawn so.
+// Draws a shape's outline twice: a black line of the given width and one design unit
+// more on each side, then a line of its colour on it, so that one of the two stands out
+// on every ground. The plate scan's marks and frames and the gate are drawn so.
 template <typename Draw>
 void DrawOnBlack(TDesignPainter& scene, platform::TColor colour, double width, Draw draw) {
-    platform::TCanvas& Canvas = scene.Canvas;
-    Canvas.Pen.Mode = platform::pmCopy;
-    Canvas.Pen.Color = platform::clBlack;
-    Canvas.Pen.Width = std::max(4, scene.sx(width + 2));
+    using platform::ScaledX;
+    const platform::TDrawStyle edge{
+        .pen = {.color = platform::clBlack, .width = ScaledX(width + 2, 4)},
+        .brush = {.style = platform::bsClear}};
+    const platform::TDrawStyle line{.pen = {.color = colour, .width = ScaledX(width, 2)},
+                                    .brush = {.style = platform::bsClear}};
+    scene.canvas.Use(edge);
     draw();
-    Canvas.Pen.Color = colour;
-    Canvas.Pen.Width = std::max(2, scene.sx(width));
+    scene.canvas.Use(line);
     draw();
 }
 

@@ -17,8 +17,8 @@ constexpr double kBackWall = 490;
 constexpr double kDotRadius = 5;
 constexpr double kRowY[] = {220, 240, 260, 280, 300, 320, 340, 360, 380};
 
-constexpr double kLabelHeight = 18;
 constexpr double kTitleHeight = 24;
+constexpr double kLabelHeight = TPulseEchoForm::kLabelHeight;
 constexpr double kBaseline = 400;  // bottom graticule line: the trace's zero
 constexpr double kTraceStart = 552;
 
@@ -84,6 +84,39 @@ constexpr double kScaleTop = 455, kReadingX = 505, kReadingY = 485;
 constexpr TDesignRect kGateTexts{500, 452, 800, 512};
 constexpr TDesignText kSpecimenText{100, 508, {}, 390};
 constexpr TDesignRect kSpecimenTextArea{98, 504, 492, 532};
+
+// What each part of the scene is drawn with; pens one design unit wide unless said.
+constexpr TDrawStyle kTitleText{.brush = {.color = clBlack},
+                                .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
+constexpr TDrawStyle kScreenTitle{.brush = {.color = clGray},
+                                  .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
+// The oscilloscope: a thick black frame around a grey face, then the graticule.
+constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
+                                  .brush = {.color = clGray}};
+constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kBackingBlock{.pen = {.color = kCyan, .width = ScaledX(1)},
+                                   .brush = {.color = kCyan}};
+// The probe and the coupling layer, with their labels white on their own colour.
+constexpr TDrawStyle kProbeBody{.pen = {.color = clTeal, .width = ScaledX(1)},
+                                .brush = {.color = clTeal},
+                                .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
+constexpr TDrawStyle kCouplingLayer{.pen = {.color = kBrown, .width = ScaledX(1)},
+                                    .brush = {.color = kBrown},
+                                    .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
+// White on teal, below the screen.
+constexpr TDrawStyle kSignalLabel{.brush = {.color = clTeal},
+                                  .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
+// Black dots, inverted so that drawing a column twice removes it, and the wave's
+// label white on black.
+constexpr TDrawStyle kWaveFront{.pen = {.color = clBlack, .width = ScaledX(1), .mode = pmNotXor},
+                                .brush = {.color = clBlack},
+                                .font = {.height = ScaledX(kLabelHeight), .color = clWhite}};
+// The gate's texts, black on white under the screen and the specimen.
+constexpr TDrawStyle kGateReadingText{.brush = {.color = clWhite},
+                                      .font = {.height = ScaledY(20), .color = clBlack}};
+constexpr TDrawStyle kMaterialText{.brush = {.color = clWhite},
+                                   .font = {.height = ScaledY(kLabelHeight), .color = clBlack}};
 
 }  // namespace
 
@@ -193,32 +226,22 @@ QString TPulseEchoForm::ArrivedDescription() const {
 // --- the static scene ---
 
 void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clWhite;
-    Canvas.Font.Height = sx(kTitleHeight);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
 
-    Canvas.Brush.Color = clBlack;
+    canvas.Use(kTitleText);
     Design().Text({10, 10, layout_.title});
-    Canvas.Brush.Color = clGray;
+    canvas.Use(kScreenTitle);
     Design().Text(kScreenCaption);
 
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
+    canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
     Design().Lines(kThicknessDimension);
 
-    // The oscilloscope: a thick black frame around a grey face, then the graticule.
-    Canvas.Brush.Color = clGray;
-    Canvas.Pen.Width = sx(15);
+    canvas.Use(kScreenFrame);
     Design().Rectangle(kScreen);
-    Canvas.Pen.Width = sx(1);
+    canvas.Use(kGraticule);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         Design().Line({x, kGraticuleColumn.y1, x, kGraticuleColumn.y2});
@@ -228,16 +251,12 @@ void TPulseEchoForm::PaintBoxHauptPaint(TObject*) {
         Design().Line({kGraticuleRow.x1, y, kGraticuleRow.x2, y});
     }
 
-    Canvas.Brush.Color = kCyan;
-    Canvas.Pen.Color = kCyan;
+    canvas.Use(kBackingBlock);
     Design().Rectangle(kRearBlock);
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Color = clTeal;
+    canvas.Use(kProbeBody);
     Design().Rectangle(kProbe);
-    Canvas.Font.Color = clWhite;
     for (const TDesignText& label : kProbeLabels) Design().Text(label);
-    Canvas.Brush.Color = kBrown;
-    Canvas.Pen.Color = kBrown;
+    canvas.Use(kCouplingLayer);
     Design().Text(kCouplingLabel);
     Design().Rectangle(kCoupling);
 
@@ -264,11 +283,9 @@ void TPulseEchoForm::TransmitStep() {
 // Probe and coupling layer painted again: this also removes the column that the
 // first tick's inversion drew at the start instead of removing it.
 void TPulseEchoForm::ProbeRepaint() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
+    canvas.Use(kTrace);
     Design().Lines(kTransmitSpike);
     SignalLabel(kInputSignal);
     NeuerImpuls1.Enabled = false;
@@ -283,25 +300,20 @@ void TPulseEchoForm::EchoStep() {
 }
 
 void TPulseEchoForm::Completion() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();  // removes the echo's last column
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
-    Canvas.Pen.Mode = pmCopy;
+    canvas.Use(kTrace);
     Design().ShiftedRight(Zeit).Lines(kEchoSpike);
     SignalLabel(kOutputSignal);
-
     // The specimen painted again takes the echo label and any dot left on it away.
-    BlackOnSilver();
-    Canvas.Pen.Color = clBlack;
+    canvas.Use(kSpecimenMarks);
     Design().Rectangle(kSpecimen);
     Design().Text(layout_.thicknessOnScreen);
-    Canvas.Pen.Color = clWhite;
+    canvas.Use(kScreenMarks);
     Design().Lines(kThicknessBar);
     MarkDefectOnScreen();
-    BlackOnSilver();
+    canvas.Use(kSpecimenMarks);
     Design().Text(kThicknessCaption);
-    Canvas.Pen.Color = clBlack;
     Design().Lines(kThicknessDimension);
     MarkDefectOnSpecimen();
 
@@ -313,19 +325,13 @@ void TPulseEchoForm::Completion() {
 // --- drawing helpers ---
 
 void TPulseEchoForm::BeginWaveStep() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = clBlack;
-    Canvas.Font.Color = clWhite;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Pen.Width = sx(1);
-    Canvas.Pen.Mode = pmNotXor;
-    Canvas.Pen.Color = clBlack;
+    PaintBoxHaupt.Canvas.Use(kWaveFront);
 }
 
 void TPulseEchoForm::DrawColumn(int x, std::span<const int> rows) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     const int r = PunktRadius;
-    for (int i : rows) Canvas.Ellipse(x - r, ZeileY[i] - r, x + r, ZeileY[i] + r);
+    for (int i : rows) canvas.Ellipse(x - r, ZeileY[i] - r, x + r, ZeileY[i] + r);
 }
 
 // The column at x is drawn again, which removes it, and drawn at its next place.
@@ -336,44 +342,22 @@ void TPulseEchoForm::MoveColumn(int& x, int step, std::span<const int> rows) {
 }
 
 void TPulseEchoForm::ExtendTrace(double from) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
-    Canvas.MoveTo(sx(from), sy(kBaseline));
-    Canvas.LineTo(tx(from), sy(kBaseline));
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kTrace);
+    canvas.MoveTo(sx(from), sy(kBaseline));
+    canvas.LineTo(tx(from), sy(kBaseline));
 }
 
 void TPulseEchoForm::RestoreProbe() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clTeal;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
-    Canvas.Pen.Color = clTeal;
+    auto& canvas = PaintBoxHaupt.Canvas;
+    canvas.Use(kProbeBody);
     Design().Rectangle(kProbeAndCoupling);
-    Canvas.Brush.Color = kBrown;
-    Canvas.Pen.Color = kBrown;
+    canvas.Use(kCouplingLayer);
     Design().Rectangle(kCoupling);
 }
 
-// The marks of a finished run: black labels on silver, lines one pixel wide.
-void TPulseEchoForm::BlackOnSilver() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
-}
-
-// White on teal, below the screen.
 void TPulseEchoForm::SignalLabel(const TDesignText& label) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Font.Height = sx(kLabelHeight);
-    Canvas.Font.Color = clWhite;
-    Canvas.Brush.Color = clTeal;
+    PaintBoxHaupt.Canvas.Use(kSignalLabel);
     Design().Text(label);
 }
 
@@ -422,10 +406,7 @@ void TPulseEchoForm::DrawGate() {
     DrawGateBar(Scene, Gate, kGateY, 0);
     DrawSoundPathScale(Scene, kTimeBase, kScaleTop);
     DrawGateReading();
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(kLabelHeight);
+    PaintBoxHaupt.Canvas.Use(kMaterialText);
     Scene.TextOut(kSpecimenText.x, kSpecimenText.y, SpecimenText(kSteel, kTimeBase),
                   kSpecimenText.room);
 }
@@ -433,12 +414,8 @@ void TPulseEchoForm::DrawGate() {
 // The strip under the baseline as the scene paints it: grey, crossed by the graticule's
 // columns.
 void TPulseEchoForm::EraseGateBar() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = clGray;
+    PaintBoxHaupt.Canvas.Use(kGraticule);
     Design().FillRect(kGateStrip);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = sx(1);
     for (int i = 0; i <= 10; ++i) {
         const double x = kGraticuleLeft + i * kGraticulePitch;
         Design().Line({x, kGateStrip.top, x, kGateStrip.bottom});
@@ -446,12 +423,8 @@ void TPulseEchoForm::EraseGateBar() {
 }
 
 void TPulseEchoForm::DrawGateReading() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = clWhite;
+    PaintBoxHaupt.Canvas.Use(kGateReadingText);
     Design().FillRect({kReadingX - 4, kReadingY, kGateTexts.right - 2, kReadingY + 24});
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
     Design().TextOut(kReadingX, kReadingY, GateText(GateReading()),
                      kGateTexts.right - 6 - kReadingX);
 }

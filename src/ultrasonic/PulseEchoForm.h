@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 
+#include "frame/Colours.h"
 #include "frame/LessonForm.h"
 #include "frame/TimeControls.h"
 #include "platform/Timers.h"
@@ -28,6 +29,8 @@ class TPulseEchoForm : public TLessonForm {
     Q_DECLARE_TR_FUNCTIONS(TPulseEchoForm)
 
   public:
+    // The labels' height, a design value that follows FaktorX.
+    static constexpr double kLabelHeight = 18;
     TMenuItem NeuerImpuls1{tr("&Impuls")};
     platform::TTimer TimerImpuls;
     TTimeControls TimeControls{*this, {&TimerImpuls}};
@@ -69,6 +72,19 @@ class TPulseEchoForm : public TLessonForm {
     static constexpr double kPulseStart = 90;
     static constexpr double kProbeFace = 95;
     static constexpr int kWaveStep = 4;
+    // The trace and its spikes, 3 design units wide in the trace's green.
+    static constexpr platform::TDrawStyle kTrace{
+        .pen = {.color = kTraceGreen, .width = platform::ScaledX(3)}};
+    // The marks of a finished run: black labels on silver and lines one design unit
+    // wide, white on the screen and black on the specimen (whose outline is drawn so).
+    static constexpr platform::TDrawStyle kScreenMarks{
+        .pen = {.color = platform::clWhite, .width = platform::ScaledX(1)},
+        .brush = {.color = platform::clSilver},
+        .font = {.height = platform::ScaledX(kLabelHeight), .color = platform::clBlack}};
+    static constexpr platform::TDrawStyle kSpecimenMarks{
+        .pen = {.color = platform::clBlack, .width = platform::ScaledX(1)},
+        .brush = {.color = platform::clSilver},
+        .font = {.height = platform::ScaledX(kLabelHeight), .color = platform::clBlack}};
 
     // The start values of a run.
     virtual void ResetAnimation();
@@ -107,9 +123,6 @@ class TPulseEchoForm : public TLessonForm {
     void ExtendTrace(double from);
     void RestoreProbe();
     void SignalLabel(const TDesignText& label);
-    // Black text on silver and a one-pixel pen in copy mode, for the marks of a finished
-    // run; the pen's colour is each mark's own.
-    void BlackOnSilver();
 
   private:
     void DrawColumn(int x, std::span<const int> rows);

@@ -43,7 +43,6 @@ constexpr int kParked = 1000000;
 
 //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDefectEchoLabel{170, 190, VELM_TEXT("TFormUS2", "  Fehlerecho  ")};
-constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
 // Between the two signal labels below the screen, with a gap before " Ausgangssignal "
 // so that the two read as two labels.
 //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
@@ -62,6 +61,14 @@ constexpr TDesignText kDepthOnSpecimen{180, 225, VELM_TEXT("TFormUS2", " Fehlert
 constexpr TDesignLine kDepthDimension[] = {{100, 245, 327, 245}, {327, 235, 327, 265},
                                            {100, 245, 115, 248}, {100, 245, 115, 242},
                                            {327, 245, 312, 248}, {327, 245, 312, 242}};
+
+// The defect, grey on the silver specimen, and the silver that takes the defect
+// echo's label away once the echo is home.
+constexpr TDesignRect kDefectEchoLabelCover{150, 150, 300, 250};
+constexpr TDrawStyle kDefectArea{.pen = {.color = kDefectGrey, .width = ScaledX(1)},
+                                 .brush = {.color = kDefectGrey}};
+constexpr TDrawStyle kLabelCover{.pen = {.color = clSilver, .width = ScaledX(1)},
+                                 .brush = {.color = clSilver}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
@@ -113,43 +120,33 @@ void TFormUS2::DefectEchoStep() {
 }
 
 void TFormUS2::DefectEchoCompletion() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     RestoreProbe();  // removes the defect echo's last column
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = kTraceGreen;
-    Canvas.Pen.Width = sx(3);
+    canvas.Use(kTrace);
     Design().ShiftedRight(Zeit).Lines(kDefectSpike);
     SignalLabel(kDefectSignal);
     DrawDefect();
-    Canvas.Brush.Color = clSilver;
-    Canvas.Pen.Color = clSilver;
-    Canvas.Pen.Width = sx(1);
+    canvas.Use(kLabelCover);
     Design().Rectangle(kDefectEchoLabelCover);
     FehlerImpulsX = -kParked;
     FehlerEchoX = kParked;
 }
 
 void TFormUS2::DrawDefect() {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = sx(1);
-    Canvas.Brush.Color = kDefectGrey;
-    Canvas.Pen.Color = kDefectGrey;
+    PaintBoxHaupt.Canvas.Use(kDefectArea);
     Design().Ellipse(kDefect);
 }
 
 // Black on silver, with a white bar like the thickness bar above it.
 void TFormUS2::MarkDefectOnScreen() {
-    BlackOnSilver();
-    PaintBoxHaupt.Canvas.Pen.Color = clWhite;
+    PaintBoxHaupt.Canvas.Use(kScreenMarks);
     Design().Text(kDepthOnScreen);
     Design().Lines(kDepthBar);
 }
 
 // Black on silver, with a black dimension like the thickness dimension above it.
 void TFormUS2::MarkDefectOnSpecimen() {
-    BlackOnSilver();
-    PaintBoxHaupt.Canvas.Pen.Color = clBlack;
+    PaintBoxHaupt.Canvas.Use(kSpecimenMarks);
     Design().Text(kDepthOnSpecimen);
     Design().Lines(kDepthDimension);
 }

@@ -31,6 +31,17 @@ constexpr int kSweepIntervalMs = 60;
 // A press that the pointer leaves by more than this many pixels is a drag, not a tap.
 constexpr int kTapReach = 8;
 
+// The screen's graticule: 11 columns and 11 rows 20 design units apart, the columns from
+// the face's top to its bottom, the rows from 430 to 670.
+constexpr double kGraticuleLeft = 450, kGraticuleTop = 100, kGraticulePitch = 20;
+constexpr int kGraticuleLines = 11;
+constexpr double kGraticuleRowLeft = 430, kGraticuleRowRight = 670;
+// The back-wall echo's tip, grey while a flaw's echo shows: the flaw shades the back wall.
+constexpr TDesignLine kBackWallTip{TScanScreen::backWallX, TScanScreen::spikeTop,
+                                   TScanScreen::backWallX, 185};
+// How far the screen's thick frame reaches out of the face.
+constexpr double kFrameReach = 8;
+
 // The baseline with the initial pulse at 449 and the full back-wall echo at 642.
 constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
                              {640, 300}, {642, 165}, {644, 300}, {670, 300}};
@@ -38,10 +49,10 @@ constexpr TPoint kTrace[] = {{435, 300}, {447, 300}, {449, 165}, {451, 300},
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormUS3", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"),
-    .left = ByFaktorX(20),
-    .top = ByFaktorY(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .left = ScaledX(20),
+    .top = ScaledY(10),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .pictureName = VELM_TEXT("TFormUS3", "Prüfplatte und Oszillographenschirm"),
     .about = VELM_TEXT("TFormUS3",
@@ -101,10 +112,52 @@ constexpr double kTextLeft = 30, kRightColumn = 430;
 constexpr double kNumberY = 404, kMaterialY = 426, kLegendY = 452, kLegendRowY = 476;
 constexpr double kScaleTickTop = 329;
 constexpr double kGateReadingY = 360, kHowToY = 388;
-constexpr double kHintY = 215;  // the line on the unscanned plate
+constexpr double kReadingRight = 744;  // the gate's reading ends here, under the screen
+constexpr double kHintY = 215;         // the line on the unscanned plate
 constexpr TDesignRect kResultPanel{412, 56, 742, 496};
 constexpr double kLegendSwatch = 16;
 
+// What each part of the picture is drawn with. The paper and the plate are outlined 3
+// pixels wide, the screen's frame and its graticule in design units.
+constexpr TDrawStyle kPaper{.pen = {.color = clBlack, .width = Pixels(3)},
+                            .brush = {.color = clWhite}};
+constexpr TDrawStyle kPlateFace{.pen = {.color = clBlack, .width = Pixels(3)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kTitleText{.brush = {.color = clWhite},
+                                .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
+                                  .brush = {.color = clGray}};
+constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
+                                .brush = {.color = clGray}};
+constexpr TDrawStyle kFlaw{.pen = {.color = clBlack, .width = ScaledX(1)},
+                           .brush = {.color = clSilver}};
+// Black texts on silver, the colour of the flaws on the plate; their size follows
+// FaktorX.
+constexpr TDrawStyle kScreenLabel{.brush = {.color = clSilver},
+                                  .font = {.height = ScaledX(12), .color = clBlack}};
+constexpr TDrawStyle kScreenNote{.brush = {.color = clSilver},
+                                 .font = {.height = ScaledX(24), .color = clBlack}};
+// The trace and the echoes, 3 pixels wide; each echo takes its own colour.
+constexpr TDrawStyle kTraceLine{.pen = {.color = clLime, .width = Pixels(3)}};
+constexpr TDrawStyle kEcho{.pen = {.color = clGray, .width = Pixels(3)}};
+// An area of one colour: the brush takes the area's.
+constexpr TDrawStyle kAreaFill{};
+// The exercise's texts, black on white; the legend's swatches outlined in black.
+constexpr TDrawStyle kExerciseText{.brush = {.color = clWhite},
+                                   .font = {.height = ScaledY(20), .color = clBlack}};
+constexpr TDrawStyle kSmallText{.brush = {.color = clWhite},
+                                .font = {.height = ScaledY(16), .color = clBlack}};
+constexpr TDrawStyle kSwatch{.pen = {.color = clBlack}};
+// The line on the unscanned plate, white on its grey.
+constexpr TDrawStyle kHint{.brush = {.color = clGray},
+                           .font = {.height = ScaledY(18), .color = clWhite}};
+// The result panel: a white panel in a frame at least 2 pixels wide, its title larger
+// than its table.
+constexpr TDrawStyle kResultFrame{.pen = {.color = clBlack, .width = ScaledX(3, 2)},
+                                  .brush = {.color = clWhite},
+                                  .font = {.height = ScaledY(22), .color = clBlack}};
+constexpr TDrawStyle kResultTable{.brush = {.color = clWhite},
+                                  .font = {.height = ScaledY(20), .color = clBlack}};
 }  // namespace
 
 TFormUS3::TFormUS3() : TLessonForm(kFrame) {
@@ -117,6 +170,7 @@ TFormUS3::TFormUS3() : TLessonForm(kFrame) {
     // The frame made PaintBoxHaupt first; it belongs on top of the scene and the probe.
     PaintBoxHaupt.BringToFront();
 
+    // PaintBoxProbe paints the whole scene; the probe is Shape1.
     PaintBoxProbe.OnPaint = [this](TObject* s) { PaintBoxProbePaint(s); };
     PaintBoxHaupt.OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
         PaintBoxHauptMouseMove(s, shift, x, y);
@@ -188,19 +242,14 @@ const TPlate& TFormUS3::Plate() const {
 // The plate from above with its flaws, and the empty oscilloscope screen, all outlined
 // in black. In the exercise the picture also holds what the scan has shown so far.
 void TFormUS3::PaintBoxProbePaint(TObject*) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
-    Canvas.Brush.Color = clGray;
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kPaper);
+    canvas.Rectangle(0, 0, PaintBoxHaupt.Width, PaintBoxHaupt.Height);
+    canvas.Use(kPlateFace);
     Scene.Rectangle(Plate().area);
 
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
+    canvas.Use(kTitleText);
     Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
     if (!Exercise) {
         Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
@@ -208,15 +257,12 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
         Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
     }
 
-    Canvas.Brush.Color = clGray;
-    Canvas.Pen.Width = sx(15);
+    canvas.Use(kScreenFrame);
     Scene.Rectangle(TScanScreen::face);
-    Canvas.Pen.Width = sx(1);
-    for (int x = 450; x <= 650; x += 20) Scene.Line(x, 70, x, 320);
-    for (int y = 100; y <= 300; y += 20) Scene.Line(430, y, 670, y);
+    DrawGraticule(TScanScreen::face);
 
-    Canvas.Brush.Color = clSilver;
     if (!Exercise) {
+        canvas.Use(kFlaw);
         for (const TFlaw& flaw : Plate().flaws) Scene.Polygon(flaw.outline);
         return;
     }
@@ -514,21 +560,18 @@ void TFormUS3::PlaceProbe(int X, int Y) {
     Shape1.Top = Y;
 }
 
-// Black texts on silver, the colour of the flaws on the plate; their size follows
-// FaktorX. The exercise's screen has its scale and gate below instead of the three
-// lines that say what the lesson shows.
+// The exercise's screen has its scale and gate below instead of the three lines that
+// say what the lesson shows.
 void TFormUS3::DrawScreenLabels() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Brush.Color = clSilver;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sx(12);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kScreenLabel);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(440, 120, tr(" Eingangssignal "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(580, 120, tr(" Rückwandecho "));
     if (Exercise) return;
-    Canvas.Font.Height = sx(24);
+    canvas.Use(kScreenNote);
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
     Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
     //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
@@ -538,11 +581,9 @@ void TFormUS3::DrawScreenLabels() {
 }
 
 void TFormUS3::DrawTrace() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Pen.Color = clLime;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
-    Design(Canvas).Polyline(kTrace);
+    auto& canvas = PaintBoxProbe.Canvas;
+    canvas.Use(kTraceLine);
+    Design(canvas).Polyline(kTrace);
 }
 
 namespace {
@@ -563,20 +604,19 @@ TDesignRect EchoArea(const TFlaw& flaw) {
 }  // namespace
 
 void TFormUS3::DrawEchoes(int X, int Y) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 3;
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kEcho);
     // The flaws' boxes do not overlap: at most one answers.
     const std::optional<int> shown = EchoUnder(X, Y);
     const auto& flaws = Plate().flaws;
     for (std::size_t i = 0; i < flaws.size(); ++i) {
         // Grey over grey switches off an echo that an earlier move lit.
-        Canvas.Pen.Color = shown == int(i) ? clLime : clGray;
+        canvas.Pen.Color = shown == int(i) ? clLime : clGray;
         Scene.Polyline(EchoOf(flaws[i]));
     }
-    Canvas.Pen.Color = shown ? clGray : clLime;
-    Scene.Line(642, 165, 642, 185);
+    canvas.Pen.Color = shown ? clGray : clLime;
+    Scene.Line(kBackWallTip);
 }
 
 // The exercise's echoes are taller than the lesson's and would leave grey gaps in the
@@ -586,40 +626,49 @@ void TFormUS3::DrawExerciseEchoes(int X, int Y) {
     const auto& flaws = Plate().flaws;
     if (litEcho_ && litEcho_ != shown) RestoreScreenFace(EchoArea(flaws[std::size_t(*litEcho_)]));
     DrawTrace();
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    canvas.Use(kEcho);
     if (shown) {
-        Canvas.Pen.Color = clLime;
+        canvas.Pen.Color = clLime;
         Scene.Polyline(EchoOf(flaws[std::size_t(*shown)]));
     }
     litEcho_ = shown;
-    Canvas.Pen.Color = shown ? clGray : clLime;
-    Scene.Line(642, 165, 642, 185);
+    canvas.Pen.Color = shown ? clGray : clLime;
+    Scene.Line(kBackWallTip);
     DrawGate();
 }
 
 // An area of one colour.
 void TFormUS3::FillArea(const TDesignRect& area, TColor colour) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = colour;
-    Design(Canvas).FillRect(area);
+    auto& canvas = PaintBoxProbe.Canvas;
+    canvas.Use(kAreaFill);
+    canvas.Brush.Color = colour;
+    Design(canvas).FillRect(area);
 }
 
 // The grey face of the screen with its graticule, over part of it.
 void TFormUS3::RestoreScreenFace(const TDesignRect& area) {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
     FillArea(area, clGray);
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = sx(1);
-    for (int x = 450; x <= 650; x += 20) {
-        if (area.left <= x && x < area.right)
-            Scene.Line(x, std::max(70.0, area.top), x, std::min(320.0, area.bottom));
+    DrawGraticule(area);
+}
+
+// The graticule's lines, or the parts of them, within an area of the screen's face.
+void TFormUS3::DrawGraticule(const TDesignRect& within) {
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    const TDesignRect& face = TScanScreen::face;
+    canvas.Use(kGraticule);
+    for (int i = 0; i < kGraticuleLines; ++i) {
+        const double x = kGraticuleLeft + i * kGraticulePitch;
+        if (within.left <= x && x < within.right)
+            Scene.Line(x, std::max(face.top, within.top), x, std::min(face.bottom, within.bottom));
     }
-    for (int y = 100; y <= 300; y += 20) {
-        if (area.top <= y && y < area.bottom)
-            Scene.Line(std::max(430.0, area.left), y, std::min(670.0, area.right), y);
+    for (int i = 0; i < kGraticuleLines; ++i) {
+        const double y = kGraticuleTop + i * kGraticulePitch;
+        if (within.top <= y && y < within.bottom)
+            Scene.Line(std::max(kGraticuleRowLeft, within.left), y,
+                       std::min(kGraticuleRowRight, within.right), y);
     }
 }
 
@@ -666,25 +715,21 @@ QString TFormUS3::GateText() const {
 
 // What the gate reads, under the scale, on a white ground that covers the last reading.
 void TFormUS3::DrawGateReading() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
-    FillArea({kRightColumn - 4, kGateReadingY, 744, kGateReadingY + 24}, clWhite);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
-    Scene.TextOut(kRightColumn, kGateReadingY, GateText(), 744 - kRightColumn);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
+    FillArea({kRightColumn - 4, kGateReadingY, kReadingRight, kGateReadingY + 24}, clWhite);
+    canvas.Use(kExerciseText);
+    Scene.TextOut(kRightColumn, kGateReadingY, GateText(), kReadingRight - kRightColumn);
 }
 
 // Under the plate: the exercise's number, its material and thickness, and what the
 // record's shades mean; right, under the gate's reading, how to measure and mark; on an
 // unscanned plate, the one line that says how to begin.
 void TFormUS3::DrawExerciseTexts() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const TPlate& plate = Plate();
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(20);
+    canvas.Use(kExerciseText);
     Scene.TextOut(kTextLeft, kNumberY,
                   tr("Aufgabe %1 · %2, %3 mm dick")
                       .arg(Exercise->Number())
@@ -697,27 +742,27 @@ void TFormUS3::DrawExerciseTexts() {
         370);
 
     // The legend: a swatch, then its meaning.
-    Canvas.Font.Height = sy(16);
     const auto swatch = [&](double x, double y, TColor colour) {
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = 1;
-        Canvas.Pen.Color = clBlack;
-        Canvas.Brush.Color = colour;
+        canvas.Use(kSwatch);
+        canvas.Brush.Color = colour;
         Scene.Rectangle(x, y + 2, x + kLegendSwatch, y + 14);
-        Canvas.Brush.Color = clWhite;
+    };
+    const auto meaning = [&](double x, double y, const QString& text, double room) {
+        canvas.Use(kSmallText);
+        Scene.TextOut(x, y, text, room);
     };
     swatch(kTextLeft, kLegendY, clGray);
-    Scene.TextOut(kTextLeft + 20, kLegendY, tr("nicht abgefahren"), 160);
+    meaning(kTextLeft + 20, kLegendY, tr("nicht abgefahren"), 160);
     swatch(kTextLeft + 190, kLegendY, kRecordBackWall);
-    Scene.TextOut(kTextLeft + 210, kLegendY, tr("nur Rückwandecho"), 160);
+    meaning(kTextLeft + 210, kLegendY, tr("nur Rückwandecho"), 160);
     swatch(kTextLeft, kLegendRowY, kEchoShallow);
     swatch(kTextLeft + kLegendSwatch, kLegendRowY, EchoShade(0.5));
     swatch(kTextLeft + 2 * kLegendSwatch, kLegendRowY, kEchoDeep);
-    Scene.TextOut(kTextLeft + 3 * kLegendSwatch + 4, kLegendRowY,
-                  tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
+    meaning(kTextLeft + 3 * kLegendSwatch + 4, kLegendRowY,
+            tr("Fehlerecho: gelb = flach, türkis = tief"), 370 - 3 * kLegendSwatch - 4);
 
     if (!Exercise->Resolved()) {
-        Canvas.Font.Height = sy(16);
+        canvas.Use(kSmallText);
         Scene.TextOut(kRightColumn, kHowToY, tr("Blende: Klick auf den Schirm, Strg+←/→"), 314);
         Scene.TextOut(kRightColumn, kHowToY + 20, tr("Markieren: Klick auf die Platte, Eingabe"),
                       314);
@@ -725,13 +770,9 @@ void TFormUS3::DrawExerciseTexts() {
     }
     if (!PruefkopfAktiv && !Exercise->Resolved()) {
         const QString hint = tr("Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt");
-        Canvas.Brush.Color = clGray;
-        Canvas.Font.Color = clWhite;
-        Canvas.Font.Height = sy(18);
-        const double width = std::min(360.0, Canvas.TextWidth(hint) / FaktorX);
+        canvas.Use(kHint);
+        const double width = std::min(360.0, canvas.TextWidth(hint) / FaktorX);
         Scene.TextOut(Middle(plate.area).x - width / 2, kHintY, hint, 360);
-        Canvas.Font.Color = clBlack;
-        Canvas.Brush.Color = clWhite;
     }
 }
 
@@ -859,8 +900,9 @@ void TFormUS3::RedrawPlate() {
 void TFormUS3::RefreshScreen() {
     if (!Visible()) return;
     const TDesignRect& face = TScanScreen::face;
-    const QRect screen(sx(face.left) - sx(8), sy(face.top) - sx(8), sx(744 - face.left) + sx(16),
-                       sy(kGateReadingY + 26 - face.top) + sx(8));
+    const QRect screen(sx(face.left) - sx(kFrameReach), sy(face.top) - sx(kFrameReach),
+                       sx(kReadingRight - face.left) + sx(2 * kFrameReach),
+                       sy(kGateReadingY + 26 - face.top) + sx(kFrameReach));
     Invalidate(screen.translated(PaintBoxProbe.Left, PaintBoxProbe.Top));
     Update();
 }
@@ -868,16 +910,16 @@ void TFormUS3::RefreshScreen() {
 // Fills a part of the plate inside its black outline; cells side by side meet without a
 // seam at any zoom.
 void TFormUS3::FillPlateArea(const TDesignRect& area, TColor colour) {
-    auto& Canvas = PaintBoxProbe.Canvas;
+    auto& canvas = PaintBoxProbe.Canvas;
     const TDesignRect& plate = Plate().area;
     const int left = std::max(sx(area.left), sx(plate.left) + 2);
     const int top = std::max(sy(area.top), sy(plate.top) + 2);
     const int right = std::min(sx(area.right), sx(plate.right) - 1);
     const int bottom = std::min(sy(area.bottom), sy(plate.bottom) - 1);
     if (left >= right || top >= bottom) return;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Brush.Color = colour;
-    Canvas.FillRect(left, top, right, bottom);
+    canvas.Use(kAreaFill);
+    canvas.Brush.Color = colour;
+    canvas.FillRect(left, top, right, bottom);
 }
 
 // The record row by row, each run of cells of one shade as one rectangle.
@@ -912,13 +954,12 @@ void TFormUS3::DrawRecordCell(int column, int row) {
 // Rings where the learner suspects a flaw. Once the solution shows, a ring on a flaw
 // turns green; one beside every flaw turns magenta with a cross in it.
 void TFormUS3::DrawMarks() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const auto& marks = Exercise->Marks();
     const bool resolved = Exercise->Resolved();
     const std::vector<bool> hits =
         resolved ? Exercise->Result().markHits : std::vector<bool>(marks.size());
-    Canvas.Brush.Style = bsClear;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const auto [x, y] = marks[i].at;
         const bool falseMark = resolved && !hits[i];
@@ -931,26 +972,20 @@ void TFormUS3::DrawMarks() {
             }
         });
     }
-    Canvas.Brush.Style = bsSolid;
 }
 
 // The flaws the plate hid, as the lesson draws them, each with its number: a found one
 // in a solid green frame with a tick, a missed one in a dashed orange frame.
 void TFormUS3::DrawSolution() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const auto& flaws = Plate().flaws;
     for (std::size_t i = 0; i < flaws.size(); ++i) {
         const TFlaw& flaw = flaws[i];
         const TDesignRect& box = flaw.box;
         const bool found = Exercise->Found(int(i));
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = sx(1);
-        Canvas.Pen.Color = clBlack;
-        Canvas.Brush.Style = bsSolid;
-        Canvas.Brush.Color = clSilver;
+        canvas.Use(kFlaw);
         Scene.Polygon(flaw.outline);
-        Canvas.Brush.Style = bsClear;
         if (found) {
             DrawOnBlack(Scene, kFrameFound, 2, [&] {
                 Scene.Rectangle(box);
@@ -973,37 +1008,27 @@ void TFormUS3::DrawSolution() {
                 }
             });
         }
-        Canvas.Brush.Style = bsSolid;
-        Canvas.Brush.Color = clWhite;
-        Canvas.Font.Color = clBlack;
-        Canvas.Font.Height = sy(16);
+        canvas.Use(kSmallText);
         Scene.TextOut(box.left, box.top - 18, QString::number(i + 1));
     }
-    Canvas.Brush.Style = bsSolid;
 }
 
 // After the solution: a panel over the screen that a class can read, one line for each
 // flaw (what became of it, its true depth, the depth the mark carried), the false marks
 // and the sum.
 void TFormUS3::DrawResultPanel() {
-    auto& Canvas = PaintBoxProbe.Canvas;
-    auto Scene = Design(Canvas);
+    auto& canvas = PaintBoxProbe.Canvas;
+    auto Scene = Design(canvas);
     const TScanExercise::TResult result = Exercise->Result();
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Width = std::max(2, sx(3));
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
+    canvas.Use(kResultFrame);
     Scene.Rectangle(kResultPanel);
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(22);
     const double left = kResultPanel.left + 10, room = kResultPanel.right - left - 8;
     constexpr double kColumns[] = {0, 34, 160, 228};
     constexpr double kLine = 26;
     double y = kResultPanel.top + 10;
     Scene.TextOut(left, y, tr("Lösung der Aufgabe %1").arg(Exercise->Number()), room);
     y += kLine * 1.4;
-    Canvas.Font.Height = sy(20);
+    canvas.Use(kResultTable);
     const QString header[] = {tr("Nr."), tr("Befund"), tr("Tiefe"), tr("gemessen")};
     for (int c = 0; c < 4; ++c)
         Scene.TextOut(left + kColumns[c], y, header[c],

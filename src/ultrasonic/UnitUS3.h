@@ -19,6 +19,8 @@ class TFormUS3 : public TLessonForm {
     TFormUS3();
     // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
     // front), which draws nothing and catches the mouse also over the probe.
+    // Despite its name, PaintBoxProbe draws the whole scene (plate, screen, texts);
+    // the probe itself is the circle Shape1.
     platform::TPaintBox PaintBoxProbe{*this};
     platform::TShape Shape1{*this};
     TMenuItem Start1{tr("&Start")};
@@ -145,6 +147,7 @@ class TFormUS3 : public TLessonForm {
     void DrawResultPanel();
     void DrawExerciseScreen();
     void RestoreScreenFace(const TDesignRect& area);
+    void DrawGraticule(const TDesignRect& within);
     void FillArea(const TDesignRect& area, platform::TColor colour);
     QString ExerciseDescription() const;
     void PlaceProbe(int X, int Y);

@@ -42,15 +42,15 @@ constexpr TTextLine kLines[] = {
 };
 
 // This page's font height follows the horizontal factor.
-constexpr TTextPage kPage{20, TFontScale::FaktorX, kLines};
+constexpr TTextPage kPage{20, TFontScale::ScaledX, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormUSa", "Allgemeines zur Ultraschallprüfung"),
-    .left = ByFaktorX(20),
-    .top = ByFaktorY(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .left = ScaledX(20),
+    .top = ScaledY(10),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .about = VELM_TEXT("TFormUSa",
                        "Eine Textseite: Frequenzen des Ultraschalls, Ankopplung, der kleinste "

@@ -34,17 +34,40 @@ constexpr TPoint kCavity[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
 constexpr TDesignLine kTubeWalls[] = {{100, 50, 100, 163}, {100, 335, 100, 450},
                                       {200, 50, 200, 163}, {200, 335, 200, 450},
                                       {100, 50, 200, 50},  {100, 450, 200, 450}};
-// The cathode coil's leads down to its two terminals.
+// The glass bulb and the tube's casing, whose outline is the walls above.
+constexpr TDesignRect kGlassBulb{50, 150, 250, 350};
+constexpr TDesignRect kTubeCasing{100, 50, 200, 450};
+// The cathode coil: six turns side by side, its leads down to its two terminals.
+constexpr TDesignRect kCoilTurn{120, 400, 130, 430};
+constexpr int kCoilTurns = 6;
+constexpr double kCoilPitch = 10;
 constexpr TDesignLine kCathodeLeads[] = {
     {115, 415, 120, 415}, {115, 415, 115, 480}, {180, 415, 185, 415}, {185, 415, 185, 480}};
-
-// The workpiece's right face: a ray set that has passed it blackens the film.
+constexpr TDesignRect kTerminals[] = {{110, 480, 120, 490}, {180, 480, 190, 490}};
+// The anode's rod up to the cooled block at the top of the tube.
+constexpr TDesignRect kAnodeRodArea{120, 70, 180, 180};
+constexpr TDesignRect kCoolingBlock{100, 50, 200, 70};
+// The glass above the cathode that a pass's first erase leaves dots on.
+constexpr TDesignRect kCathodeGlass{120, 380, 180, 398};
+// The workpiece's right face: a ray set that has passed it blackens the film. The
+// workpiece reaches beyond the paint box and is clipped there.
 constexpr double kWorkpieceRight = 600;
+constexpr TDesignRect kWorkpieceSection{400, 70, kWorkpieceRight, 400};
 // " Röntgenstrahlen " at 240 ends short of the workpiece's left outline at 400.
 constexpr double kRaysLabelRoom = 159;
 // A wave has arrived at the anode once its electron 0 is this high.
 constexpr double kArrivalY = 220;
-
+// Wave 2 sets off while wave 1's electron 0 passes between these heights.
+constexpr double kSecondWaveBelow = 300, kSecondWaveAbove = 290;
+// The cathode's glass is painted again while electron 0 passes between these heights,
+// just after the start.
+constexpr double kGlassRepaintBelow = 370, kGlassRepaintAbove = 360;
+// The rays fly until dot 0 reaches this, far beyond the paint box's right edge.
+constexpr double kRaysEndX = 650;
+// The dots' radius, and where the electrons' and the rays' labels stand.
+constexpr double kDotRadius = 3;
+constexpr TDesignPoint kElectronsLabelAt{210, 350};
+constexpr TDesignPoint kRaysLabelAt{240, 120};
 // " Kühlung " and " Kathode " end short of the tube wall at 100 (3 pixels wide).
 // "Anode" ends short of the anode's left outline at 115 (2 pixels wide).
 constexpr TDesignText kLabels[] = {
@@ -69,20 +92,62 @@ constexpr TDesignText kCaption[] = {
 // Under the axis, clear of the film box's right outline at 150.
 constexpr TDesignText kBlackeningLabel{40, 330, VELM_TEXT("TFormRoentgen1", "Schwärzung"), 107};
 
+// The film box (PaintBoxSchwarz) right of the paint box, 10 pixels from the top, and the
+// top of its white field.
+constexpr double kFilmBoxLeft = 630, kFilmBoxWidth = 150, kFilmBoxHeight = 400;
+constexpr int kFilmBoxTop = 10;
+constexpr double kFilmFieldTop = 80;
 // The film box's axes with their arrowheads (design units of PaintBoxSchwarz).
 constexpr TDesignLine kFilmAxes[] = {{20, 100, 20, 320},   {20, 320, 140, 320},
                                      {130, 325, 140, 320}, {130, 315, 140, 320},
                                      {20, 100, 15, 110},   {20, 100, 25, 110}};
-// The blackening curve on the film below the void's upper edge: the bump and on down.
+// The blackening curve: down to the void's upper edge, then the bump and on down.
+constexpr TDesignLine kBlackeningToVoid{30, 120, 30, 210};
 constexpr TPoint kBlackeningCurve[] = {{30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
+
+// What each part of the picture is drawn with. The tube's outline is 3 pixels wide, the
+// body has no visible border, the walls close it where the bulb's outline does not.
+constexpr TDrawStyle kBulb{.pen = {.color = clBlack, .width = Pixels(3)},
+                           .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kTubeBody{.pen = {.color = kTubeGlass, .width = Pixels(3)},
+                               .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kTubeWall{.pen = {.color = clBlack, .width = Pixels(3)},
+                               .brush = {.color = kTubeGlass}};
+// The coil and its terminals are filled with the glass colour.
+constexpr TDrawStyle kCathode{.pen = {.color = clRed}, .brush = {.color = kTubeGlass}};
+constexpr TDrawStyle kAnodeFace{.pen = {.color = clBlue, .width = Pixels(2)},
+                                .brush = {.color = kSkyBlue}};
+constexpr TDrawStyle kAnodeRod{.pen = {.color = clBlue, .width = Pixels(2)},
+                               .brush = {.color = kAnodeBlue}};
+constexpr TDrawStyle kWorkpiece{.pen = {.color = clGray}, .brush = {.color = clSilver}};
+constexpr TDrawStyle kVoid{.pen = {.color = clGray}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kLabel{.brush = {.color = clWhite},
+                            .font = {.height = ScaledY(24), .color = clBlack}};
+constexpr TDrawStyle kCaptionText{.brush = {.color = clLime},
+                                  .font = {.height = ScaledY(24), .color = clBlack}};
+// The electrons and rays are dots inverted on the picture, so that drawing them again
+// takes them away; their labels are white in a cell of their colour.
+constexpr TDrawStyle kElectronDots{.pen = {.color = clRed, .mode = pmNotXor},
+                                   .brush = {.color = clRed}};
+constexpr TDrawStyle kElectronsLabel{.brush = {.color = clRed},
+                                     .font = {.height = ScaledY(24), .color = clWhite}};
+constexpr TDrawStyle kRayDots{.pen = {.color = clBlue, .mode = pmNotXor},
+                              .brush = {.color = clBlue}};
+constexpr TDrawStyle kRaysLabel{.brush = {.color = clBlue},
+                                .font = {.height = ScaledY(24), .color = clWhite}};
+// The glass again, over the dots that a pass's first erase leaves near the cathode.
+constexpr TDrawStyle kGlassPatch{.pen = {.color = kTubeGlass}, .brush = {.color = kTubeGlass}};
+// The film box: a black frame and axes on white, and the curve 2 pixels wide.
+constexpr TDrawStyle kFilm{.pen = {.color = clBlack}, .brush = {.color = clWhite}};
+constexpr TDrawStyle kFilmCurve{.pen = {.color = clBlack, .width = Pixels(2)}};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormRoentgen1", "Durchstrahlung mit Röntgenstrahlen (schematisch)"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(580),
-    .height = ByFaktorY(515),
+    .width = ScaledX(580),
+    .height = ScaledY(515),
     .boxColor = kSkyBlue,
     .pictureName = VELM_TEXT("TFormRoentgen1", "Röntgenröhre und Durchstrahlung eines Werkstücks"),
     .about = VELM_TEXT(
@@ -123,10 +188,10 @@ TFormRoentgen1::TFormRoentgen1() : TLessonForm(kFrame) {
 
 void TFormRoentgen1::FormCreate(TObject* Sender) {
     TLessonForm::FormCreate(Sender);
-    PaintBoxSchwarz.Width = sx(150);
-    PaintBoxSchwarz.Height = sy(400);
-    PaintBoxSchwarz.Left = sx(630);
-    PaintBoxSchwarz.Top = 10;
+    PaintBoxSchwarz.Width = sx(kFilmBoxWidth);
+    PaintBoxSchwarz.Height = sy(kFilmBoxHeight);
+    PaintBoxSchwarz.Left = sx(kFilmBoxLeft);
+    PaintBoxSchwarz.Top = kFilmBoxTop;
 }
 
 void TFormRoentgen1::ScaleChanged(double x, double y) {
@@ -143,70 +208,53 @@ void TFormRoentgen1::ScaleChanged(double x, double y) {
 
 // The tube, the workpiece with its void, and the titles.
 void TFormRoentgen1::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
 
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = kTubeGlass;
-    Canvas.Pen.Width = 3;
     // Glass bulb, then the tube body without a visible border.
-    Design().Ellipse(50, 150, 250, 350);
-    Canvas.Pen.Color = Canvas.Brush.Color;
-    Design().Rectangle(100, 50, 200, 450);
+    canvas.Use(kBulb);
+    Design().Ellipse(kGlassBulb);
+    canvas.Use(kTubeBody);
+    Design().Rectangle(kTubeCasing);
     // The walls, open where the bulb's outline shows.
-    Canvas.Pen.Color = clBlack;
+    canvas.Use(kTubeWall);
     Design().Lines(kTubeWalls);
 
     // Cathode coil with its leads and terminals.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clRed;
-    for (int x1 = 120; x1 <= 170; x1 += 10) Design().Ellipse(x1, 400, x1 + 10, 430);
+    canvas.Use(kCathode);
+    for (int i = 0; i < kCoilTurns; ++i) {
+        const double shift = i * kCoilPitch;
+        Design().Ellipse(kCoilTurn.left + shift, kCoilTurn.top, kCoilTurn.right + shift,
+                         kCoilTurn.bottom);
+    }
     Design().Lines(kCathodeLeads);
-    Design().Ellipse(110, 480, 120, 490);
-    Design().Ellipse(180, 480, 190, 490);
+    for (const TDesignRect& terminal : kTerminals) Design().Ellipse(terminal);
 
     // Anode, its rod and the top block.
-    Canvas.Brush.Color = kSkyBlue;
-    Canvas.Pen.Width = 2;
-    Canvas.Pen.Color = clBlue;
+    canvas.Use(kAnodeFace);
     Design().Polygon(kAnode);
-    Canvas.Brush.Color = kAnodeBlue;
-    Design().Rectangle(120, 70, 180, 180);
-    Design().Rectangle(100, 50, 200, 70);
+    canvas.Use(kAnodeRod);
+    Design().Rectangle(kAnodeRodArea);
+    Design().Rectangle(kCoolingBlock);
 
-    // The workpiece reaches beyond the paint box and is clipped there.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clGray;
-    Canvas.Brush.Color = clSilver;
-    Design().Rectangle(400, 70, kWorkpieceRight, 400);
-    Canvas.Brush.Color = clWhite;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = clGray;
+    canvas.Use(kWorkpiece);
+    Design().Rectangle(kWorkpieceSection);
+    canvas.Use(kVoid);
     Design().Polygon(kCavity);
 
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
+    canvas.Use(kLabel);
     for (const TDesignText& b : kLabels) Design().Text(b);
-    Canvas.Brush.Color = clLime;
+    canvas.Use(kCaptionText);
     for (const TDesignText& text : kCaption) Design().Text(text);
 }
 
 // The film box with its axes; the blackening curve is drawn into it by the rays.
 void TFormRoentgen1::PaintBoxSchwarzPaint(TObject*) {
-    auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Rectangle(0, sy(80), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
-    Design(Canvas).Lines(kFilmAxes);
-    Canvas.Brush.Color = clWhite;
-    Canvas.Font.Color = clBlack;
-    Canvas.Font.Height = sy(24);
-    Design(Canvas).Text(kBlackeningLabel);
+    auto& canvas = PaintBoxSchwarz.Canvas;
+    canvas.Use(kFilm);
+    canvas.Rectangle(0, sy(kFilmFieldTop), PaintBoxSchwarz.Width, PaintBoxSchwarz.Height);
+    Design(canvas).Lines(kFilmAxes);
+    canvas.Use(kLabel);
+    Design(canvas).Text(kBlackeningLabel);
 }
 
 // A wave arrives at the anode every pass, and the described run sends a new ray set
@@ -229,7 +277,7 @@ void TFormRoentgen1::SetStartPositions(TElectrons& X, TElectrons& Y) const {
 // Nothing is drawn: the first ticks of the waves show the electrons.
 void TFormRoentgen1::Start1Click(TObject*) {
     TimerKathode1.Enabled = true;
-    PunktRadius = sx(3);
+    PunktRadius = sx(kDotRadius);
     SetStartPositions(ElektronX1, ElektronY1);
     SetStartPositions(ElektronX2, ElektronY2);
     TimeControls.EndPause();
@@ -262,9 +310,9 @@ void TFormRoentgen1::FormClose(TObject*, TCloseAction&) {
 // Filled circles in the canvas's current colours and pen mode, in dot order.
 template <std::size_t N>
 void TFormRoentgen1::DrawDots(const std::array<int, N>& X, const std::array<int, N>& Y) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     for (std::size_t i = 0; i < N; ++i) {
-        Canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
+        canvas.Ellipse(X[i] - PunktRadius, Y[i] - PunktRadius, X[i] + PunktRadius,
                        Y[i] + PunktRadius);
     }
 }
@@ -280,50 +328,42 @@ void TFormRoentgen1::TimerKathode2Timer(TObject*) {
 // Each test looks at electron 0's height as the tests before it left it: in the tick
 // of arrival the rays start where the electrons were just drawn.
 void TFormRoentgen1::ElectronTick(const TWave& wave) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    if (wave.Y[0] > sy(kArrivalY)) {
-        Canvas.Brush.Color = clRed;
-        if (wave.First) {
-            Canvas.Font.Height = sy(24);
-            Canvas.Font.Color = clWhite;
-            Canvas.Pen.Mode = pmCopy;
+    auto& canvas = PaintBoxHaupt.Canvas;
+    if (wave.y[0] > sy(kArrivalY)) {
+        if (wave.first) {
+            canvas.Use(kElectronsLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(210), sy(350), tr(" Elektronen "));
+            canvas.TextOut(sx(kElectronsLabelAt.x), sy(kElectronsLabelAt.y), tr(" Elektronen "));
         }
-        Canvas.Pen.Color = Canvas.Brush.Color;
-        Canvas.Pen.Mode = pmNotXor;
-        Canvas.Pen.Width = 1;
+        canvas.Use(kElectronDots);
         // The first erase of a pass falls where this pass has not drawn yet.
-        DrawDots(wave.X, wave.Y);
-        for (std::size_t i = 0; i < wave.Y.size(); ++i) wave.Y[i] += kElectronStepY[i];
-        DrawDots(wave.X, wave.Y);
+        DrawDots(wave.x, wave.y);
+        for (std::size_t i = 0; i < wave.y.size(); ++i) wave.y[i] += kElectronStepY[i];
+        DrawDots(wave.x, wave.y);
     }
-    if (wave.Y[0] <= sy(kArrivalY)) {
+    if (wave.y[0] <= sy(kArrivalY)) {
         // At the anode: nine rays, three of them doubling electrons 0 to 2. Where a
         // pass is shorter than a flight through the workpiece, a set still on its way
         // flies on instead, so that the film blackens there too. The dots last drawn
         // stay, and the wave starts again at the cathode.
-        const bool setInFlight = wave.RayTimer.Enabled && wave.RayX[0] < sx(kWorkpieceRight);
+        const bool setInFlight = wave.rayTimer.Enabled && wave.rayX[0] < sx(kWorkpieceRight);
         if (!(RaysFlyOnPastArrival() && setInFlight)) {
-            for (std::size_t i = 0; i < wave.RayX.size(); ++i) {
-                wave.RayX[i] = wave.X[i % wave.X.size()];
-                wave.RayY[i] = wave.Y[i % wave.Y.size()];
+            for (std::size_t i = 0; i < wave.rayX.size(); ++i) {
+                wave.rayX[i] = wave.x[i % wave.x.size()];
+                wave.rayY[i] = wave.y[i % wave.y.size()];
             }
-            wave.RayTimer.Enabled = true;
+            wave.rayTimer.Enabled = true;
         }
-        SetStartPositions(wave.X, wave.Y);
+        SetStartPositions(wave.x, wave.y);
     }
-    if (wave.First && sy(290) < wave.Y[0] && wave.Y[0] < sy(300)) {
+    if (wave.first && sy(kSecondWaveAbove) < wave.y[0] && wave.y[0] < sy(kSecondWaveBelow)) {
         TimerKathode2.Enabled = true;
     }
-    if (sy(360) < wave.Y[0] && wave.Y[0] < sy(370)) {
+    if (sy(kGlassRepaintAbove) < wave.y[0] && wave.y[0] < sy(kGlassRepaintBelow)) {
         // Paints the glass over the dots that first erases left around the start.
-        Canvas.Brush.Color = kTubeGlass;
-        Canvas.Pen.Color = Canvas.Brush.Color;
-        Canvas.Pen.Mode = pmCopy;
-        Canvas.Pen.Width = 1;
-        Design().Rectangle(120, 380, 180, 398);
+        canvas.Use(kGlassPatch);
+        Design().Rectangle(kCathodeGlass);
     }
 }
 
@@ -335,42 +375,35 @@ void TFormRoentgen1::TimerRoentgen2Timer(TObject*) {
     RayTick({StrahlX2, StrahlY2, kRays2StepX, kRays2StepY, false});
 }
 
-// The rays fly until dot 0 reaches sx(650), far beyond the paint box's right edge,
-// and wait there for the next arrival of their wave.
+// The rays fly to kRaysEndX and wait there for the next arrival of their wave.
 void TFormRoentgen1::RayTick(const TRaySet& set) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
-    if (set.X[0] < sx(650)) {
-        Canvas.Brush.Color = clBlue;
-        Canvas.Pen.Color = Canvas.Brush.Color;
-        if (set.First) {
-            Canvas.Font.Height = sy(24);
-            Canvas.Font.Color = clWhite;
-            Canvas.Pen.Mode = pmCopy;
+    auto& canvas = PaintBoxHaupt.Canvas;
+    if (set.x[0] < sx(kRaysEndX)) {
+        if (set.first) {
+            canvas.Use(kRaysLabel);
             //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep
             //: them
-            Canvas.TextOut(sx(240), sy(120), tr(" Röntgenstrahlen "), sx(kRaysLabelRoom));
+            canvas.TextOut(sx(kRaysLabelAt.x), sy(kRaysLabelAt.y), tr(" Röntgenstrahlen "),
+                           sx(kRaysLabelRoom));
         }
-        Canvas.Pen.Mode = pmNotXor;
-        Canvas.Pen.Width = 1;
-        DrawDots(set.X, set.Y);
-        for (std::size_t i = 0; i < set.X.size(); ++i) {
-            set.X[i] += set.StepX[i];
-            set.Y[i] += set.StepY[i];
+        canvas.Use(kRayDots);
+        DrawDots(set.x, set.y);
+        for (std::size_t i = 0; i < set.x.size(); ++i) {
+            set.x[i] += set.stepX[i];
+            set.y[i] += set.stepY[i];
         }
-        DrawDots(set.X, set.Y);
+        DrawDots(set.x, set.y);
     }
-    if (set.First && set.X[0] >= sx(kWorkpieceRight)) DrawBlackeningCurve();
+    if (set.first && set.x[0] >= sx(kWorkpieceRight)) DrawBlackeningCurve();
 }
 
 // Blackening over the film's height: a bump where the void let more rays through.
 void TFormRoentgen1::DrawBlackeningCurve() {
     filmBlackened_ = true;
-    auto& Canvas = PaintBoxSchwarz.Canvas;
-    Canvas.Pen.Color = clBlack;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Width = 2;
-    Design(Canvas).Line(30, 120, 30, 210);  // down to the void's upper edge
-    Design(Canvas).Polyline(kBlackeningCurve);
+    auto& canvas = PaintBoxSchwarz.Canvas;
+    canvas.Use(kFilmCurve);
+    Design(canvas).Line(kBlackeningToVoid);
+    Design(canvas).Polyline(kBlackeningCurve);
 }
 
 // --- what a screen reader is told ---

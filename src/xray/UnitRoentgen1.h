@@ -57,20 +57,20 @@ class TFormRoentgen1 : public TLessonForm {
     bool filmBlackened_ = false;
     // One electron wave and the ray set it turns into at the anode.
     struct TWave {
-        TElectrons& X;
-        TElectrons& Y;
-        TRays& RayX;
-        TRays& RayY;
-        platform::TTimer& RayTimer;
-        bool First;  // wave 1 shows the label and starts wave 2
+        TElectrons& x;
+        TElectrons& y;
+        TRays& rayX;
+        TRays& rayY;
+        platform::TTimer& rayTimer;
+        bool first;  // wave 1 shows the label and starts wave 2
     };
     // One ray set with its steps per tick.
     struct TRaySet {
-        TRays& X;
-        TRays& Y;
-        const TRays& StepX;
-        const TRays& StepY;
-        bool First;  // set 1 shows the label and draws the blackening curve
+        TRays& x;
+        TRays& y;
+        const TRays& stepX;
+        const TRays& stepY;
+        bool first;  // set 1 shows the label and draws the blackening curve
     };
 
     // The ray sets fly on past an arrival: only where a pass is too short for them.

@@ -32,15 +32,15 @@ constexpr TTextLine kLines[] = {
     {380, VELM_TEXT("TFormRoentgen2", "einem Röntgenfilm an einer stärkeren Schwärzung.")},
 };
 
-constexpr TTextPage kPage{20, TFontScale::FaktorY, kLines};
+constexpr TTextPage kPage{20, TFontScale::ScaledY, kLines};
 
 // The window's frame: caption, place and colour of PaintBoxHaupt.
 constexpr TLessonFrame kFrame{
     .caption = VELM_TEXT("TFormRoentgen2", "Allgemeines zur Röntgenprüfung"),
     .left = Pixels(20),
     .top = Pixels(10),
-    .width = ByFaktorX(750),
-    .height = ByFaktorY(502),
+    .width = ScaledX(750),
+    .height = ScaledY(502),
     .boxColor = kLightGreen,
     .about = VELM_TEXT("TFormRoentgen2",
                        "Eine Textseite: was Röntgenstrahlen sind, wie eine Röhre sie "

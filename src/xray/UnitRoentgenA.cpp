@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xray/UnitRoentgenA.h"
+
+#include <array>
+#include <iterator>
+#include <limits>
+
 #include "frame/Colours.h"
 
 using namespace platform;
@@ -31,6 +36,95 @@ constexpr TTextLine kHeading[] = {
     {70, VELM_TEXT("TFormRoentgenA", "Elementanalyse (Spektralanalyse) genutzt werden.")},
 };
 
+// Where the chart's parts lie: each place is the screen's centre line moved by the
+// screen's width (x) or height (y) divided by a divisor, negative to the left and up.
+// The chart rounds in three ways and each place keeps its own: the whole-number
+// quotient (W div 3), the rounded quotient (Round(W / 4.5)), or the rounded place
+// (Round(MitteY - H / 4.0)).
+enum class TRounding { Quotient, RoundedQuotient, RoundedPlace };
+struct TChartPlace {
+    double divisor;
+    TRounding rounding = TRounding::RoundedQuotient;
+
+    int From(int centre, int size) const {
+        switch (rounding) {
+            case TRounding::Quotient:
+                return centre + size / int(divisor);
+            case TRounding::RoundedQuotient:
+                return centre + Round(size / divisor);
+            case TRounding::RoundedPlace:
+                break;
+        }
+        return Round(centre + size / divisor);
+    }
+};
+// No move at all: the place on the centre line.
+constexpr double kOnCentre = std::numeric_limits<double>::infinity();
+
+// The decades 10^-6 m ... 10^-12 m from left to right, 10^-9 m on the centre line.
+constexpr TChartPlace kDecades[] = {{-3}, {-4.5}, {-9}, {kOnCentre}, {9}, {4.5}, {3}};
+// The chart box. Its sides use W div 3 while the outer decades use Round(W / 3), so the
+// decade 10^-6 m may lie a pixel left of the box.
+constexpr TChartPlace kBoxLeft{-3, TRounding::Quotient}, kBoxRight{3, TRounding::Quotient};
+constexpr TChartPlace kBoxTop{-8, TRounding::Quotient}, kBoxBottom{5, TRounding::Quotient};
+// Under the box: "10" and "m" on one line, the exponent raised between them.
+constexpr TChartPlace kDecadeLabelTop{4.5}, kExponentTop{4.8};
+// Visible light: 51 columns from here, with its two lines of text above the box.
+constexpr TChartPlace kSpectrumLeft{-3.1};
+constexpr TChartPlace kLightTextTop{-4.0, TRounding::RoundedPlace};
+constexpr TChartPlace kMicroscopyTextTop{-4.7, TRounding::RoundedPlace};
+// The brackets of visible light and of the spectral analysis end here above the box.
+constexpr TChartPlace kBracketTop{-6.0};
+// The gamma rays' label and bar above the centre line, the X-rays' below it.
+constexpr TChartPlace kGammaTextTop{-10.0, TRounding::RoundedPlace};
+constexpr TChartPlace kGammaBarTop{-20.0}, kGammaBarBottom{-40.0};
+constexpr TChartPlace kXrayTextTop{20.0, TRounding::RoundedPlace};
+constexpr TChartPlace kXrayBarTop{8.0}, kXrayBarBottom{6.7};
+// The spectral-analysis range: its label and its two brackets up from the box.
+constexpr TChartPlace kAnalysisTextLeft{-20.0}, kAnalysisLeft{-15.0}, kAnalysisRight{4.5};
+constexpr TChartPlace kAnalysisTextTop{-5.5, TRounding::RoundedPlace};
+// The diffraction range, its label and brackets higher up.
+constexpr TChartPlace kDiffractionLeft{25.0}, kDiffractionRight{4.5};
+constexpr TChartPlace kDiffractionTextTop{-4.0, TRounding::RoundedPlace};
+constexpr TChartPlace kDiffractionTop{-5, TRounding::Quotient}, kDiffractionBottom{-5.8};
+
+// Raw pixels beside a decade: the parts of its label, the light's texts, the bars' ends.
+constexpr int kTenLeft = -10, kExponentLeft = 10, kMetreLeft = 30, kLabelPartRoom = 20;
+constexpr int kLightTextLeft = -20;
+constexpr int kSpectrumColumns = int(kSpectrum.size());
+constexpr int kGammaBarLeft = 33, kGammaBarRight = 60, kXrayBarRight = 50;
+// The light-green panel, in design units in from the paint box's edges.
+constexpr TDesignRect kPanelInset{10, 10, 10, 20};
+
+// What each part of the chart is drawn with. The chart's labels are in raw pixels at
+// every screen size; only the heading follows FaktorY.
+constexpr TDrawStyle kPanel{.pen = {.color = kNearlyBlack}, .brush = {.color = kLightGreen}};
+constexpr TDrawStyle kChart{.pen = {.color = kNearlyBlack}, .brush = {.color = clWhite}};
+// The dots' gaps show the white of the box.
+constexpr TDrawStyle kDecadeGrid{.pen = {.color = kNearlyBlack, .style = psDot},
+                                 .brush = {.color = clWhite}};
+constexpr TDrawStyle kDecadeLabel{.brush = {.style = bsClear},
+                                  .font = {.height = Pixels(24), .color = clBlack}};
+constexpr TDrawStyle kExponent{.brush = {.style = bsClear},
+                               .font = {.height = Pixels(18), .color = clBlack}};
+// One pixel column per colour; the pen takes each column's colour.
+constexpr TDrawStyle kSpectrumColumn{};
+constexpr TDrawStyle kLightRange{.pen = {.color = clBlack},
+                                 .brush = {.style = bsClear},
+                                 .font = {.height = Pixels(24), .color = clBlack}};
+constexpr TDrawStyle kGammaLabel{.brush = {.style = bsClear},
+                                 .font = {.height = Pixels(24), .color = clPurple}};
+constexpr TDrawStyle kGammaBar{.pen = {.color = clBlack}, .brush = {.color = clPurple}};
+constexpr TDrawStyle kXrayLabel{.brush = {.style = bsClear},
+                                .font = {.height = Pixels(24), .color = clRed}};
+constexpr TDrawStyle kXrayBar{.pen = {.color = clBlack}, .brush = {.color = clRed}};
+// The two analysis ranges: red labels like the X-rays they use, black brackets.
+constexpr TDrawStyle kAnalysisRange{.pen = {.color = clBlack},
+                                    .brush = {.style = bsClear},
+                                    .font = {.height = Pixels(24), .color = clRed}};
+constexpr TDrawStyle kHeadingText{.brush = {.style = bsClear},
+                                  .font = {.height = ScaledY(24), .color = kNearlyBlack}};
+
 // The window's frame: the chart fills the whole screen at every size, and its form
 // and status bar use a font one pixel taller than the other lessons'.
 constexpr TLessonFrame kFrame{
@@ -40,8 +134,8 @@ constexpr TLessonFrame kFrame{
     .placement = TPlacement::FullScreen,
     .left = Pixels(5),
     .top = Pixels(5),
-    .width = ByFaktorX(790),
-    .height = ByFaktorY(560),
+    .width = ScaledX(790),
+    .height = ScaledY(560),
     .boxColor = kChartBox,
     .fontHeight = -11,
     .statusBarHeight = 19,
@@ -91,105 +185,97 @@ void TFormRoentgenA::ESCClick(TObject*) {
 
 void TFormRoentgenA::FormClose(TObject*, TCloseAction&) {}
 
+std::array<int, 7> TFormRoentgenA::DecadeX() const {
+    static_assert(std::size(kDecades) == 7);
+    std::array<int, 7> decade{};
+    for (std::size_t k = 0; k < decade.size(); ++k)
+        decade[k] = kDecades[k].From(MitteX, Screen.Width);
+    return decade;
+}
+
 // The chart is laid out from the screen size, not from the window: the box and the
-// decades stay centred on the screen's centre line. The box edges use W div 3 while
-// the outer decades use Round(W / 3), so x0 may lie a pixel left of the box.
+// decades stay centred on the screen's centre line.
 void TFormRoentgenA::PaintBoxHauptPaint(TObject*) {
-    auto& Canvas = PaintBoxHaupt.Canvas;
+    auto& canvas = PaintBoxHaupt.Canvas;
     const int W = Screen.Width, H = Screen.Height;
+    const auto X = [&](TChartPlace place) { return place.From(MitteX, W); };
+    const auto Y = [&](TChartPlace place) { return place.From(MitteY, H); };
+    const std::array<int, 7> decade = DecadeX();
+    const int boxTop = Y(kBoxTop), boxBottom = Y(kBoxBottom);
 
-    L = sx(10);
-    T = sy(10);
-    R = PaintBoxHaupt.Width - sx(10);
-    B = PaintBoxHaupt.Height - sy(20);
-    Canvas.Font.Name = QStringLiteral("MS Sans Serif");
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = kNearlyBlack;
-    Canvas.Brush.Color = kLightGreen;
-    Canvas.Rectangle(L, T, R, B);
+    canvas.Use(kPanel);
+    canvas.Rectangle(sx(kPanelInset.left), sy(kPanelInset.top),
+                     PaintBoxHaupt.Width - sx(kPanelInset.right),
+                     PaintBoxHaupt.Height - sy(kPanelInset.bottom));
 
-    // The chart box.
-    const int yT = MitteY - H / 8;
-    const int yB = MitteY + H / 5;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Rectangle(MitteX - W / 3, yT, MitteX + W / 3, yB);
-
-    x = {MitteX - Round(W / 3.0), MitteX - Round(W / 4.5), MitteX - Round(W / 9.0), MitteX,
-         MitteX + Round(W / 9.0), MitteX + Round(W / 4.5), MitteX + Round(W / 3.0)};
+    canvas.Use(kChart);
+    canvas.Rectangle(X(kBoxLeft), boxTop, X(kBoxRight), boxBottom);
 
     // Dotted grid lines at the inner decades.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Style = psDot;
-    for (int k = 1; k <= 5; ++k) {
-        Canvas.MoveTo(x[k], yT);
-        Canvas.LineTo(x[k], yB);
+    canvas.Use(kDecadeGrid);
+    for (std::size_t k = 1; k + 1 < decade.size(); ++k) {
+        canvas.MoveTo(decade[k], boxTop);
+        canvas.LineTo(decade[k], boxBottom);
     }
 
-    // Decade labels "10" and "m" with the exponent raised between them.
-    Canvas.Brush.Style = bsClear;
-    Canvas.Font.Height = 24;
     // "10" and the exponent each have the 20 pixels up to the next part of the label.
-    for (int k = 0; k <= 6; ++k) {
-        Canvas.TextOut(x[k] - 10, MitteY + Round(H / 4.5), QStringLiteral("10"), 20);
-        Canvas.TextOut(x[k] + 30, MitteY + Round(H / 4.5), QStringLiteral("m"));
+    canvas.Use(kDecadeLabel);
+    for (const int x : decade) {
+        canvas.TextOut(x + kTenLeft, Y(kDecadeLabelTop), QStringLiteral("10"), kLabelPartRoom);
+        canvas.TextOut(x + kMetreLeft, Y(kDecadeLabelTop), QStringLiteral("m"));
     }
-    Canvas.Font.Height = 18;
-    for (int k = 0; k <= 6; ++k) {
-        Canvas.TextOut(x[k] + 10, MitteY + Round(H / 4.8), QString::fromLatin1(kExponents[k]), 20);
+    canvas.Use(kExponent);
+    for (std::size_t k = 0; k < decade.size(); ++k) {
+        canvas.TextOut(decade[k] + kExponentLeft, Y(kExponentTop),
+                       QString::fromLatin1(kExponents[k]), kLabelPartRoom);
     }
 
     // Visible light: one column per colour over the full height of the box.
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    const int xS = MitteX - Round(W / 3.1);
-    for (int j = 0; j <= 50; ++j) {
-        Canvas.Pen.Color = kSpectrum[j];
-        Canvas.MoveTo(xS + j, yT);
-        Canvas.LineTo(xS + j, yB);
+    const int spectrumLeft = X(kSpectrumLeft);
+    const int spectrumRight = spectrumLeft + kSpectrumColumns - 1;
+    canvas.Use(kSpectrumColumn);
+    for (int j = 0; j < kSpectrumColumns; ++j) {
+        canvas.Pen.Color = kSpectrum[std::size_t(j)];
+        canvas.MoveTo(spectrumLeft + j, boxTop);
+        canvas.LineTo(spectrumLeft + j, boxBottom);
     }
 
-    Canvas.Pen.Color = clBlack;
-    Canvas.Font.Height = 24;
-    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.0), tr("Sichtbares Licht"));
-    Canvas.TextOut(x[0] - 20, Round(MitteY - H / 4.7), tr("Lichtmikroskopie"));
-    Canvas.MoveTo(xS + 50, yT);
-    Canvas.LineTo(xS + 50, MitteY - Round(H / 6.0));
-    Canvas.MoveTo(xS, yT);
-    Canvas.LineTo(xS, MitteY - Round(H / 6.0));
-
-    // Gamma rays.
-    Canvas.Font.Color = clPurple;
-    Canvas.TextOut(x[3], Round(MitteY - H / 10.0), tr("GAMMA-Strahlen"));
-    Canvas.Brush.Color = clPurple;
-    Canvas.Rectangle(x[3] + 33, MitteY - Round(H / 20.0), x[5] + 60, MitteY - Round(H / 40.0));
-
-    // X-rays.
-    Canvas.Brush.Style = bsClear;
-    Canvas.Font.Color = clRed;
-    Canvas.TextOut(x[3], Round(MitteY + H / 20.0), tr("Röntgenstrahlen"));
-    Canvas.Brush.Color = clRed;
-    Canvas.Rectangle(x[2], MitteY + Round(H / 8.0), x[5] + 50, MitteY + Round(H / 6.7));
-
-    // The spectral-analysis range, bracketed up from the box.
-    // Its label ends a pixel short of the right bracket.
-    Canvas.Brush.Style = bsClear;
-    const int xLabel = MitteX - Round(W / 20.0), xBracket = MitteX + Round(W / 4.5);
-    Canvas.TextOut(xLabel, Round(MitteY - H / 5.5), tr("Röntgenspektralanalyse"),
-                   xBracket - xLabel - 1);
-    for (const int xa : {MitteX - Round(W / 15.0), xBracket}) {
-        Canvas.MoveTo(xa, yT);
-        Canvas.LineTo(xa, MitteY - Round(H / 6.0));
+    canvas.Use(kLightRange);
+    canvas.TextOut(decade[0] + kLightTextLeft, Y(kLightTextTop), tr("Sichtbares Licht"));
+    canvas.TextOut(decade[0] + kLightTextLeft, Y(kMicroscopyTextTop), tr("Lichtmikroskopie"));
+    for (const int x : {spectrumRight, spectrumLeft}) {
+        canvas.MoveTo(x, boxTop);
+        canvas.LineTo(x, Y(kBracketTop));
     }
 
-    // The diffraction range, bracketed higher up.
-    Canvas.TextOut(MitteX + Round(W / 25.0), Round(MitteY - H / 4.0), tr("Röntgenbeugung"));
-    for (const int xb : {MitteX + Round(W / 25.0), MitteX + Round(W / 4.5)}) {
-        Canvas.MoveTo(xb, MitteY - H / 5);
-        Canvas.LineTo(xb, MitteY - Round(H / 5.8));
+    canvas.Use(kGammaLabel);
+    canvas.TextOut(decade[3], Y(kGammaTextTop), tr("GAMMA-Strahlen"));
+    canvas.Use(kGammaBar);
+    canvas.Rectangle(decade[3] + kGammaBarLeft, Y(kGammaBarTop), decade[5] + kGammaBarRight,
+                     Y(kGammaBarBottom));
+
+    canvas.Use(kXrayLabel);
+    canvas.TextOut(decade[3], Y(kXrayTextTop), tr("Röntgenstrahlen"));
+    canvas.Use(kXrayBar);
+    canvas.Rectangle(decade[2], Y(kXrayBarTop), decade[5] + kXrayBarRight, Y(kXrayBarBottom));
+
+    // The spectral-analysis range; its label ends a pixel short of the right bracket.
+    canvas.Use(kAnalysisRange);
+    const int analysisText = X(kAnalysisTextLeft), analysisRight = X(kAnalysisRight);
+    canvas.TextOut(analysisText, Y(kAnalysisTextTop), tr("Röntgenspektralanalyse"),
+                   analysisRight - analysisText - 1);
+    for (const int x : {X(kAnalysisLeft), analysisRight}) {
+        canvas.MoveTo(x, boxTop);
+        canvas.LineTo(x, Y(kBracketTop));
     }
 
-    Canvas.Font.Color = kNearlyBlack;
-    Canvas.Font.Height = sy(24);
+    canvas.Use(kAnalysisRange);
+    canvas.TextOut(X(kDiffractionLeft), Y(kDiffractionTextTop), tr("Röntgenbeugung"));
+    for (const int x : {X(kDiffractionLeft), X(kDiffractionRight)}) {
+        canvas.MoveTo(x, Y(kDiffractionTop));
+        canvas.LineTo(x, Y(kDiffractionBottom));
+    }
+
+    canvas.Use(kHeadingText);
     Design().TextLines(20, kHeading);
 }

@@ -19,11 +19,9 @@ class TFormRoentgenA : public TLessonForm {
     // The screen centre, as the main window computes it.
     int MitteX = 0;
     int MitteY = 0;
-    // The light-green panel and the decade positions of 10^-6 m ... 10^-12 m, laid out
-    // anew from the screen size on every paint.
-    int L = 0, T = 0, R = 0, B = 0;
-    std::array<int, 7> x{};
-
+    // The x of the decades 10^-6 m ... 10^-12 m, in pixels, laid out from the screen's
+    // size and centre.
+    std::array<int, 7> DecadeX() const;
     void FormCreate(platform::TObject* Sender) override;
     void PaintBoxHauptPaint(platform::TObject* Sender);
     void EndeClick(platform::TObject* Sender);
