@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "OffscreenPlatform.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Language.h"
 
