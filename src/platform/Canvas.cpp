@@ -5,9 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -20,13 +18,15 @@ namespace platform {
 
 namespace {
 
+using raster::BlockSink;
+using raster::CopySink;
+using raster::DeviceEdge;
+using raster::MaskSink;
+using raster::PaletteSink;
 using raster::PointF;
 using raster::Role;
-
-// Logical pixel x covers the device pixels [floor(s x), floor(s (x + 1))).
-int DeviceEdge(double s, int x) {
-    return static_cast<int>(std::floor(s * x));
-}
+using raster::RunSink;
+using raster::XorSink;
 
 QRect ToDevice(double s, const QRect& r) {
     if (r.isEmpty()) return {};
@@ -42,180 +42,6 @@ QRect ToLogical(double s, const QRect& r) {
         QPoint(int(std::ceil((r.right() + 1) / s)) - 1, int(std::ceil((r.bottom() + 1) / s)) - 1));
 }
 
-// The box around the device pixels a drawing call changed.
-class ChangedBox {
-  public:
-    void Add(int y, int x0, int x1) {
-        left_ = std::min(left_, x0);
-        right_ = std::max(right_, x1 - 1);
-        top_ = std::min(top_, y);
-        bottom_ = std::max(bottom_, y);
-    }
-    bool Empty() const { return right_ < left_; }
-    QRect Rect() const {
-        return Empty() ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
-    }
-
-  private:
-    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
-};
-
-// A sink that writes the spans within a clip rectangle straight into an image's rows, and
-// keeps the box around what it changed.
-class ImageSink : public raster::SpanSink {
-  public:
-    ImageSink(QImage& image, const QRect& clip)
-        : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip) {
-        rowLo = clip.top();
-        rowHi = clip.bottom();
-        colLo = clip.left();
-        colHi = clip.right();
-    }
-    QRect Damage() const { return changed_.Rect(); }
-
-  protected:
-    // The row's pixels, with the span cut to the clip; none where nothing is left.
-    QRgb* Row(int y, int& x0, int& x1) const {
-        if (y < clip_.top() || y > clip_.bottom()) return nullptr;
-        x0 = std::max(x0, clip_.left());
-        x1 = std::min(x1, clip_.right() + 1);
-        if (x1 <= x0) return nullptr;
-        return reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
-    }
-    ChangedBox changed_;
-
-  private:
-    uchar* bits_;
-    std::ptrdiff_t stride_;
-    QRect clip_;
-};
-
-// Copy mode: spans are written into the image as they come, the pen over the brush.
-// Outside the paint cycle only the pixels that change count as drawn: an animation
-// that draws a label or a curve again on every tick sends nothing to the screen for it.
-class CopySink : public ImageSink {
-  public:
-    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
-        : ImageSink(image, clip), pen_(pen), brush_(brush), onlyChanges_(onlyChanges) {}
-    void SetPen(QRgb pen) { pen_ = pen; }
-    void Span(int y, int x0, int x1, Role role) override {
-        QRgb* row = Row(y, x0, x1);
-        if (!row) return;
-        const QRgb colour = role == Role::Pen ? pen_ : brush_;
-        if (onlyChanges_) {
-            // Mostly the whole span holds the colour already: one pass without a branch
-            // per pixel tells, and only a span that changes is narrowed to the change.
-            bool same = true;
-            for (int x = x0; x < x1; ++x) same &= row[x] == colour;
-            if (same) return;
-            while (row[x0] == colour) ++x0;
-            while (row[x1 - 1] == colour) --x1;
-        }
-        FillPixels(row + x0, x1 - x0, colour);
-        changed_.Add(y, x0, x1);
-    }
-
-  private:
-    QRgb pen_, brush_;
-    bool onlyChanges_;
-};
-
-// Outlines of several colours, copied as they come, each in its own colour.
-class PaletteSink : public raster::MultiSpanSink {
-  public:
-    PaletteSink(CopySink& copy, const std::vector<QRgb>& colours) : copy_(copy), colours_(colours) {
-        rowLo = copy.rowLo;
-        rowHi = copy.rowHi;
-        colLo = copy.colLo;
-        colHi = copy.colHi;
-    }
-    void Shape(std::size_t index) override { copy_.SetPen(colours_[index]); }
-    void Span(int y, int x0, int x1, Role role) override { copy_.Span(y, x0, x1, role); }
-
-  private:
-    CopySink& copy_;
-    const std::vector<QRgb>& colours_;
-};
-
-// Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
-// is inverted exactly once, with the pen colour on the outline and the brush inside.
-class MaskSink : public raster::SpanSink {
-  public:
-    MaskSink(std::vector<std::uint8_t>& mask, const QRect& area) : mask_(mask), area_(area) {
-        rowLo = area.top();
-        rowHi = area.bottom();
-        colLo = area.left();
-        colHi = area.right();
-        mask_.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
-    }
-    void Span(int y, int x0, int x1, Role role) override {
-        if (y < area_.top() || y > area_.bottom()) return;
-        x0 = std::max(x0, area_.left());
-        x1 = std::min(x1, area_.right() + 1);
-        auto* row = mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
-        for (int x = x0; x < x1; ++x) {
-            auto& m = row[x - area_.left()];
-            m = std::max(m, static_cast<std::uint8_t>(role));
-        }
-    }
-    // The whole scratch area counts as drawn: it is the shape's box within the clip.
-    QRect Apply(QImage& image, QRgb pen, QRgb brush) const {
-        const QRgb colour[] = {0, brush, pen};
-        for (int y = area_.top(); y <= area_.bottom(); ++y) {
-            auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y)) + area_.left();
-            const auto* row =
-                mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
-            for (int i = 0; i < area_.width(); ++i) {
-                if (row[i]) dst[i] = 0xFF000000u | (~(colour[row[i]] ^ dst[i]) & 0x00FFFFFFu);
-            }
-        }
-        return area_;
-    }
-
-  private:
-    std::vector<std::uint8_t>& mask_;
-    QRect area_;
-};
-
-// Not-xor mode for a shape whose spans never overlap (an ellipse: each row once, its
-// outline and its inside side by side): every span is inverted as it comes.
-class XorSink : public ImageSink {
-  public:
-    XorSink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
-        : ImageSink(image, clip), colour_{0, brush, pen} {}
-    void Span(int y, int x0, int x1, Role role) override {
-        QRgb* row = Row(y, x0, x1);
-        if (!row) return;
-        const QRgb colour = colour_[static_cast<int>(role)];
-        for (int x = x0; x < x1; ++x) row[x] = 0xFF000000u | (~(colour ^ row[x]) & 0x00FFFFFFu);
-        changed_.Add(y, x0, x1);
-    }
-
-  private:
-    QRgb colour_[3];
-};
-
-// Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.
-class BlockSink : public raster::SpanSink {
-  public:
-    BlockSink(raster::SpanSink& device, double scale) : device_(device), s_(scale) {
-        rowLo = int(std::floor(device.rowLo / s_));
-        rowHi = int(std::floor(device.rowHi / s_));
-        colLo = int(std::floor(device.colLo / s_));
-        colHi = int(std::floor(device.colHi / s_));
-    }
-    void Span(int y, int x0, int x1, Role role) override {
-        const int x0d = DeviceEdge(s_, x0), x1d = DeviceEdge(s_, x1);
-        for (int yd = DeviceEdge(s_, y); yd < DeviceEdge(s_, y + 1); ++yd) {
-            device_.Span(yd, x0d, x1d, role);
-        }
-    }
-
-  private:
-    raster::SpanSink& device_;
-    double s_;
-};
-
 // At a whole-number scale every logical pixel is a block of device pixels of one size.
 // At a fractional scale the blocks are one or two device pixels in turn, so that a
 // one-pixel line spread over them would change its width along its length; there
@@ -229,30 +55,6 @@ double DeviceWidth(int penWidth, double s) {
     const double width = std::max(penWidth, 1) * s;
     return WholeScale(s) ? width : std::max(1.0, std::round(width));
 }
-
-// The pixels a thin line sets, in the order it sets them, as runs of one role.
-class RunSink : public raster::SpanSink {
-  public:
-    struct Run {
-        TPoint first, last;
-        Role role;
-    };
-    std::vector<Run> runs;
-    void Span(int y, int x0, int, Role role) override {
-        const TPoint p{x0, y};
-        // A run goes on with the next pixel of its role along the line; the pixels of
-        // a gap that is left alone are not emitted at all.
-        const auto next = [&](const Run& run) {
-            return run.role == role && std::abs(p.x - run.last.x) <= 1 &&
-                   std::abs(p.y - run.last.y) <= 1;
-        };
-        if (!runs.empty() && next(runs.back())) {
-            runs.back().last = p;
-        } else {
-            runs.push_back({p, p, role});
-        }
-    }
-};
 
 QRect Bounds(int l, int t, int r, int b, int penWidth) {
     const int reach = penWidth <= 1 ? 0 : penWidth / 2 + 2;
@@ -654,7 +456,7 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     const std::ptrdiff_t stride = image.bytesPerLine();
     // Outside the paint cycle only the pixels that change are sent to the screen: a
     // label an animation draws again on every tick costs nothing there.
-    ChangedBox changed;
+    raster::ChangedBox changed;
     const auto blend = [&](const std::vector<TRenderedText::Ink>& pixels) {
         for (const TRenderedText::Ink& p : pixels) {
             const QPoint d = corner + QPoint(p.x, p.y);
