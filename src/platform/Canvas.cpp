@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -64,12 +66,7 @@ QRect Bounds(int l, int t, int r, int b, int penWidth) {
 
 }  // namespace
 
-void TSurface::DrawHeldOutlines() const {
-    if (Holder) Holder->DrawHeld();
-}
-
 void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
-    if (surface_) surface_->DrawHeldOutlines();
     surface_ = surface;
     origin_ = origin;
     clip_ = clip;
@@ -87,65 +84,17 @@ QRect TCanvas::ComputeClip() const {
 }
 
 void TCanvas::SetPaintClip(const QRect& clientRect) {
-    if (surface_) surface_->DrawHeldOutlines();
     paintClip_ = clientRect;
     clipKnown_ = false;
 }
 
 void TCanvas::ClearPaintClip() {
-    if (surface_) surface_->DrawHeldOutlines();
     paintClip_ = QRect();
     clipKnown_ = false;
 }
 
-bool TCanvas::HoldOutline(const QRect& bounds, PointF centre, double ra, double rb, double width) {
-    if (!surface_ || !surface_->Painting || Pen.Mode != pmCopy) return false;
-    if (surface_->Holder && surface_->Holder != this) surface_->Holder->DrawHeld();
-    const QRect clip = EffectiveClip();
-    // An outline that cannot show is not drawn at all (as Fill would skip it).
-    if (clip.isEmpty() || !bounds.translated(origin_).adjusted(-2, -2, 2, 2).intersects(clip)) {
-        return true;
-    }
-    const QRect deviceClip = ToDevice(surface_->Scale, clip);
-    if (!held_.radii.empty() && (held_.centre.x != centre.x || held_.centre.y != centre.y ||
-                                 held_.width != width || held_.deviceClip != deviceClip)) {
-        DrawHeld();
-    }
-    held_.centre = centre;
-    held_.width = width;
-    held_.deviceClip = deviceClip;
-    held_.radii.push_back({ra, rb});
-    held_.colours.push_back(ToRgb(Pen.Color));
-    surface_->Holder = this;
-    return true;
-}
-
-// Outlines that nest are worked out together, each pixel once; any others are drawn
-// one by one in the order they came.
-void TCanvas::DrawHeld() {
-    if (surface_ && surface_->Holder == this) surface_->Holder = nullptr;
-    if (surface_ && !held_.radii.empty()) {
-        QImage& image = surface_->Image;
-        const QRect clip = held_.deviceClip & image.rect();
-        if (!clip.isEmpty()) {
-            CopySink copy(image, clip, 0, 0);
-            PaletteSink sink(copy, held_.colours);
-            if (!raster::NestedOutlines(sink, held_.centre, held_.radii, held_.width)) {
-                for (std::size_t k = 0; k < held_.radii.size(); ++k) {
-                    sink.Shape(k);
-                    raster::StrokedEllipse(sink, held_.centre, held_.radii[k].a, held_.radii[k].b,
-                                           held_.width, false);
-                }
-            }
-        }
-    }
-    held_.radii.clear();
-    held_.colours.clear();
-}
-
 TColor TCanvas::Pixels(int x, int y) const {
     if (!surface_) return clBlack;
-    surface_->DrawHeldOutlines();
     const double s = surface_->Scale;
     const QPoint p(DeviceEdge(s, origin_.x() + x), DeviceEdge(s, origin_.y() + y));
     if (!surface_->Image.rect().contains(p)) return clBlack;
@@ -158,7 +107,6 @@ void TCanvas::RecordCall(const char* op, std::initializer_list<int> args, const 
 
 template <typename Draw>
 void TCanvas::Fill(const QRect& bounds, Draw&& draw, bool spansOverlap) {
-    if (surface_) surface_->DrawHeldOutlines();
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
     // Shapes wholly outside the clip cost nothing more than this test.
@@ -323,11 +271,62 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const PointF centre = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
     const double ra = s * (double(r) - l - 1) / 2, rb = s * (double(b) - t - 1) / 2;
     const double width = DeviceWidth(Pen.Width, s);
-    if (!fill && HoldOutline(bounds, centre, ra, rb, width)) return;
     Fill(
         bounds,
         [&](raster::SpanSink& sink) { raster::StrokedEllipse(sink, centre, ra, rb, width, fill); },
         false);
+}
+
+void TCanvas::EllipseOutlines(std::span<const TEllipseOutline> outlines) {
+    const TColor pen = Pen.Color;
+    const TBrushStyle brush = std::exchange(Brush.Style, bsClear);
+    for (const TEllipseOutline& o : outlines) {
+        Pen.Color = o.color;
+        Record("Ellipse", {o.x1, o.y1, o.x2, o.y2});
+    }
+    if (!NestedOutlines(outlines)) {
+        // Recorded above already.
+        std::vector<TDrawCall>* recorder = std::exchange(Recorder, nullptr);
+        for (const TEllipseOutline& o : outlines) {
+            Pen.Color = o.color;
+            Ellipse(o.x1, o.y1, o.x2, o.y2);
+        }
+        Recorder = recorder;
+    }
+    Pen.Color = pen;
+    Brush.Style = brush;
+}
+
+bool TCanvas::NestedOutlines(std::span<const TEllipseOutline> outlines) {
+    if (!surface_ || Pen.Mode != pmCopy) return false;
+    const double s = surface_->Scale;
+    // A one-pixel outline on whole pixels is no stroke of a width (Ellipse).
+    if (Pen.Width <= 1 && s == 1.0) return false;
+    const double width = DeviceWidth(Pen.Width, s);
+    std::optional<PointF> centre;
+    std::vector<raster::Radii> radii;
+    std::vector<QRgb> colours;
+    for (const TEllipseOutline& o : outlines) {
+        // As Ellipse, an outline that cannot show is not drawn at all.
+        const auto box = VisibleBox(o.x1, o.y1, o.x2, o.y2);
+        if (!box) continue;
+        const int l = box->left(), t = box->top(), r = box->right(), b = box->bottom();
+        const PointF c = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
+        if (centre && (centre->x != c.x || centre->y != c.y)) return false;
+        centre = c;
+        radii.push_back({s * (double(r) - l - 1) / 2, s * (double(b) - t - 1) / 2});
+        colours.push_back(ToRgb(o.color));
+    }
+    if (!centre) return true;
+    QImage& image = surface_->Image;
+    const QRect clip = ToDevice(s, EffectiveClip()) & image.rect();
+    if (clip.isEmpty()) return true;
+    CopySink copy(image, clip, 0, 0, !surface_->Painting);
+    PaletteSink sink(copy, colours);
+    if (!raster::NestedOutlines(sink, *centre, radii, width)) return false;
+    if (!copy.Damage().isEmpty() && !surface_->Painting)
+        surface_->Damaged(ToLogical(s, copy.Damage()));
+    return true;
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -435,7 +434,6 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         call.Right = RightEdge();
         call.Height = font.cellHeight;
     }
-    if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;
     const QPoint at = origin_ + QPoint(x, y);
     const QRect clip = EffectiveClip();

@@ -274,7 +274,6 @@ QRect TForm::DeviceRect(const QRect& r) const {
 }
 
 TColor TForm::Pixel(int x, int y) const {
-    DrawHeldOutlines();
     const QImage& image = TSurface::Image;
     const QPoint p = DeviceRect(QRect(x, y, 1, 1)).topLeft();
     if (!image.rect().contains(p)) return clBlack;
@@ -440,7 +439,6 @@ void TForm::Close() {
 }
 
 void TForm::ClientResized() {
-    DrawHeldOutlines();
     const QSize size = client_->size();
     const double scale = DeviceScale();
     const QSize device(static_cast<int>(std::ceil(size.width() * scale)),
@@ -588,7 +586,6 @@ void TForm::PaintCycle(const QRegion& invalid) {
             if (!part.isEmpty()) control->PaintIn(part);
         }
     }
-    DrawHeldOutlines();
     Painting = false;
     client_->update(region);
 }
