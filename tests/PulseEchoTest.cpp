@@ -346,8 +346,8 @@ void CheckRun(TPulseEchoForm& form, const std::vector<TickRow>& rows) {
     form.Close();
 }
 
-TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
-    ProgramAt program(800, 600);
+// One pulse on the defect-free specimen, tick by tick.
+std::vector<TickRow> RunOnTheDefectFreeSpecimen() {
     const std::string pulse = "Text 270,190 ' Impuls ' ffffff on 000000 h18";
     const std::string echo = "Text 270,190 '  Echo  ' ffffff on 000000 h18";
     // The first tick draws the column at the start as well: nothing was there to remove.
@@ -437,11 +437,11 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
              {{echo}, Completion("Text 610,180 ' Werkstückdicke ' 000000 on c0c0c0 h18", {}, {})}),
          {}},
     };
-    CheckRun(*FormUS1, rows);
+    return rows;
 }
 
-TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
-    ProgramAt program(800, 600);
+// One pulse on the specimen with a defect, tick by tick.
+std::vector<TickRow> RunOnTheSpecimenWithADefect() {
     const std::string pulse = "Text 370,190 ' Impuls ' ffffff on 000000 h18";
     const std::string echo = "Text 370,190 '  Rückwandecho  ' ffffff on 000000 h18";
     const std::string defectEcho = "Text 170,190 '  Fehlerecho  ' ffffff on 000000 h18";
@@ -573,7 +573,23 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
              std::pair{326, from - 4}});
     }
     std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.tick < b.tick; });
-    CheckRun(*FormUS2, rows);
+    return rows;
+}
+
+TEST(PulseEchoTest, RunOfOnePulse) {
+    const struct {
+        const char* specimen;
+        TPulseEchoForm* (*form)();
+        std::vector<TickRow> (*rows)();
+    } runs[] = {
+        {"defect-free", []() -> TPulseEchoForm* { return FormUS1; }, RunOnTheDefectFreeSpecimen},
+        {"with a defect", []() -> TPulseEchoForm* { return FormUS2; }, RunOnTheSpecimenWithADefect},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.specimen);
+        ProgramAt program(800, 600);
+        CheckRun(*run.form(), run.rows());
+    }
 }
 
 // x of the trace-green lines that rise to (x, peakY): the peaks of the spikes.
