@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "TestSupport.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 
 // TextPageBench.cpp: its cases are the program's text pages.

@@ -655,49 +655,60 @@ TEST_F(CanvasFixture, DrawingWhatIsThereAlreadyDamagesNothing) {
     EXPECT_LE(surface.damaged.width(), 14);
 }
 
-// Wide outlines drawn one after the other in the paint cycle are held back and drawn
-// together; the picture must be the one they make drawn one by one, as they came.
+// Outlines given to EllipseOutlines together must make the picture they make drawn one
+// by one with Ellipse, in the order they came, in the paint cycle and outside it.
 struct OutlineRun {
     const char* name;
     double scale;
     QRect paintClip;  // empty: the whole canvas
     int penWidth;
-    // The i-th outline of the run: its box, and whether a rectangle comes after it.
+    // The i-th outline of the run.
     std::function<QRect(int)> box;
     int count;
+    // A rectangle drawn after this outline (together: between two calls).
     int rectangleAfter = -1;
-    // All outlines are held until the paint ends (no other drawing, one centre).
-    bool heldToTheEnd = true;
 };
 
-QImage DrawOutlines(const OutlineRun& run, bool inPaintCycle) {
+struct DrawnOutlines {
+    QImage picture;
+    QRect damaged;  // what the canvas reported outside the paint cycle
+};
+
+DrawnOutlines DrawOutlines(const OutlineRun& run, bool together, bool inPaintCycle) {
     ImageSurface surface(int(120 * run.scale), int(100 * run.scale), clBlack);
     surface.Scale = run.scale;
     TCanvas canvas;
     canvas.Bind(&surface, QPoint(0, 0), QRect(0, 0, 120, 100));
     surface.Painting = inPaintCycle;
     if (!run.paintClip.isEmpty()) canvas.SetPaintClip(run.paintClip);
-    const QImage blank = surface.Image.copy();
     canvas.Brush.Style = bsClear;
     canvas.Pen.Width = run.penWidth;
+    std::vector<TEllipseOutline> outlines;
+    const auto drawTogether = [&] {
+        canvas.EllipseOutlines(outlines);
+        outlines.clear();
+    };
     for (int i = 0; i < run.count; ++i) {
-        canvas.Pen.Color = TColor(0x10000 - 256 * (i * 255 / run.count + 1));
+        const TColor colour = TColor(0x10000 - 256 * (i * 255 / run.count + 1));
         const QRect b = run.box(i);
-        canvas.Ellipse(b.left(), b.top(), b.right(), b.bottom());
+        if (together) {
+            outlines.push_back({b.left(), b.top(), b.right(), b.bottom(), colour});
+        } else {
+            canvas.Pen.Color = colour;
+            canvas.Ellipse(b.left(), b.top(), b.right(), b.bottom());
+        }
         if (i == run.rectangleAfter) {
+            if (together) drawTogether();
             canvas.Pen.Color = clRed;
             canvas.Rectangle(50, 40, 70, 60);
         }
     }
-    if (inPaintCycle && run.heldToTheEnd) {
-        // Held, not yet drawn: nothing else has been drawn since.
-        EXPECT_EQ(surface.Image, blank) << run.name;
-    }
+    if (together) drawTogether();
     canvas.ClearPaintClip();
-    return surface.Image;
+    return {surface.Image, surface.damaged};
 }
 
-TEST(HeldOutlines, DrawTheSamePixelsAsOutlinesDrawnOneByOne) {
+TEST(EllipseOutlines, DrawTheSamePixelsAsOutlinesDrawnOneByOne) {
     const auto glow = [](int i) {
         return QRect(QPoint(60 - 6 * i, 50 - i), QPoint(60 + 6 * i, 50 + i));
     };
@@ -705,7 +716,7 @@ TEST(HeldOutlines, DrawTheSamePixelsAsOutlinesDrawnOneByOne) {
         {"glow", 1.0, {}, 10, glow, 60},
         {"glow on a 150 % screen", 1.5, {}, 10, glow, 60},
         {"glow, part repainted", 1.0, QRect(30, 45, 50, 30), 10, glow, 60},
-        {"glow with a rectangle amid it", 1.0, {}, 10, glow, 60, 30, false},
+        {"glow with a rectangle amid it", 1.0, {}, 10, glow, 60, 30},
         {"shrinking", 1.0, {}, 10, [&](int i) { return glow(59 - i); }, 60},
         {"with gaps",
          1.0,
@@ -723,32 +734,44 @@ TEST(HeldOutlines, DrawTheSamePixelsAsOutlinesDrawnOneByOne) {
              const int c = 40 + 40 * (i % 2);
              return QRect(QPoint(c - 3 * i, 50 - i), QPoint(c + 3 * i, 50 + i));
          },
-         30,
-         -1,
-         false},
+         30},
+        {"one-pixel pen", 1.0, {}, 1, glow, 40},
     };
     for (const OutlineRun& run : runs) {
-        const QImage oneByOne = DrawOutlines(run, false);
-        EXPECT_EQ(DrawOutlines(run, true), oneByOne) << run.name;
-        int drawn = 0;
-        for (int y = 0; y < oneByOne.height(); ++y) {
-            for (int x = 0; x < oneByOne.width(); ++x)
-                drawn += oneByOne.pixel(x, y) != qRgb(0, 0, 0);
+        for (const bool inPaintCycle : {true, false}) {
+            const DrawnOutlines oneByOne = DrawOutlines(run, false, inPaintCycle);
+            const DrawnOutlines together = DrawOutlines(run, true, inPaintCycle);
+            EXPECT_EQ(together.picture, oneByOne.picture) << run.name << ", " << inPaintCycle;
+            // Outside the paint cycle, what changed is sent to the screen.
+            EXPECT_EQ(together.damaged, oneByOne.damaged) << run.name << ", " << inPaintCycle;
+            int drawn = 0;
+            for (int y = 0; y < oneByOne.picture.height(); ++y) {
+                for (int x = 0; x < oneByOne.picture.width(); ++x)
+                    drawn += oneByOne.picture.pixel(x, y) != qRgb(0, 0, 0);
+            }
+            EXPECT_GT(drawn, 500) << run.name << ": the outlines must have drawn something";
+            EXPECT_EQ(oneByOne.damaged.isEmpty(), inPaintCycle) << run.name;
         }
-        EXPECT_GT(drawn, 500) << run.name << ": the outlines must have drawn something";
     }
 }
 
-TEST(HeldOutlines, ReadingAPixelDrawsThemFirst) {
+// The outlines are on the picture when the call returns, unfilled whatever the brush, and
+// the pen and the brush are as they were.
+TEST(EllipseOutlines, DrawAtOnceAndLeaveThePenAndBrush) {
     ImageSurface surface(120, 100, clBlack);
     TCanvas canvas;
     canvas.Bind(&surface, QPoint(0, 0), surface.Image.rect());
     surface.Painting = true;
-    canvas.Brush.Style = bsClear;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clRed;
     canvas.Pen.Width = 10;
-    canvas.Pen.Color = clLime;
-    canvas.Ellipse(20, 20, 100, 80);
+    canvas.Pen.Color = clBlue;
+    const TEllipseOutline outlines[] = {{30, 30, 90, 70, clGreen}, {20, 20, 100, 80, clLime}};
+    canvas.EllipseOutlines(outlines);
     EXPECT_EQ(canvas.Pixels(20, 50), clLime);
+    EXPECT_EQ(canvas.Pixels(60, 50), clBlack);
+    EXPECT_EQ(canvas.Pen.Color, clBlue);
+    EXPECT_EQ(canvas.Brush.Style, bsSolid);
 }
 
 TEST(Pictures, FillPixelsFillsExactlyTheSpanAtEveryLengthAndOffset) {

@@ -112,66 +112,73 @@ struct TimeCase {
     return ::testing::AssertionSuccess();
 }
 
-// Runs each case and the uninterrupted run it should equal, each in a fresh program.
-template <typename Window>
-void ExpectSameAsUninterrupted(Window* const& window, TMenuItem Window::*start,
-                               std::vector<TPaintBox*> (*boxes)(Window&),
-                               const std::vector<TimeCase>& cases) {
-    SimulatedTime simulated;
-    const auto run = [&](const std::string& script) {
-        ProgramAt program(800, 600);
-        Open(*window);
-        Recording r = Record(*window, boxes(*window), (*window).*start, script);
-        window->Close();
-        return r;
-    };
-    for (const TimeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Recording want = run("run " + std::to_string(c.sameAsMs));
-        EXPECT_TRUE(SameRun(run(c.script), want));
-    }
-}
-
-std::vector<TPaintBox*> PulseEchoBoxes(TFormUS2& f) {
-    return {&f.PaintBoxHaupt};
-}
-std::vector<TPaintBox*> TubeBoxes(TFormRoentgen1& f) {
-    return {&f.PaintBoxHaupt, &f.PaintBoxSchwarz};
-}
+// An animated window, the menu item that starts its run, the paint boxes the run draws
+// on, and time-control scripts with the uninterrupted run each must draw the same as.
+struct AnimatedRun {
+    const char* name;
+    TLessonForm& (*window)();
+    TMenuItem& (*start)();
+    std::vector<TPaintBox*> (*boxes)();
+    std::vector<TimeCase> cases;
+};
 
 }  // namespace
 
-// A pulse takes about 200 ticks of 50 ms from "&Impuls" to its end.
-TEST(ClassroomTest, PulseEchoRunDrawsTheSameWhateverTheTimeControls) {
-    ExpectSameAsUninterrupted<TFormUS2>(
-        FormUS2, &TFormUS2::NeuerImpuls1, PulseEchoBoxes,
-        {
-            {"paused long, then resumed", "run 1000 space run 5000 space run 19000", 20000},
-            {"paused and stepped to the end", "run 1000 space" + Repeat("right", 300), 20000},
-            {"paused: time passes, only steps move", "run 1000 space run 3000 right right right",
-             1150},
-            {"half pace", "minus run 2000", 1000},
-            {"quarter pace", "minus minus run 4000", 1000},
-            {"a quarter is the slowest", "minus minus minus run 4000", 1000},
-            {"back towards normal", "minus minus plus run 2000", 1000},
-            {"slow, then normal again", "minus run 1000 plus run 500", 1000},
-            {"slow to the end", "minus run 40000", 20000},
-            {"stepping in slow motion", "run 1000 space minus right right space run 1000", 1600},
-        });
-}
-
-// The tube's four timers share one clock of 16 ms and run until "&Stopp".
-TEST(ClassroomTest, XrayTubeRunDrawsTheSameWhateverTheTimeControls) {
-    ExpectSameAsUninterrupted<TFormRoentgen1>(
-        FormRoentgen1, &TFormRoentgen1::Start1, TubeBoxes,
-        {
-            {"paused long, then resumed", "run 1600 space run 3000 space run 1600", 3200},
-            {"stepped while paused", "run 800 space" + Repeat("right", 50) + "space run 800", 2400},
-            {"half pace", "minus run 3200", 1600},
-            {"quarter pace", "minus minus run 3200", 800},
-            {"steps in slow motion",
-             "run 800 space minus" + Repeat("right", 10) + "plus space run 800", 1760},
-        });
+// Each case and the uninterrupted run it should equal, each in a fresh program.
+TEST(ClassroomTest, RunsDrawTheSameWhateverTheTimeControls) {
+    const AnimatedRun runs[] = {
+        // A pulse takes about 200 ticks of 50 ms from "&Impuls" to its end.
+        {"pulse-echo",
+         []() -> TLessonForm& { return *FormUS2; },
+         []() -> TMenuItem& { return FormUS2->NeuerImpuls1; },
+         [] { return std::vector<TPaintBox*>{&FormUS2->PaintBoxHaupt}; },
+         {
+             {"paused long, then resumed", "run 1000 space run 5000 space run 19000", 20000},
+             {"paused and stepped to the end", "run 1000 space" + Repeat("right", 300), 20000},
+             {"paused: time passes, only steps move", "run 1000 space run 3000 right right right",
+              1150},
+             {"half pace", "minus run 2000", 1000},
+             {"quarter pace", "minus minus run 4000", 1000},
+             {"a quarter is the slowest", "minus minus minus run 4000", 1000},
+             {"back towards normal", "minus minus plus run 2000", 1000},
+             {"slow, then normal again", "minus run 1000 plus run 500", 1000},
+             {"slow to the end", "minus run 40000", 20000},
+             {"stepping in slow motion", "run 1000 space minus right right space run 1000", 1600},
+         }},
+        // The tube's four timers share one clock of 16 ms and run until "&Stopp".
+        {"X-ray tube",
+         []() -> TLessonForm& { return *FormRoentgen1; },
+         []() -> TMenuItem& { return FormRoentgen1->Start1; },
+         [] {
+             return std::vector<TPaintBox*>{&FormRoentgen1->PaintBoxHaupt,
+                                            &FormRoentgen1->PaintBoxSchwarz};
+         },
+         {
+             {"paused long, then resumed", "run 1600 space run 3000 space run 1600", 3200},
+             {"stepped while paused", "run 800 space" + Repeat("right", 50) + "space run 800",
+              2400},
+             {"half pace", "minus run 3200", 1600},
+             {"quarter pace", "minus minus run 3200", 800},
+             {"steps in slow motion",
+              "run 800 space minus" + Repeat("right", 10) + "plus space run 800", 1760},
+         }},
+    };
+    SimulatedTime simulated;
+    for (const AnimatedRun& animated : runs) {
+        const auto run = [&](const std::string& script) {
+            ProgramAt program(800, 600);
+            TLessonForm& window = animated.window();
+            Open(window);
+            Recording r = Record(window, animated.boxes(), animated.start(), script);
+            window.Close();
+            return r;
+        };
+        for (const TimeCase& c : animated.cases) {
+            SCOPED_TRACE(std::string(animated.name) + ": " + c.name);
+            const Recording want = run("run " + std::to_string(c.sameAsMs));
+            EXPECT_TRUE(SameRun(run(c.script), want));
+        }
+    }
 }
 
 TEST(ClassroomTest, SecondStatusPanelShowsTheState) {

@@ -203,14 +203,34 @@ TEST(CommandLineTest, EachMenuItemOpensTheWindowOfItsLessonName) {
     TForm::RunModalLoops = true;
 }
 
-// The Debian package's upstream version is the program's.
-TEST(VersionTest, DebianChangelogCarriesTheVersion) {
-    QFile changelog(QStringLiteral(VELM_SOURCE_DIR "/debian/changelog"));
-    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly));
-    const QString first = QString::fromUtf8(changelog.readLine());
+// The text of a file of the sources or of the build.
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The version is set once, in CMakeLists.txt's project(); the program, its manual pages
+// and its metainfo take it from there when CMake configures them, and the Debian
+// package's changelog is written by hand.
+TEST(VersionTest, EveryPlaceCarriesTheProjectVersion) {
+    const QRegularExpressionMatch project =
+        QRegularExpression(QStringLiteral(R"(project\(velm VERSION ([0-9.]+))"))
+            .match(FileText(QStringLiteral(VELM_SOURCE_DIR "/CMakeLists.txt")));
+    ASSERT_TRUE(project.hasMatch());
+    const QString version = project.captured(1);
+    EXPECT_EQ(QString::fromUtf8(kVersion), version) << "Version.h";
+    EXPECT_EQ(ParseCommandLine({"--version"}).text, QStringLiteral("velm %1\n").arg(version));
+    for (const char* page : {"/velm.1", "/velm.de.1"}) {
+        const QString text = FileText(QStringLiteral(VELM_BINARY_DIR) + QLatin1String(page));
+        EXPECT_TRUE(text.contains(QStringLiteral("\"velm %1\"").arg(version))) << page;
+    }
+    const QString metainfo =
+        FileText(QStringLiteral(VELM_BINARY_DIR "/de.lernprogramm.werkstoffpruefung.metainfo.xml"));
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<release version=\"%1\"").arg(version)));
+    const QString first =
+        FileText(QStringLiteral(VELM_SOURCE_DIR "/debian/changelog")).section(u'\n', 0, 0);
     const QString upstream = first.section(u'(', 1).section(u')', 0, 0).section(u'-', 0, 0);
-    EXPECT_EQ(upstream, QString::fromUtf8(kVersion)) << first.toStdString();
-    EXPECT_STREQ(kVersion, VELM_VERSION);
+    EXPECT_EQ(upstream, version) << first.toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "ProgramWindows.h"
@@ -170,17 +171,24 @@ void InEveryWindow(const std::function<void(TForm&)>& check) {
     }
 }
 
-TEST(HelpTest, EveryKeyTheHelpNamesWorksThere) {
-    TemporaryHome home;
-    NoModalLoops noLoops;
-    ProgramAt program(800, 600);
-    InEveryWindow(ExpectNamedKeysWork);
-}
-
-TEST(HelpTest, EveryKeyThatWorksIsNamedInTheHelp) {
-    TemporaryHome home;
-    ProgramAt program(800, 600);
-    InEveryWindow(ExpectWorkingKeysNamed);
+// In every window, both ways round: what the help names works, and what works is named.
+TEST(HelpTest, TheHelpNamesTheKeysThatWork) {
+    const struct {
+        const char* name;
+        void (*check)(TForm&);
+        bool modalLoops;  // off where a named key (F1) opens a modal window
+    } checks[] = {
+        {"every key the help names works there", ExpectNamedKeysWork, false},
+        {"every key that works is named in the help", ExpectWorkingKeysNamed, true},
+    };
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.name);
+        TemporaryHome home;
+        std::optional<NoModalLoops> noLoops;
+        if (!check.modalLoops) noLoops.emplace();
+        ProgramAt program(800, 600);
+        InEveryWindow(check.check);
+    }
 }
 
 // The plate scan in its exercise has keys of its own: the gate's, Enter, L and N besides A.

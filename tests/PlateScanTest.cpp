@@ -29,6 +29,8 @@ namespace {
 struct Box {
     int left, top, right, bottom;  // open bounds, design units
     int echo, echoTop;             // the echo's foot and the height of its tip
+    int MiddleX() const { return (left + right) / 2; }
+    int MiddleY() const { return (top + bottom) / 2; }
 };
 
 // The lesson's flaws as the model holds them: hit boxes and echoes.
@@ -41,6 +43,8 @@ std::vector<Box> LessonBoxes() {
 }
 const std::vector<Box> kBoxes = LessonBoxes();
 const int kDefect5 = LessonPlate().Largest();
+// A point over the largest flaw, in design units (pixels at 800 x 600).
+const int kOverX = kBoxes[kDefect5].MiddleX(), kOverY = kBoxes[kDefect5].MiddleY();
 
 // The plate scan window opened at one screen size, with the drawing calls of the
 // scene's canvas recorded.
@@ -108,10 +112,12 @@ class Scan {
         return color;
     }
     std::optional<TColor> EchoColor(const Box& box) const {
-        return LineColor(sx(box.echo), sy(297), sx(box.echo + 2), sy(box.echoTop));
+        return LineColor(sx(box.echo), sy(TScanScreen::echoBase), sx(box.echo + 2),
+                         sy(box.echoTop));
     }
     std::optional<TColor> BackWallTipColor() const {
-        return LineColor(sx(642), sy(165), sx(642), sy(185));
+        return LineColor(sx(TScanScreen::backWallX), sy(TScanScreen::spikeTop),
+                         sx(TScanScreen::backWallX), sy(185));
     }
 
   private:
@@ -145,11 +151,12 @@ TEST(PlateScanTest, SceneShowsPlateDefectsAndEmptyScreen) {
         EXPECT_EQ(scan.At(scan.sx(15), scan.sy(450)), clWhite) << "field";
         EXPECT_EQ(scan.At(scan.sx(215), scan.sy(380)), clGray) << "plate";
         EXPECT_EQ(scan.At(scan.sx(30), scan.sy(380)), clBlack) << "plate's edge";
-        EXPECT_EQ(scan.At(scan.sx(320), scan.sy(206)), clSilver) << "defect 5";
-        EXPECT_EQ(scan.At(scan.sx(426), scan.sy(200)), clBlack) << "screen frame";
+        EXPECT_EQ(scan.At(scan.sx(kOverX), scan.sy(kOverY)), clSilver) << "defect 5";
+        EXPECT_EQ(scan.At(scan.sx(TScanScreen::face.left), scan.sy(200)), clBlack)
+            << "screen frame";
         EXPECT_EQ(scan.At(scan.sx(460), scan.sy(90)), clGray) << "screen";
         EXPECT_EQ(scan.At(scan.sx(450), scan.sy(90)), clBlack) << "grid";
-        EXPECT_EQ(scan.At(scan.sx(642), scan.sy(170)), clGray) << "no trace yet";
+        EXPECT_EQ(scan.At(scan.sx(TScanScreen::backWallX), scan.sy(170)), clGray) << "no trace yet";
         EXPECT_FALSE(scan.form.Shape1.Visible);
     }
 }
@@ -158,21 +165,21 @@ TEST(PlateScanTest, SceneShowsPlateDefectsAndEmptyScreen) {
 TEST(PlateScanTest, MovesDoNothingWhileStopped) {
     Scan scan(800, 600);
     const QImage fresh = scan.Picture();
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     EXPECT_TRUE(scan.calls.empty());
     EXPECT_FALSE(scan.form.Shape1.Visible);
     EXPECT_EQ(scan.Picture(), fresh);
 
     scan.Menu(scan.form.Start1);
     EXPECT_EQ(scan.Picture(), fresh) << "\"&Start\" alone draws nothing";
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     scan.Move(150, 150);
     scan.Menu(scan.form.Beenden1);
     EXPECT_FALSE(scan.form.Shape1.Visible);
     EXPECT_FALSE(scan.form.PruefkopfAktiv);
     EXPECT_EQ(scan.Picture(), fresh) << "\"&Stopp\" brings back the fresh scene";
     scan.calls.clear();
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     EXPECT_TRUE(scan.calls.empty());
     EXPECT_EQ(scan.Picture(), fresh);
 }
@@ -237,16 +244,18 @@ TEST(PlateScanTest, EchoOfTheDefectUnderTheProbe) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         Scan scan(w, h);
         const Box& five = kBoxes[kDefect5];
-        const int echoX = scan.sx(527), echoTip = scan.sy(272);
-        const int wallX = scan.sx(642), cutPart = scan.sy(175), keptPart = scan.sy(192);
+        // The echo's tip, two units below its peak, and two above it.
+        const int echoX = scan.sx(five.echo + 2), echoTip = scan.sy(five.echoTop + 2);
+        const int wallX = scan.sx(TScanScreen::backWallX), cutPart = scan.sy(175),
+                  keptPart = scan.sy(192);
         scan.Menu(scan.form.Start1);
 
-        scan.Move(scan.sx(320), scan.sy(207));
+        scan.Move(scan.sx(kOverX), scan.sy(kOverY));
         EXPECT_EQ(scan.At(echoX, echoTip), clLime) << "echo 5 reaches above 280";
-        EXPECT_EQ(scan.At(echoX, scan.sy(268)), clGray) << "but not above 270";
+        EXPECT_EQ(scan.At(echoX, scan.sy(five.echoTop - 2)), clGray) << "but not above 270";
         EXPECT_EQ(scan.At(wallX, cutPart), clGray) << "back-wall tip cut";
         EXPECT_EQ(scan.At(wallX, keptPart), clLime) << "back-wall echo below the cut";
-        EXPECT_EQ(scan.At(scan.sx(449), cutPart), clLime) << "input signal";
+        EXPECT_EQ(scan.At(scan.sx(TScanScreen::zeroX), cutPart), clLime) << "input signal";
         EXPECT_EQ(scan.EchoColor(five), clLime);
 
         scan.Move(scan.sx(250), scan.sy(250));
@@ -315,7 +324,7 @@ TEST(PlateScanTest, TextsAndTraceOnAWideScreen) {
 TEST(PlateScanTest, MovesOffThePlateKeepEverything) {
     Scan scan(800, 600);
     scan.Menu(scan.form.Start1);
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     const QImage before = scan.Picture();
     const QRect probe = scan.form.Shape1.BoundsRect();
     scan.calls.clear();
@@ -368,7 +377,7 @@ TEST(PlateScanTest, ClosingStopsTheScan) {
     Scan scan(800, 600);
     const QImage fresh = scan.Picture();
     scan.Menu(scan.form.Start1);
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     scan.form.Close();
     EXPECT_FALSE(scan.form.Visible());
     EXPECT_FALSE(scan.form.Shape1.Visible);
@@ -377,7 +386,7 @@ TEST(PlateScanTest, ClosingStopsTheScan) {
     Open(scan.form);
     EXPECT_EQ(scan.Picture(), fresh);
     scan.calls.clear();
-    scan.Move(320, 207);
+    scan.Move(kOverX, kOverY);
     EXPECT_TRUE(scan.calls.empty());
     EXPECT_EQ(scan.Picture(), fresh);
 }
@@ -394,8 +403,8 @@ TEST(PlateScanTest, KeysMoveTheProbeAsTheMouseDoes) {
         {
             Scan scan(w, h);
             step = scan.sx(5);
-            target = scan.sx(320);  // over the largest defect
-            targetY = scan.sy(207);
+            target = scan.sx(kOverX);  // over the largest defect
+            targetY = scan.sy(kOverY);
             scan.Menu(scan.form.Start1);
             scan.Move(target - step, targetY);
             scan.calls.clear();
@@ -753,7 +762,7 @@ TEST(PlateScanTest, TheExerciseSwitchedOffLeavesTheLessonAsItWas) {
             Scan scan(w, h);
             scan.Menu(scan.form.Start1);
             scan.Move(scan.sx(150), scan.sy(150));
-            scan.Move(scan.sx(320), scan.sy(207));
+            scan.Move(scan.sx(kOverX), scan.sy(kOverY));
             plain = scan.Picture();
         }
         Scan scan(w, h);
@@ -765,7 +774,7 @@ TEST(PlateScanTest, TheExerciseSwitchedOffLeavesTheLessonAsItWas) {
         EXPECT_FALSE(scan.form.Exercise);
         scan.Menu(scan.form.Start1);
         scan.Move(scan.sx(150), scan.sy(150));
-        scan.Move(scan.sx(320), scan.sy(207));
+        scan.Move(scan.sx(kOverX), scan.sy(kOverY));
         EXPECT_EQ(scan.Picture(), plain);
         EXPECT_EQ(scan.form.StatusBar1.SecondText(),
                   "Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe, F1 = Hilfe");

@@ -212,6 +212,20 @@ const std::vector<std::string> kThicknessDimension = {
 };
 const std::string kDefect = "Ellipse 319,265,337,335 pen 1b1d1b w1 brush 1b1d1b";
 
+// The trace's line from where the window starts it to `length` pixels beyond, at
+// 800 x 600: the back-wall trace after the transmit spike, the defect's after its spike.
+std::string Trace(double start, int length) {
+    const int from = int(start);
+    return "Line " + std::to_string(from) + ",400-" + std::to_string(from + length) +
+           ",400 pen 80ff80 w3";
+}
+std::string BackWallTrace(int length) {
+    return Trace(TPulseEchoForm::TraceStart(), length);
+}
+std::string DefectTrace(int length) {
+    return Trace(TFormUS2::DefectTraceStart(), length);
+}
+
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -332,8 +346,8 @@ void CheckRun(TPulseEchoForm& form, const std::vector<TickRow>& rows) {
     form.Close();
 }
 
-TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
-    ProgramAt program(800, 600);
+// One pulse on the defect-free specimen, tick by tick.
+std::vector<TickRow> RunOnTheDefectFreeSpecimen() {
     const std::string pulse = "Text 270,190 ' Impuls ' ffffff on 000000 h18";
     const std::string echo = "Text 270,190 '  Echo  ' ffffff on 000000 h18";
     // The first tick draws the column at the start as well: nothing was there to remove.
@@ -345,7 +359,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
          true,
          true,
          {{90, kAllRows}, {94, kAllRows}},
-         {pulse, "Line 552,400-552,400 pen 80ff80 w3"},
+         {pulse, BackWallTrace(0)},
          {"Rect", echo}},
         {2,
          98,
@@ -354,7 +368,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
          true,
          true,
          {{94, kAllRows}, {98, kAllRows}},
-         {pulse, "Line 552,400-553,400 pen 80ff80 w3"},
+         {pulse, BackWallTrace(1)},
          {"Rect"}},
         {3,
          102,
@@ -392,7 +406,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
          false,
          true,
          {{486, kAllRows}, {490, kAllRows}, {490, kAllRows}, {486, kAllRows}},
-         {pulse, "Line 552,400-651,400 pen 80ff80 w3", echo, "Line 552,400-652,400 pen 80ff80 w3"},
+         {pulse, BackWallTrace(99), echo, BackWallTrace(100)},
          {"Rect"}},
         {101,
          490,
@@ -423,11 +437,11 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheDefectFreeSpecimen) {
              {{echo}, Completion("Text 610,180 ' Werkstückdicke ' 000000 on c0c0c0 h18", {}, {})}),
          {}},
     };
-    CheckRun(*FormUS1, rows);
+    return rows;
 }
 
-TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
-    ProgramAt program(800, 600);
+// One pulse on the specimen with a defect, tick by tick.
+std::vector<TickRow> RunOnTheSpecimenWithADefect() {
     const std::string pulse = "Text 370,190 ' Impuls ' ffffff on 000000 h18";
     const std::string echo = "Text 370,190 '  Rückwandecho  ' ffffff on 000000 h18";
     const std::string defectEcho = "Text 170,190 '  Fehlerecho  ' ffffff on 000000 h18";
@@ -449,7 +463,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
          true,
          true,
          {{90, kOuterRows}, {94, kOuterRows}, {90, kMiddleRows}, {94, kMiddleRows}},
-         {pulse, "Line 552,400-552,400 pen 80ff80 w3", "Line 558,400-559,400 pen 80ff80 w3"},
+         {pulse, BackWallTrace(0), DefectTrace(1)},
          {"Rect", "Ellipse 319"},
          std::pair{94, 325}},
         {3,
@@ -475,8 +489,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
           {326, kMiddleRows},
           {325, kMiddleRows},
           {321, kMiddleRows}},
-         {pulse, "Line 552,400-610,400 pen 80ff80 w3", "Line 558,400-617,400 pen 80ff80 w3",
-          defectEcho, "Line 558,400-617,400 pen 80ff80 w3"},
+         {pulse, BackWallTrace(58), DefectTrace(59), defectEcho, DefectTrace(59)},
          {"Ellipse 319"},
          std::pair{326, 321}},
         // Back wall: only the six outer dots turn back there.
@@ -514,7 +527,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
          false,
          true,
          {{422, kOuterRows}, {418, kOuterRows}, {-1000000, kMiddleRows}, {-999996, kMiddleRows}},
-         {echo, "Line 558,400-676,400 pen 80ff80 w3"},
+         {echo, DefectTrace(118)},
          {"Text 170", "Ellipse 319", "Rect"},
          std::pair{-999996, 1000000}},
         {198,
@@ -534,7 +547,7 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
                       "Line 100,245-327,245 pen 000000 w1", "Line 327,235-327,265 pen 000000 w1",
                       "Line 100,245-115,248 pen 000000 w1", "Line 100,245-115,242 pen 000000 w1",
                       "Line 327,245-312,248 pen 000000 w1", "Line 327,245-312,242 pen 000000 w1"}),
-                 {kDefect, "Line 558,400-757,400 pen 80ff80 w3"}}),
+                 {kDefect, DefectTrace(199)}}),
          {"Text 645"},
          std::pair{-999672, 1000000}},
     };
@@ -560,7 +573,23 @@ TEST(PulseEchoTest, RunOfOnePulseOnTheSpecimenWithADefect) {
              std::pair{326, from - 4}});
     }
     std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.tick < b.tick; });
-    CheckRun(*FormUS2, rows);
+    return rows;
+}
+
+TEST(PulseEchoTest, RunOfOnePulse) {
+    const struct {
+        const char* specimen;
+        TPulseEchoForm* (*form)();
+        std::vector<TickRow> (*rows)();
+    } runs[] = {
+        {"defect-free", []() -> TPulseEchoForm* { return FormUS1; }, RunOnTheDefectFreeSpecimen},
+        {"with a defect", []() -> TPulseEchoForm* { return FormUS2; }, RunOnTheSpecimenWithADefect},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.specimen);
+        ProgramAt program(800, 600);
+        CheckRun(*run.form(), run.rows());
+    }
 }
 
 // x of the trace-green lines that rise to (x, peakY): the peaks of the spikes.

@@ -11,6 +11,7 @@
 
 #include "app/ProjectVelm.h"
 #include "frame/LessonForm.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/ScreenZoom.h"
 

@@ -127,7 +127,9 @@ inline std::vector<WindowState> WindowStates() {
                           }
                       }});
     states.push_back({"FormUS3", "stopped", [scan](const ProgramWindow& w) {
-                          scan(130, 127)(w);
+                          const TDesignRect& first = LessonPlate().flaws[0].box;
+                          scan(int(first.left + first.right) / 2,
+                               int(first.top + first.bottom) / 2)(w);
                           FormUS3->Beenden1.Click();
                       }});
 

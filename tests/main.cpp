@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "OffscreenPlatform.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Language.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     testing_support::UseOffscreenPlatform();
     QApplication app(argc, argv);
     platform::Application.Initialize();
-    // German with its plural forms, as the program starts without --sprache: no test may
-    // rely on an earlier one having chosen a language.
-    platform::UseLanguage(platform::TLanguage::German);
+    // The program's texts as it starts without --sprache (German, with its plural forms,
+    // where the program's translations are linked in): no test may rely on an earlier one
+    // having chosen a language.
+    platform::InstallTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include "magnetic/UnitMagnet2.h"
 #include "penetrant/UnitFarbe1.h"
 #include "penetrant/UnitFarbe2.h"
+#include "platform/Application.h"
 #include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 #include "ultrasonic/UnitUS3.h"

@@ -7,6 +7,7 @@
 
 #include "app/LessonWindows.h"
 #include "app/UnitStart.h"
+#include "platform/Application.h"
 
 using namespace platform;
 

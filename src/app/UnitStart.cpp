@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitStart.h"
 
+#include <array>
+
 #include "app/LessonWindows.h"
 #include "app/Version.h"
 #include "platform/Language.h"
@@ -106,13 +108,18 @@ void TFormHaupt::FormCreate(TObject*) {
 
 // A flat elliptical glow: 255 outlines, each eight times as wide as high and 10 pixels
 // thick, from bright green at the centre to nearly black at the outside, drawn last.
+// They go to the canvas in one call: they nest, each over the one inside it, so the
+// canvas writes each pixel of the screen once rather than once for every outline that
+// covers it.
 void TFormHaupt::FormPaint(TObject*) {
+    std::array<TEllipseOutline, 255> glow;
     for (int i = 1; i <= 255; ++i) {
-        Canvas.Brush.Style = bsClear;
-        Canvas.Pen.Width = 10;
-        Canvas.Pen.Color = TColor(0x10000 - 256 * i);
-        Canvas.Ellipse(MitteX - 8 * i, MitteY - i, MitteX + 8 * i, MitteY + i);
+        glow[std::size_t(i - 1)] = {MitteX - 8 * i, MitteY - i, MitteX + 8 * i, MitteY + i,
+                                    TColor(0x10000 - 256 * i)};
     }
+    Canvas.Brush.Style = bsClear;
+    Canvas.Pen.Width = 10;
+    Canvas.EllipseOutlines(glow);
 }
 
 void TFormHaupt::FormKeyDown(TObject*, int& Key, TShiftState Shift) {

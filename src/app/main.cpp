@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/ProjectVelm.h"
 #include "frame/LessonForm.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Language.h"
 #include "platform/ScreenZoom.h"

@@ -203,10 +203,6 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
 }  // namespace
 
-QAccessibleInterface* NewPictureAccessible(QWidget* area, TForm& form) {
-    return new PictureAccessible(area, form);
-}
-
 Announcer::Announcer(QWidget* statusBar) : QWidget(statusBar) {
     setObjectName(kAnnouncerName);
     setGeometry(0, 0, 0, 0);
@@ -308,10 +304,15 @@ MenuFocus* MenuFocus::Of(const QWidget* window) {
     return FindNamed<MenuFocus>(window, kMenuFocusName);
 }
 
-QAccessibleInterface* AccessibleFor(QObject* object) {
-    if (auto* panel = dynamic_cast<StatusPanel*>(object)) return new StatusBarAccessible(panel);
-    if (auto* announcer = dynamic_cast<Announcer*>(object)) return new NoticeAccessible(announcer);
-    return nullptr;
+void InstallAccessibleObjects() {
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        if (TForm* form = TForm::OfClientArea(object))
+            return new PictureAccessible(static_cast<QWidget*>(object), *form);
+        if (auto* panel = dynamic_cast<StatusPanel*>(object)) return new StatusBarAccessible(panel);
+        if (auto* announcer = dynamic_cast<Announcer*>(object))
+            return new NoticeAccessible(announcer);
+        return nullptr;
+    });
 }
 
 }  // namespace platform

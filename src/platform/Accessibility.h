@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 
-class QAccessibleInterface;
 class QMenuBar;
 class QObject;
 
@@ -85,12 +84,8 @@ class MenuCommand {
     QPointer<MenuFocus> focus_;
 };
 
-class TForm;
-
-// What a screen reader finds of a window's picture (its client area `area`).
-QAccessibleInterface* NewPictureAccessible(QWidget* area, TForm& form);
-
-// The accessible object of a status bar's panel or of an announcer, or none.
-QAccessibleInterface* AccessibleFor(QObject* object);
+// From now on assistive technology finds the client areas of the forms as pictures, the
+// status bars' panels as status bars and the announcers as notifications.
+void InstallAccessibleObjects();
 
 }  // namespace platform

@@ -5,11 +5,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -20,13 +20,15 @@ namespace platform {
 
 namespace {
 
+using raster::BlockSink;
+using raster::CopySink;
+using raster::DeviceEdge;
+using raster::MaskSink;
+using raster::PaletteSink;
 using raster::PointF;
 using raster::Role;
-
-// Logical pixel x covers the device pixels [floor(s x), floor(s (x + 1))).
-int DeviceEdge(double s, int x) {
-    return static_cast<int>(std::floor(s * x));
-}
+using raster::RunSink;
+using raster::XorSink;
 
 QRect ToDevice(double s, const QRect& r) {
     if (r.isEmpty()) return {};
@@ -42,180 +44,6 @@ QRect ToLogical(double s, const QRect& r) {
         QPoint(int(std::ceil((r.right() + 1) / s)) - 1, int(std::ceil((r.bottom() + 1) / s)) - 1));
 }
 
-// The box around the device pixels a drawing call changed.
-class ChangedBox {
-  public:
-    void Add(int y, int x0, int x1) {
-        left_ = std::min(left_, x0);
-        right_ = std::max(right_, x1 - 1);
-        top_ = std::min(top_, y);
-        bottom_ = std::max(bottom_, y);
-    }
-    bool Empty() const { return right_ < left_; }
-    QRect Rect() const {
-        return Empty() ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
-    }
-
-  private:
-    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
-};
-
-// A sink that writes the spans within a clip rectangle straight into an image's rows, and
-// keeps the box around what it changed.
-class ImageSink : public raster::SpanSink {
-  public:
-    ImageSink(QImage& image, const QRect& clip)
-        : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip) {
-        rowLo = clip.top();
-        rowHi = clip.bottom();
-        colLo = clip.left();
-        colHi = clip.right();
-    }
-    QRect Damage() const { return changed_.Rect(); }
-
-  protected:
-    // The row's pixels, with the span cut to the clip; none where nothing is left.
-    QRgb* Row(int y, int& x0, int& x1) const {
-        if (y < clip_.top() || y > clip_.bottom()) return nullptr;
-        x0 = std::max(x0, clip_.left());
-        x1 = std::min(x1, clip_.right() + 1);
-        if (x1 <= x0) return nullptr;
-        return reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
-    }
-    ChangedBox changed_;
-
-  private:
-    uchar* bits_;
-    std::ptrdiff_t stride_;
-    QRect clip_;
-};
-
-// Copy mode: spans are written into the image as they come, the pen over the brush.
-// Outside the paint cycle only the pixels that change count as drawn: an animation
-// that draws a label or a curve again on every tick sends nothing to the screen for it.
-class CopySink : public ImageSink {
-  public:
-    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
-        : ImageSink(image, clip), pen_(pen), brush_(brush), onlyChanges_(onlyChanges) {}
-    void SetPen(QRgb pen) { pen_ = pen; }
-    void Span(int y, int x0, int x1, Role role) override {
-        QRgb* row = Row(y, x0, x1);
-        if (!row) return;
-        const QRgb colour = role == Role::Pen ? pen_ : brush_;
-        if (onlyChanges_) {
-            // Mostly the whole span holds the colour already: one pass without a branch
-            // per pixel tells, and only a span that changes is narrowed to the change.
-            bool same = true;
-            for (int x = x0; x < x1; ++x) same &= row[x] == colour;
-            if (same) return;
-            while (row[x0] == colour) ++x0;
-            while (row[x1 - 1] == colour) --x1;
-        }
-        FillPixels(row + x0, x1 - x0, colour);
-        changed_.Add(y, x0, x1);
-    }
-
-  private:
-    QRgb pen_, brush_;
-    bool onlyChanges_;
-};
-
-// Outlines of several colours, copied as they come, each in its own colour.
-class PaletteSink : public raster::MultiSpanSink {
-  public:
-    PaletteSink(CopySink& copy, const std::vector<QRgb>& colours) : copy_(copy), colours_(colours) {
-        rowLo = copy.rowLo;
-        rowHi = copy.rowHi;
-        colLo = copy.colLo;
-        colHi = copy.colHi;
-    }
-    void Shape(std::size_t index) override { copy_.SetPen(colours_[index]); }
-    void Span(int y, int x0, int x1, Role role) override { copy_.Span(y, x0, x1, role); }
-
-  private:
-    CopySink& copy_;
-    const std::vector<QRgb>& colours_;
-};
-
-// Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
-// is inverted exactly once, with the pen colour on the outline and the brush inside.
-class MaskSink : public raster::SpanSink {
-  public:
-    MaskSink(std::vector<std::uint8_t>& mask, const QRect& area) : mask_(mask), area_(area) {
-        rowLo = area.top();
-        rowHi = area.bottom();
-        colLo = area.left();
-        colHi = area.right();
-        mask_.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
-    }
-    void Span(int y, int x0, int x1, Role role) override {
-        if (y < area_.top() || y > area_.bottom()) return;
-        x0 = std::max(x0, area_.left());
-        x1 = std::min(x1, area_.right() + 1);
-        auto* row = mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
-        for (int x = x0; x < x1; ++x) {
-            auto& m = row[x - area_.left()];
-            m = std::max(m, static_cast<std::uint8_t>(role));
-        }
-    }
-    // The whole scratch area counts as drawn: it is the shape's box within the clip.
-    QRect Apply(QImage& image, QRgb pen, QRgb brush) const {
-        const QRgb colour[] = {0, brush, pen};
-        for (int y = area_.top(); y <= area_.bottom(); ++y) {
-            auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y)) + area_.left();
-            const auto* row =
-                mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
-            for (int i = 0; i < area_.width(); ++i) {
-                if (row[i]) dst[i] = 0xFF000000u | (~(colour[row[i]] ^ dst[i]) & 0x00FFFFFFu);
-            }
-        }
-        return area_;
-    }
-
-  private:
-    std::vector<std::uint8_t>& mask_;
-    QRect area_;
-};
-
-// Not-xor mode for a shape whose spans never overlap (an ellipse: each row once, its
-// outline and its inside side by side): every span is inverted as it comes.
-class XorSink : public ImageSink {
-  public:
-    XorSink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
-        : ImageSink(image, clip), colour_{0, brush, pen} {}
-    void Span(int y, int x0, int x1, Role role) override {
-        QRgb* row = Row(y, x0, x1);
-        if (!row) return;
-        const QRgb colour = colour_[static_cast<int>(role)];
-        for (int x = x0; x < x1; ++x) row[x] = 0xFF000000u | (~(colour ^ row[x]) & 0x00FFFFFFu);
-        changed_.Add(y, x0, x1);
-    }
-
-  private:
-    QRgb colour_[3];
-};
-
-// Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.
-class BlockSink : public raster::SpanSink {
-  public:
-    BlockSink(raster::SpanSink& device, double scale) : device_(device), s_(scale) {
-        rowLo = int(std::floor(device.rowLo / s_));
-        rowHi = int(std::floor(device.rowHi / s_));
-        colLo = int(std::floor(device.colLo / s_));
-        colHi = int(std::floor(device.colHi / s_));
-    }
-    void Span(int y, int x0, int x1, Role role) override {
-        const int x0d = DeviceEdge(s_, x0), x1d = DeviceEdge(s_, x1);
-        for (int yd = DeviceEdge(s_, y); yd < DeviceEdge(s_, y + 1); ++yd) {
-            device_.Span(yd, x0d, x1d, role);
-        }
-    }
-
-  private:
-    raster::SpanSink& device_;
-    double s_;
-};
-
 // At a whole-number scale every logical pixel is a block of device pixels of one size.
 // At a fractional scale the blocks are one or two device pixels in turn, so that a
 // one-pixel line spread over them would change its width along its length; there
@@ -230,30 +58,6 @@ double DeviceWidth(int penWidth, double s) {
     return WholeScale(s) ? width : std::max(1.0, std::round(width));
 }
 
-// The pixels a thin line sets, in the order it sets them, as runs of one role.
-class RunSink : public raster::SpanSink {
-  public:
-    struct Run {
-        TPoint first, last;
-        Role role;
-    };
-    std::vector<Run> runs;
-    void Span(int y, int x0, int, Role role) override {
-        const TPoint p{x0, y};
-        // A run goes on with the next pixel of its role along the line; the pixels of
-        // a gap that is left alone are not emitted at all.
-        const auto next = [&](const Run& run) {
-            return run.role == role && std::abs(p.x - run.last.x) <= 1 &&
-                   std::abs(p.y - run.last.y) <= 1;
-        };
-        if (!runs.empty() && next(runs.back())) {
-            runs.back().last = p;
-        } else {
-            runs.push_back({p, p, role});
-        }
-    }
-};
-
 QRect Bounds(int l, int t, int r, int b, int penWidth) {
     const int reach = penWidth <= 1 ? 0 : penWidth / 2 + 2;
     return QRect(QPoint(std::min(l, r) - reach, std::min(t, b) - reach),
@@ -262,12 +66,7 @@ QRect Bounds(int l, int t, int r, int b, int penWidth) {
 
 }  // namespace
 
-void TSurface::DrawHeldOutlines() const {
-    if (Holder) Holder->DrawHeld();
-}
-
 void TCanvas::Bind(TSurface* surface, QPoint origin, QRect clip) {
-    if (surface_) surface_->DrawHeldOutlines();
     surface_ = surface;
     origin_ = origin;
     clip_ = clip;
@@ -285,65 +84,17 @@ QRect TCanvas::ComputeClip() const {
 }
 
 void TCanvas::SetPaintClip(const QRect& clientRect) {
-    if (surface_) surface_->DrawHeldOutlines();
     paintClip_ = clientRect;
     clipKnown_ = false;
 }
 
 void TCanvas::ClearPaintClip() {
-    if (surface_) surface_->DrawHeldOutlines();
     paintClip_ = QRect();
     clipKnown_ = false;
 }
 
-bool TCanvas::HoldOutline(const QRect& bounds, PointF centre, double ra, double rb, double width) {
-    if (!surface_ || !surface_->Painting || Pen.Mode != pmCopy) return false;
-    if (surface_->Holder && surface_->Holder != this) surface_->Holder->DrawHeld();
-    const QRect clip = EffectiveClip();
-    // An outline that cannot show is not drawn at all (as Fill would skip it).
-    if (clip.isEmpty() || !bounds.translated(origin_).adjusted(-2, -2, 2, 2).intersects(clip)) {
-        return true;
-    }
-    const QRect deviceClip = ToDevice(surface_->Scale, clip);
-    if (!held_.radii.empty() && (held_.centre.x != centre.x || held_.centre.y != centre.y ||
-                                 held_.width != width || held_.deviceClip != deviceClip)) {
-        DrawHeld();
-    }
-    held_.centre = centre;
-    held_.width = width;
-    held_.deviceClip = deviceClip;
-    held_.radii.push_back({ra, rb});
-    held_.colours.push_back(ToRgb(Pen.Color));
-    surface_->Holder = this;
-    return true;
-}
-
-// Outlines that nest are worked out together, each pixel once; any others are drawn
-// one by one in the order they came.
-void TCanvas::DrawHeld() {
-    if (surface_ && surface_->Holder == this) surface_->Holder = nullptr;
-    if (surface_ && !held_.radii.empty()) {
-        QImage& image = surface_->Image;
-        const QRect clip = held_.deviceClip & image.rect();
-        if (!clip.isEmpty()) {
-            CopySink copy(image, clip, 0, 0);
-            PaletteSink sink(copy, held_.colours);
-            if (!raster::NestedOutlines(sink, held_.centre, held_.radii, held_.width)) {
-                for (std::size_t k = 0; k < held_.radii.size(); ++k) {
-                    sink.Shape(k);
-                    raster::StrokedEllipse(sink, held_.centre, held_.radii[k].a, held_.radii[k].b,
-                                           held_.width, false);
-                }
-            }
-        }
-    }
-    held_.radii.clear();
-    held_.colours.clear();
-}
-
 TColor TCanvas::Pixels(int x, int y) const {
     if (!surface_) return clBlack;
-    surface_->DrawHeldOutlines();
     const double s = surface_->Scale;
     const QPoint p(DeviceEdge(s, origin_.x() + x), DeviceEdge(s, origin_.y() + y));
     if (!surface_->Image.rect().contains(p)) return clBlack;
@@ -356,7 +107,6 @@ void TCanvas::RecordCall(const char* op, std::initializer_list<int> args, const 
 
 template <typename Draw>
 void TCanvas::Fill(const QRect& bounds, Draw&& draw, bool spansOverlap) {
-    if (surface_) surface_->DrawHeldOutlines();
     const QRect clip = EffectiveClip();
     if (clip.isEmpty()) return;
     // Shapes wholly outside the clip cost nothing more than this test.
@@ -536,11 +286,62 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const PointF centre = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
     const double ra = s * (double(r) - l - 1) / 2, rb = s * (double(b) - t - 1) / 2;
     const double width = DeviceWidth(Pen.Width, s);
-    if (!fill && HoldOutline(bounds, centre, ra, rb, width)) return;
     Fill(
         bounds,
         [&](raster::SpanSink& sink) { raster::StrokedEllipse(sink, centre, ra, rb, width, fill); },
         false);
+}
+
+void TCanvas::EllipseOutlines(std::span<const TEllipseOutline> outlines) {
+    const TColor pen = Pen.Color;
+    const TBrushStyle brush = std::exchange(Brush.Style, bsClear);
+    for (const TEllipseOutline& o : outlines) {
+        Pen.Color = o.color;
+        Record("Ellipse", {o.x1, o.y1, o.x2, o.y2});
+    }
+    if (!NestedOutlines(outlines)) {
+        // Recorded above already.
+        std::vector<TDrawCall>* recorder = std::exchange(Recorder, nullptr);
+        for (const TEllipseOutline& o : outlines) {
+            Pen.Color = o.color;
+            Ellipse(o.x1, o.y1, o.x2, o.y2);
+        }
+        Recorder = recorder;
+    }
+    Pen.Color = pen;
+    Brush.Style = brush;
+}
+
+bool TCanvas::NestedOutlines(std::span<const TEllipseOutline> outlines) {
+    if (!surface_ || Pen.Mode != pmCopy) return false;
+    const double s = surface_->Scale;
+    // A one-pixel outline on whole pixels is no stroke of a width (Ellipse).
+    if (Pen.Width <= 1 && s == 1.0) return false;
+    const double width = DeviceWidth(Pen.Width, s);
+    std::optional<PointF> centre;
+    std::vector<raster::Radii> radii;
+    std::vector<QRgb> colours;
+    for (const TEllipseOutline& o : outlines) {
+        // As Ellipse, an outline that cannot show is not drawn at all.
+        const auto box = VisibleBox(o.x1, o.y1, o.x2, o.y2);
+        if (!box) continue;
+        const int l = box->left(), t = box->top(), r = box->right(), b = box->bottom();
+        const PointF c = Centre((double(l) + r - 1) / 2, (double(t) + b - 1) / 2);
+        if (centre && (centre->x != c.x || centre->y != c.y)) return false;
+        centre = c;
+        radii.push_back({s * (double(r) - l - 1) / 2, s * (double(b) - t - 1) / 2});
+        colours.push_back(ToRgb(o.color));
+    }
+    if (!centre) return true;
+    QImage& image = surface_->Image;
+    const QRect clip = ToDevice(s, EffectiveClip()) & image.rect();
+    if (clip.isEmpty()) return true;
+    CopySink copy(image, clip, 0, 0, !surface_->Painting);
+    PaletteSink sink(copy, colours);
+    if (!raster::NestedOutlines(sink, *centre, radii, width)) return false;
+    if (!copy.Damage().isEmpty() && !surface_->Painting)
+        surface_->Damaged(ToLogical(s, copy.Damage()));
+    return true;
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -648,7 +449,6 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
         call.right = RightEdge();
         call.height = font.cellHeight;
     }
-    if (surface_) surface_->DrawHeldOutlines();
     const double s = surface_ ? surface_->Scale : 1.0;
     const QPoint at = origin_ + QPoint(x, y);
     const QRect clip = EffectiveClip();
@@ -669,7 +469,7 @@ void TCanvas::DrawText(int x, int y, const QString& text, const TResolvedFont& f
     const std::ptrdiff_t stride = image.bytesPerLine();
     // Outside the paint cycle only the pixels that change are sent to the screen: a
     // label an animation draws again on every tick costs nothing there.
-    ChangedBox changed;
+    raster::ChangedBox changed;
     const auto blend = [&](const std::vector<TRenderedText::Ink>& pixels) {
         for (const TRenderedText::Ink& p : pixels) {
             const QPoint d = corner + QPoint(p.x, p.y);

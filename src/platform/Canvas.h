@@ -31,10 +31,12 @@ class TSurface {
     virtual void Damaged(const QRect& clientRect) = 0;
     // True while the paint cycle runs (its whole area is shown afterwards anyway).
     bool Painting = false;
-    // The canvas that holds outlines back for this image (see TCanvas::DrawHeld), or
-    // none. Whatever reads or draws on the image has them drawn first.
-    TCanvas* Holder = nullptr;
-    void DrawHeldOutlines() const;
+};
+
+// One outline of TCanvas::EllipseOutlines: the box as Ellipse takes it, and its colour.
+struct TEllipseOutline {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TColor color = clBlack;
 };
 
 // One drawing call as the canvas received it, for tests that check what is drawn.
@@ -78,6 +80,12 @@ class TCanvas {
     // areas that share an edge meet without a gap or an overlap at every scale.
     void FillRect(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // Ellipse outlines in the pen's width and mode, each in its own colour and drawn over
+    // the ones before it: the picture Ellipse draws for each in turn with a clear brush.
+    // Wide outlines in copy mode around one centre, each at least as large as the one
+    // before and without a gap to it, are worked out together, so that a pixel that
+    // later outlines cover is written once, not once for each of them.
+    void EllipseOutlines(std::span<const TEllipseOutline> outlines);
     void Polygon(std::span<const TPoint> points);
     void Polygon(std::initializer_list<TPoint> points) {
         Polygon(std::span<const TPoint>(points.begin(), points.size()));
@@ -97,11 +105,6 @@ class TCanvas {
     // During the paint cycle output is clipped to the area being repainted as well.
     void SetPaintClip(const QRect& clientRect);
     void ClearPaintClip();
-    // During the paint cycle, wide outlines of one centre and width drawn one after
-    // the other in copy mode without a fill (the main window's glow is 255 of them)
-    // are held back and drawn together on the next other drawing, so that a pixel
-    // later outlines cover is written once, not once per outline. Draws them now.
-    void DrawHeld();
     // Colour of one pixel, in canvas coordinates (clBlack outside the image).
     TColor Pixels(int x, int y) const;
 
@@ -144,9 +147,9 @@ class TCanvas {
     // The current font, condensed where the text would be wider than its room.
     const TResolvedFont& FittingFont(const QString& text, int room);
     void DrawText(int x, int y, const QString& text, const TResolvedFont& font, int room);
-    // Holds an outline back (see DrawHeld), or says it cannot be held.
-    bool HoldOutline(const QRect& bounds, raster::PointF centre, double ra, double rb,
-                     double width);
+    // EllipseOutlines for outlines that nest: false, having drawn nothing, where they
+    // cannot be worked out together.
+    bool NestedOutlines(std::span<const TEllipseOutline> outlines);
     // The right edge of what the canvas may draw on, in canvas coordinates.
     int RightEdge() const;
     // The centre of a canvas pixel in device pixel-centre coordinates.
@@ -161,13 +164,6 @@ class TCanvas {
     mutable QSize clipImageSize_;
     mutable bool clipKnown_ = false;
     std::vector<std::uint8_t> mask_;  // scratch for not-xor shapes
-    struct HeldOutlines {
-        raster::PointF centre;
-        double width = 0;
-        QRect deviceClip;
-        std::vector<raster::Radii> radii;
-        std::vector<QRgb> colours;
-    } held_;
     const TResolvedFont* font_ = nullptr;
     TFont fontKey_;
 };

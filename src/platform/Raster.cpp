@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Pictures.h"
+
 namespace platform::raster {
 
 namespace {
@@ -327,6 +329,109 @@ void PolygonFill(SpanSink& sink, std::span<const PointF> points) {
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
             Emit(sink, y, Interval{xs[k], xs[k + 1]}, Role::Brush);
         }
+    }
+}
+
+// --- sinks ---
+
+ImageSink::ImageSink(QImage& image, const QRect& clip)
+    : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip) {
+    rowLo = clip.top();
+    rowHi = clip.bottom();
+    colLo = clip.left();
+    colHi = clip.right();
+}
+
+void CopySink::Span(int y, int x0, int x1, Role role) {
+    QRgb* row = Row(y, x0, x1);
+    if (!row) return;
+    const QRgb colour = role == Role::Pen ? pen_ : brush_;
+    if (onlyChanges_) {
+        // Mostly the whole span holds the colour already: one pass without a branch
+        // per pixel tells, and only a span that changes is narrowed to the change.
+        bool same = true;
+        for (int x = x0; x < x1; ++x) same &= row[x] == colour;
+        if (same) return;
+        while (row[x0] == colour) ++x0;
+        while (row[x1 - 1] == colour) --x1;
+    }
+    FillPixels(row + x0, x1 - x0, colour);
+    changed_.Add(y, x0, x1);
+}
+
+PaletteSink::PaletteSink(CopySink& copy, const std::vector<QRgb>& colours)
+    : copy_(copy), colours_(colours) {
+    rowLo = copy.rowLo;
+    rowHi = copy.rowHi;
+    colLo = copy.colLo;
+    colHi = copy.colHi;
+}
+
+MaskSink::MaskSink(std::vector<std::uint8_t>& mask, const QRect& area) : mask_(mask), area_(area) {
+    rowLo = area.top();
+    rowHi = area.bottom();
+    colLo = area.left();
+    colHi = area.right();
+    mask_.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
+}
+
+void MaskSink::Span(int y, int x0, int x1, Role role) {
+    if (y < area_.top() || y > area_.bottom()) return;
+    x0 = std::max(x0, area_.left());
+    x1 = std::min(x1, area_.right() + 1);
+    auto* row = mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
+    for (int x = x0; x < x1; ++x) {
+        auto& m = row[x - area_.left()];
+        m = std::max(m, static_cast<std::uint8_t>(role));
+    }
+}
+
+QRect MaskSink::Apply(QImage& image, QRgb pen, QRgb brush) const {
+    const QRgb colour[] = {0, brush, pen};
+    for (int y = area_.top(); y <= area_.bottom(); ++y) {
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y)) + area_.left();
+        const auto* row = mask_.data() + std::size_t(y - area_.top()) * std::size_t(area_.width());
+        for (int i = 0; i < area_.width(); ++i) {
+            if (row[i]) dst[i] = 0xFF000000u | (~(colour[row[i]] ^ dst[i]) & 0x00FFFFFFu);
+        }
+    }
+    return area_;
+}
+
+void XorSink::Span(int y, int x0, int x1, Role role) {
+    QRgb* row = Row(y, x0, x1);
+    if (!row) return;
+    const QRgb colour = colour_[static_cast<int>(role)];
+    for (int x = x0; x < x1; ++x) row[x] = 0xFF000000u | (~(colour ^ row[x]) & 0x00FFFFFFu);
+    changed_.Add(y, x0, x1);
+}
+
+BlockSink::BlockSink(SpanSink& device, double scale) : device_(device), s_(scale) {
+    rowLo = int(std::floor(device.rowLo / s_));
+    rowHi = int(std::floor(device.rowHi / s_));
+    colLo = int(std::floor(device.colLo / s_));
+    colHi = int(std::floor(device.colHi / s_));
+}
+
+void BlockSink::Span(int y, int x0, int x1, Role role) {
+    const int x0d = DeviceEdge(s_, x0), x1d = DeviceEdge(s_, x1);
+    for (int yd = DeviceEdge(s_, y); yd < DeviceEdge(s_, y + 1); ++yd) {
+        device_.Span(yd, x0d, x1d, role);
+    }
+}
+
+void RunSink::Span(int y, int x0, int, Role role) {
+    const TPoint p{x0, y};
+    // A run goes on with the next pixel of its role along the line; the pixels of
+    // a gap that is left alone are not emitted at all.
+    const auto next = [&](const Run& run) {
+        return run.role == role && std::abs(p.x - run.last.x) <= 1 &&
+               std::abs(p.y - run.last.y) <= 1;
+    };
+    if (!runs.empty() && next(runs.back())) {
+        runs.back().last = p;
+    } else {
+        runs.push_back({p, p, role});
     }
 }
 

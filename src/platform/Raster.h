@@ -1,5 +1,6 @@
 // Turns the canvas's shapes into horizontal pixel spans, so that a copy-mode draw and
-// a not-xor draw cover exactly the same pixels and every pixel belongs to one role.
+// a not-xor draw cover exactly the same pixels and every pixel belongs to one role, and
+// the sinks that write those spans into a picture (copied, or inverted in not-xor mode).
 //
 // Two families: the thin shapes of a one-pixel pen, on whole pixels (Bresenham's
 // lines, one-pixel borders); and the geometric shapes of wider pens and of fills,
@@ -9,10 +10,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QRect>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/Graphics.h"
 
@@ -96,5 +102,129 @@ bool NestedOutlines(MultiSpanSink& sink, PointF centre, std::span<const Radii> r
 
 // The inside of a closed polygon by the odd-even (alternate) rule.
 void PolygonFill(SpanSink& sink, std::span<const PointF> points);
+
+// --- sinks ---
+
+// Logical pixel x covers the device pixels [floor(s x), floor(s (x + 1))).
+inline int DeviceEdge(double s, int x) {
+    return static_cast<int>(std::floor(s * x));
+}
+
+// The box around the device pixels a drawing call changed.
+class ChangedBox {
+  public:
+    void Add(int y, int x0, int x1) {
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1 - 1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    bool Empty() const { return right_ < left_; }
+    QRect Rect() const {
+        return Empty() ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
+    }
+
+  private:
+    int left_ = INT_MAX, right_ = INT_MIN, top_ = INT_MAX, bottom_ = INT_MIN;
+};
+
+// A sink that writes the spans within a clip rectangle straight into an image's rows, and
+// keeps the box around what it changed.
+class ImageSink : public SpanSink {
+  public:
+    ImageSink(QImage& image, const QRect& clip);
+    QRect Damage() const { return changed_.Rect(); }
+
+  protected:
+    // The row's pixels, with the span cut to the clip; none where nothing is left.
+    QRgb* Row(int y, int& x0, int& x1) const {
+        if (y < clip_.top() || y > clip_.bottom()) return nullptr;
+        x0 = std::max(x0, clip_.left());
+        x1 = std::min(x1, clip_.right() + 1);
+        if (x1 <= x0) return nullptr;
+        return reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+    }
+    ChangedBox changed_;
+
+  private:
+    uchar* bits_;
+    std::ptrdiff_t stride_;
+    QRect clip_;
+};
+
+// Copy mode: spans are written into the image as they come, the pen over the brush.
+// Outside the paint cycle only the pixels that change count as drawn: an animation
+// that draws a label or a curve again on every tick sends nothing to the screen for it.
+class CopySink : public ImageSink {
+  public:
+    CopySink(QImage& image, const QRect& clip, QRgb pen, QRgb brush, bool onlyChanges = false)
+        : ImageSink(image, clip), pen_(pen), brush_(brush), onlyChanges_(onlyChanges) {}
+    void SetPen(QRgb pen) { pen_ = pen; }
+    void Span(int y, int x0, int x1, Role role) override;
+
+  private:
+    QRgb pen_, brush_;
+    bool onlyChanges_;
+};
+
+// Outlines of several colours, copied as they come, each in its own colour.
+class PaletteSink : public MultiSpanSink {
+  public:
+    PaletteSink(CopySink& copy, const std::vector<QRgb>& colours);
+    void Shape(std::size_t index) override { copy_.SetPen(colours_[index]); }
+    void Span(int y, int x0, int x1, Role role) override { copy_.Span(y, x0, x1, role); }
+
+  private:
+    CopySink& copy_;
+    const std::vector<QRgb>& colours_;
+};
+
+// Not-xor mode: the shape is first collected in a mask, so that every pixel it covers
+// is inverted exactly once, with the pen colour on the outline and the brush inside.
+class MaskSink : public SpanSink {
+  public:
+    MaskSink(std::vector<std::uint8_t>& mask, const QRect& area);
+    void Span(int y, int x0, int x1, Role role) override;
+    // The whole scratch area counts as drawn: it is the shape's box within the clip.
+    QRect Apply(QImage& image, QRgb pen, QRgb brush) const;
+
+  private:
+    std::vector<std::uint8_t>& mask_;
+    QRect area_;
+};
+
+// Not-xor mode for a shape whose spans never overlap (an ellipse: each row once, its
+// outline and its inside side by side): every span is inverted as it comes.
+class XorSink : public ImageSink {
+  public:
+    XorSink(QImage& image, const QRect& clip, QRgb pen, QRgb brush)
+        : ImageSink(image, clip), colour_{0, brush, pen} {}
+    void Span(int y, int x0, int x1, Role role) override;
+
+  private:
+    QRgb colour_[3];
+};
+
+// Spreads the spans of a whole-pixel shape over the device pixels each pixel covers.
+class BlockSink : public SpanSink {
+  public:
+    BlockSink(SpanSink& device, double scale);
+    void Span(int y, int x0, int x1, Role role) override;
+
+  private:
+    SpanSink& device_;
+    double s_;
+};
+
+// The pixels a thin line sets, in the order it sets them, as runs of one role.
+class RunSink : public SpanSink {
+  public:
+    struct Run {
+        TPoint first, last;
+        Role role;
+    };
+    std::vector<Run> runs;
+    void Span(int y, int x0, int, Role role) override;
+};
 
 }  // namespace platform::raster

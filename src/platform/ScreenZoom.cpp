@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Forms.h"
 
 namespace platform {

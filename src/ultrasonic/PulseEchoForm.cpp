@@ -20,7 +20,6 @@ constexpr double kRowY[] = {220, 240, 260, 280, 300, 320, 340, 360, 380};
 constexpr double kTitleHeight = 24;
 constexpr double kLabelHeight = TPulseEchoForm::kLabelHeight;
 constexpr double kBaseline = 400;  // bottom graticule line: the trace's zero
-constexpr double kTraceStart = 552;
 
 constexpr TDesignRect kSpecimen{100, 100, 490, 500};
 constexpr TDesignRect kScreen{526, 170, 780, 420};
@@ -66,6 +65,10 @@ constexpr TDesignLine kGraticuleRow{530, 200, 770, 200};
 // spike, which moves with the trace, peaks 200 design units to the right of it.
 constexpr TDesignLine kTransmitSpike[] = {
     {535, 400, 548, 400}, {548, 400, 550, 240}, {550, 240, 552, 400}};
+// The trace runs on along the baseline from where the transmit spike comes down to it.
+constexpr TDesignLine kTransmitSpikeFall = kTransmitSpike[std::size(kTransmitSpike) - 1];
+static_assert(kTransmitSpikeFall.y2 == kBaseline);
+constexpr double kTraceStart = kTransmitSpikeFall.x2;
 constexpr TDesignLine kEchoSpike[] = {
     {549, 400, 551, 240}, {551, 240, 553, 400}, {553, 400, 572, 400}};
 constexpr TDesignLine kThicknessBar[] = {
@@ -144,6 +147,10 @@ TPulseEchoForm::TPulseEchoForm(const TLessonFrame& frame, const TPulseEchoLayout
         TimerImpulsTimer(s);
         Describe();
     };
+}
+
+double TPulseEchoForm::TraceStart() {
+    return kTraceStart;
 }
 
 void TPulseEchoForm::ResetAnimation() {

@@ -60,6 +60,8 @@ class TPulseEchoForm : public TLessonForm {
     void MoveGateTo(double x);
     std::optional<TGateReading> GateReading() const;
     bool Arrived() const { return !TimerImpuls.Enabled && Zeit > 0; }
+    // Where the trace after the transmit spike starts, in design x.
+    static double TraceStart();
 
     // x of a point that moves right with the trace's leading end.
     int tx(double v) const { return platform::Round(FaktorX * v + Zeit); }

@@ -37,7 +37,6 @@ constexpr double kDefectX = 325;  // where the middle column turns back
 // While the defect echo leaves the defect, the defect is painted over the dots that
 // the turn left on it.
 constexpr double kDefectRepaintFrom = 300, kDefectRepaintTo = 320;
-constexpr double kTraceStart = 558;
 // Far outside the paint box: the middle column once its echo is home.
 constexpr int kParked = 1000000;
 
@@ -49,6 +48,11 @@ constexpr TDesignText kDefectEchoLabel{170, 190, VELM_TEXT("TFormUS2", "  Fehler
 constexpr TDesignText kDefectSignal{645, 430, VELM_TEXT("TFormUS2", " Fehler "), 42};
 // The defect spike peaks next to the right end of the depth bar on the screen.
 constexpr TDesignLine kDefectSpike[] = {{554, 400, 556, 300}, {556, 300, 558, 400}};
+// The defect's trace runs on along the baseline from where the defect spike comes down
+// to it, as the back-wall trace does from the transmit spike.
+constexpr TDesignLine kDefectSpikeFall = kDefectSpike[std::size(kDefectSpike) - 1];
+static_assert(kDefectSpikeFall.y2 == kDefectSpike[0].y1);
+constexpr double kDefectTraceStart = kDefectSpikeFall.x2;
 
 //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
 constexpr TDesignText kDepthOnScreen{560, 205, VELM_TEXT("TFormUS2", " Fehlertiefe ")};
@@ -85,6 +89,10 @@ constexpr TLessonFrame kFrame{
 
 TFormUS2::TFormUS2() : TPulseEchoForm(kFrame, kLayout) {}
 
+double TFormUS2::DefectTraceStart() {
+    return kDefectTraceStart;
+}
+
 void TFormUS2::ResetAnimation() {
     TPulseEchoForm::ResetAnimation();
     FehlerImpulsX = sx(kPulseStart);
@@ -105,7 +113,7 @@ void TFormUS2::TimerImpulsTimer(TObject* Sender) {
 void TFormUS2::DefectPulseStep() {
     BeginWaveStep();
     MoveColumn(FehlerImpulsX, kWaveStep, kMiddleRows);
-    ExtendTrace(kTraceStart);
+    ExtendTrace(kDefectTraceStart);
 }
 
 void TFormUS2::DefectRepaint() {
@@ -116,7 +124,7 @@ void TFormUS2::DefectEchoStep() {
     BeginWaveStep();
     Design().Text(kDefectEchoLabel);
     MoveColumn(FehlerEchoX, -kWaveStep, kMiddleRows);
-    ExtendTrace(kTraceStart);
+    ExtendTrace(kDefectTraceStart);
 }
 
 void TFormUS2::DefectEchoCompletion() {

@@ -17,6 +17,8 @@ class TFormUS2 : public TPulseEchoForm {
     int FehlerEchoX = 0;
 
     void TimerImpulsTimer(platform::TObject* Sender) override;
+    // Where the trace after the defect spike starts, in design x.
+    static double DefectTraceStart();
 
   protected:
     void ResetAnimation() override;

@@ -43,21 +43,13 @@ names_say() {
 }
 
 # open_window LETTER ITEM CAPTION: opens a window from the main menu, gives it the keys.
-open_window() {
-    focus "$(wait_window "$MAIN_TITLE")"
-    if [ "$2" = 0 ]; then keys "alt+$1"; else open_lesson "$1" "$2"; fi
-    WINDOW=$(wait_window "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$3")\$")
-    focus "$WINDOW"
-}
-close_window() {
-    keys Escape
-    wait_gone "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")\$"
-}
+open_window() { open_from_menu "$1" "$2" "$(caption_pattern "$3")"; }
+close_window() { close_with_esc "$(caption_pattern "$1")"; }
 
 # Every window of the main menu: a picture described in German, with a role and a name,
 # and a menu bar without the hidden Esc item.
-while IFS=$'\t' read -r form _ letter item caption; do
-    open_window "$letter" "$item" "$caption"
+read_by_screen_reader() {
+    local form=$1 caption=$2
     if [ "$form" = FormInfo ]; then
         eventually names_say "$caption" "Lernprogramm Werkstoffprüfung"
     else
@@ -73,8 +65,8 @@ while IFS=$'\t' read -r form _ letter item caption; do
             fail "$form: the menu bar reads $(tr '\n' '|' <"$E2E_WORK/menu.txt")"
         ! grep -qx "ESC" "$E2E_WORK/menu.txt" || fail "$form: the hidden ESC item is a menu entry"
     fi
-    close_window "$caption"
-done < <("$VELM_RENDER" --list)
+}
+for_each_window read_by_screen_reader
 
 # A text page gives its lines as text, in reading order.
 open_window e 0 "Einleitung zur zerstörungsfreien Werkstoffprüfung"

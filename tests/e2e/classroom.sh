@@ -94,16 +94,22 @@ still() {
     while ((SECONDS < until)); do same "$1" "$3"; done
 }
 
-# The pause takes effect at once; a tick already on its way may still land.
-settled() {
-    screenshot "$E2E_WORK/a.png"
-    sleep 0.5
-    screenshot "$E2E_WORK/b.png"
-    [ "$(compare -metric AE "$E2E_WORK/a.png" "$E2E_WORK/b.png" null: 2>&1 || true)" = 0 ] ||
-        { WHY="the picture still moves after Space"; return 1; }
+# The pause takes effect at once: the status bar's second panel says "Pause" (the
+# window's bottom rows change from what they showed before Space). A tick already on its
+# way may still land: the paused picture is the one two screenshots in a row agree on.
+read -r wx wy ww wh < <(window_geometry "$id")
+status_bar="${ww}x16+${wx}+$((wy + wh - 18))"
+says_pause() {
+    local d
+    screenshot "$E2E_WORK/pausing.png"
+    d=$(compare -metric AE "$E2E_WORK/started.png[$status_bar]" \
+        "$E2E_WORK/pausing.png[$status_bar]" null: 2>&1 || true)
+    [[ "$d" =~ ^[0-9]+$ ]] && [ "$d" != 0 ] ||
+        { WHY="the status bar does not show the pause ($d)"; return 1; }
 }
-eventually settled
-paused="$E2E_WORK/b.png"
+eventually says_pause
+paused="$E2E_WORK/paused.png"
+steady "$paused"
 # Paused for four ticks' time at half pace: nothing moves.
 still "$paused" 1 "paused"
 

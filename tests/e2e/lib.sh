@@ -172,15 +172,49 @@ wait_gone() { eventually no_window "$1"; }
 
 MAIN_TITLE='^Zerstörungsfreie Werkstoffprüfung$'
 
+# caption_pattern CAPTION: a pattern that matches that whole window title and no other.
+caption_pattern() { echo "^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")\$"; }
+
 # Every window the main menu opens, from the program's own table (velm_render --list):
-# menu letter, item (0: the entry opens the window itself), the window's name, and a
-# pattern of its whole caption.
+# menu letter, item (0: the entry opens the window itself), the window's name, and its
+# whole caption.
 MENU_WINDOWS=()
 if [ -n "${VELM_RENDER:-}" ]; then
     while IFS=$'\t' read -r form _ letter item caption; do
-        MENU_WINDOWS+=("$letter $item $form ^$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$caption")\$")
+        MENU_WINDOWS+=("$letter $item $form $caption")
     done < <("$VELM_RENDER" --list)
 fi
+
+# open_from_menu LETTER ITEM CAPTION-PATTERN: opens a window from the main menu's keyboard
+# (item 0: the menu bar's entry opens it itself) and gives it the keys; WINDOW is its id.
+open_from_menu() {
+    focus "$(wait_window "$MAIN_TITLE")"
+    if [ "$2" = 0 ]; then keys "alt+$1"; else open_lesson "$1" "$2"; fi
+    WINDOW=$(wait_window "$3")
+    focus "$WINDOW"
+}
+
+# close_with_esc CAPTION-PATTERN: Esc closes the window that has the keys, and the
+# program goes on.
+close_with_esc() {
+    keys Escape
+    wait_gone "$1"
+    kill -0 "$VELM_PID" || fail "Esc in '$1' ended the program"
+}
+
+# for_each_window COMMAND...: every window of the main menu in turn, opened from the
+# keyboard, runs COMMAND... FORM CAPTION with the window holding the keys (WINDOW its
+# id), and is closed with Esc.
+for_each_window() {
+    local entry letter item form caption
+    ((${#MENU_WINDOWS[@]} > 0)) || fail "no windows listed"
+    for entry in "${MENU_WINDOWS[@]}"; do
+        read -r letter item form caption <<<"$entry"
+        open_from_menu "$letter" "$item" "$(caption_pattern "$caption")"
+        "$@" "$form" "$caption"
+        close_with_esc "$(caption_pattern "$caption")"
+    done
+}
 
 # titles_read_right ID: the legacy title property (Latin-1, as a window manager reads it)
 # and the modern one (UTF-8) both read the main window's title.

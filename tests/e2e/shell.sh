@@ -20,20 +20,11 @@ glow_and_panel() {
 }
 eventually glow_and_panel
 
-((${#MENU_WINDOWS[@]} > 0)) || fail "no windows listed"
-for entry in "${MENU_WINDOWS[@]}"; do
-    read -r letter item form caption <<<"$entry"
-    focus "$(wait_window "$MAIN_TITLE")"
-    if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
-    id=$(wait_window "$caption")
-    if [ "$form" = FormUS1 ]; then
-        wait_size "$id" 1024 768 "lesson window"
-    fi
-    focus "$id"
-    keys Escape
-    wait_gone "$caption"
-    kill -0 "$VELM_PID" || fail "Esc in '$caption' ended the program"
-done
+# A lesson window fills the screen of 1024 x 768.
+full_size_lesson() {
+    if [ "$1" = FormUS1 ]; then wait_size "$WINDOW" 1024 768 "lesson window"; fi
+}
+for_each_window full_size_lesson
 
 focus "$(wait_window "$MAIN_TITLE")"
 keys Escape

@@ -76,21 +76,16 @@ page_reads() {
 }
 
 check_screen() {
-    local f=$2 entry letter item caption tx ys id
+    local f=$2 entry letter item caption tx ys
     size=$1
     start_display "$size"
     start_velm
     shot="$E2E_WORK/page.png"
     for entry in "${pages[@]}"; do
         read -r letter item caption tx ys <<<"$entry"
-        focus "$(wait_window "$MAIN_TITLE")"
-        if [ "$item" = 0 ]; then keys "alt+$letter"; else open_lesson "$letter" "$item"; fi
-        id=$(wait_window "$caption")
+        open_from_menu "$letter" "$item" "$caption"
         eventually page_reads "$caption" "$f" "$tx" "$ys"
-        focus "$id"
-        keys Escape
-        wait_gone "$caption"
-        kill -0 "$VELM_PID" || fail "Esc in '$caption' ended the program"
+        close_with_esc "$caption"
     done
     focus "$(wait_window "$MAIN_TITLE")"
     keys Escape

@@ -107,7 +107,8 @@ same_as_still() {
     [ "${d%% *}" = 0 ] || { WHY="after Stopp $d pixels differ from the still scene"; return 1; }
 }
 eventually same_as_still
-sleep 0.5
+# The scene is painted anew once the timers have stopped; a screenshot takes longer than
+# the tube's ticks, so a dot still moving would show in the next one.
 screenshot "$later"
 left=$(differing "$stopped" "$later" "$client")
 [ "${left%% *}" = 0 ] || fail "the picture still changes after Stopp"
