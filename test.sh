@@ -22,12 +22,22 @@ stage() {
 # by ./run.sh (without tests and benchmarks) is brought back to the full set.
 stage "configure build/" cmake --preset test >/dev/null
 stage "compile build/" cmake --build build -j"$jobs"
-# The end-to-end tests each have a display of their own and run beside the unit tests.
-stage "tests in build/" ctest --test-dir build --output-on-failure -j"$jobs"
-
 stage "configure build-sanitize/" cmake --preset sanitize >/dev/null
-stage "compile build-sanitize/" cmake --build build-sanitize -j"$jobs"
-stage "tests in build-sanitize/" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The normal build's tests run beside the first part of the sanitizer build's compile:
+# most end-to-end tests wait for a window, a pixel or a spoken word and leave a core free.
+# The sanitizer build's compile then finishes on every core and says what failed, if any.
+early_compile=build-sanitize/early-compile.log
+mkdir -p build-sanitize
+nice cmake --build build-sanitize -j1 >"$early_compile" 2>&1 &
+early=$!
+trap 'pkill -P "$early" 2>/dev/null; kill "$early" 2>/dev/null || true' EXIT
+# One test more than cores: the unit tests' shards keep the cores busy while an
+# end-to-end test waits.
+stage "tests in build/ (compiling beside)" ctest --test-dir build --output-on-failure -j$((jobs + 1))
+wait "$early" || true
+stage "compile build-sanitize/ (the rest)" cmake --build build-sanitize -j"$jobs"
+stage "tests in build-sanitize/" ctest --test-dir build-sanitize --output-on-failure -j$((jobs + 1))
 
 echo
 echo "Time per stage:"
