@@ -31,11 +31,12 @@ early_compile=build-sanitize/early-compile.log
 mkdir -p build-sanitize
 nice cmake --build build-sanitize -j1 >"$early_compile" 2>&1 &
 early=$!
-trap 'pkill -P "$early" 2>/dev/null; kill "$early" 2>/dev/null || true' EXIT
+trap 'pkill -P "$early" 2>/dev/null || true; kill "$early" 2>/dev/null || true' EXIT
 # One test more than cores: the unit tests' shards keep the cores busy while an
 # end-to-end test waits.
 stage "tests in build/ (compiling beside)" ctest --test-dir build --output-on-failure -j$((jobs + 1))
 wait "$early" || true
+trap - EXIT
 stage "compile build-sanitize/ (the rest)" cmake --build build-sanitize -j"$jobs"
 stage "tests in build-sanitize/" ctest --test-dir build-sanitize --output-on-failure -j$((jobs + 1))
 
