@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
 #include "ultrasonic/GateDrawing.h"
+#include "ultrasonic/ScreenStyles.h"
 
 using namespace platform;
 
@@ -93,11 +94,6 @@ constexpr TDrawStyle kTitleText{.brush = {.color = clBlack},
                                 .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
 constexpr TDrawStyle kScreenTitle{.brush = {.color = clGray},
                                   .font = {.height = ScaledX(kTitleHeight), .color = clWhite}};
-// The oscilloscope: a thick black frame around a grey face, then the graticule.
-constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
-                                  .brush = {.color = clGray}};
-constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
-                                .brush = {.color = clGray}};
 constexpr TDrawStyle kBackingBlock{.pen = {.color = kCyan, .width = ScaledX(1)},
                                    .brush = {.color = kCyan}};
 // The probe and the coupling layer, with their labels white on their own colour.

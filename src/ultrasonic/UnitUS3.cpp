@@ -14,6 +14,7 @@
 #include "platform/Language.h"
 #include "ultrasonic/EchoReading.h"
 #include "ultrasonic/GateDrawing.h"
+#include "ultrasonic/ScreenStyles.h"
 
 using namespace platform;
 
@@ -125,10 +126,6 @@ constexpr TDrawStyle kPlateFace{.pen = {.color = clBlack, .width = Pixels(3)},
                                 .brush = {.color = clGray}};
 constexpr TDrawStyle kTitleText{.brush = {.color = clWhite},
                                 .font = {.height = ScaledY(24), .color = clBlack}};
-constexpr TDrawStyle kScreenFrame{.pen = {.color = clBlack, .width = ScaledX(15)},
-                                  .brush = {.color = clGray}};
-constexpr TDrawStyle kGraticule{.pen = {.color = clBlack, .width = ScaledX(1)},
-                                .brush = {.color = clGray}};
 constexpr TDrawStyle kFlaw{.pen = {.color = clBlack, .width = ScaledX(1)},
                            .brush = {.color = clSilver}};
 // Black texts on silver, the colour of the flaws on the plate; their size follows
