@@ -418,6 +418,11 @@ bus_up() {
 # (a test that reads it runs under dbus-run-session), and the program talks to it as under
 # a desktop with a screen reader switched on.
 start_accessibility_bus() {
+    # A runtime folder of the test's own: the bus's socket lies there. Without one it lies
+    # in the home's cache, one path for all the tests that run at the same time, and the
+    # first to end takes it away from the others.
+    export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/atspi.log" 2>&1 &
     E2E_PIDS+=($!)
     eventually bus_up
