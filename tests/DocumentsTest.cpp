@@ -1,6 +1,7 @@
 // The documents written beside the program, held against the program's own tables: the
-// manual pages' options and lessons, and the architecture map's windows. A lesson or an
-// option that a document has not caught up with fails here, naming the document.
+// manual pages' options, lessons and keys, the README's key tables, and the architecture
+// map's windows. A lesson, an option or a key that a document has not caught up with
+// fails here, naming the document.
 // SPDX-FileCopyrightText: 2026 Lernprogramm Werkstoffprüfung <velm@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/LessonWindows.h"
 #include "app/UnitStart.h"
+#include "frame/Help.h"
 #include "platform/Language.h"
 
 using namespace platform;
@@ -113,20 +115,58 @@ std::string Lines(const std::vector<Lesson>& lessons) {
     return Lines(lines);
 }
 
+// The names of the keys, group by group as `velm --help` lists them, each as the help
+// names it: the windows' key tables.
+std::vector<QStringList> KeysOfTheProgram() {
+    std::vector<QStringList> groups;
+    for (const TKeyGroup& group : KeyGroups()) {
+        QStringList names;
+        for (const THelpKey& key : group.keys) names << key.keys;
+        groups.push_back(names);
+    }
+    return groups;
+}
+
+// Each subsection (".SS") of the keys section with the keys its items are headed by
+// (".TP", then ".B name", quoted where the name holds blanks); an item headed otherwise
+// keeps its whole line, so that it shows in the failure.
+std::vector<QStringList> KeysOfManualSection(const QStringList& section) {
+    std::vector<QStringList> groups;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        if (section[i].startsWith(u".SS ")) groups.emplace_back();
+        if (section[i] != u".TP" || i + 1 == section.size() || groups.empty()) continue;
+        QString name = section[i + 1];
+        if (name.startsWith(u".B ")) {
+            name = Unescaped(name.mid(3));
+            if (name.size() > 1 && name.startsWith(u'"') && name.endsWith(u'"'))
+                name = name.mid(1, name.size() - 2);
+        }
+        groups.back() << name;
+    }
+    return groups;
+}
+
+std::string Lines(const std::vector<QStringList>& groups) {
+    QStringList lines;
+    for (const QStringList& group : groups) lines << group.join(QStringLiteral(" | "));
+    return Lines(lines);
+}
+
 struct ManualPage {
     const char* path;
     TLanguage language;
     const char* synopsis;  // the sections' titles in the page's language
     const char* options;
     const char* lessons;
+    const char* keys;
 };
 
 const ManualPage kManualPages[] = {
-    {"data/velm.1.in", TLanguage::English, "SYNOPSIS", "OPTIONS", "LESSONS"},
-    {"data/velm.de.1.in", TLanguage::German, "ÜBERSICHT", "OPTIONEN", "LEKTIONEN"},
+    {"data/velm.1.in", TLanguage::English, "SYNOPSIS", "OPTIONS", "LESSONS", "KEYS"},
+    {"data/velm.de.1.in", TLanguage::German, "ÜBERSICHT", "OPTIONEN", "LEKTIONEN", "TASTEN"},
 };
 
-TEST(DocumentsTest, ManualPagesNameEveryOptionAndLessonInTheProgramsOrder) {
+TEST(DocumentsTest, ManualPagesNameEveryOptionLessonAndKeyInTheProgramsOrder) {
     for (const ManualPage& manual : kManualPages) {
         SCOPED_TRACE(manual.path);
         UseLanguage(manual.language);
@@ -147,10 +187,46 @@ TEST(DocumentsTest, ManualPagesNameEveryOptionAndLessonInTheProgramsOrder) {
             << "the lessons of the page:\n"
             << Lines(lessons) << "\nof the program (LessonWindows.cpp):\n"
             << Lines(LessonsOfTheProgram());
+        const auto keys = KeysOfManualSection(ManualSection(page, manual.keys));
+        EXPECT_TRUE(keys == KeysOfTheProgram())
+            << "the keys of the page, a line for each subsection:\n"
+            << Lines(keys)
+            << "\nof the program (the windows' key tables, grouped as in CommandLine.cpp):\n"
+            << Lines(KeysOfTheProgram());
     }
     UseLanguage(TLanguage::German);
     EXPECT_GE(OptionsOfTheProgram().size(), 7);
     EXPECT_GE(OptionsOfTheUsageLine().size(), 5);
+}
+
+// The first cells of the README's key tables (those headed "| key | what it does |").
+QStringList KeysOfTheReadme() {
+    const QStringList lines = ProjectFile(QStringLiteral("README.md")).split(u'\n');
+    QStringList keys;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != u"| key | what it does |") continue;
+        for (i += 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+            keys << lines[i].section(u'|', 1, 1).trimmed().remove(u'`');
+    }
+    return keys;
+}
+
+// Every key of the program stands in one of the README's key tables, named as the English
+// help names it, and the tables name no other.
+TEST(DocumentsTest, TheReadmesKeyTablesNameEveryKeyOfTheProgram) {
+    UseLanguage(TLanguage::English);
+    QStringList program;
+    for (const QStringList& group : KeysOfTheProgram()) program << group;
+    UseLanguage(TLanguage::German);
+    program.removeDuplicates();
+    QStringList readme = KeysOfTheReadme();
+    readme.removeDuplicates();
+    program.sort();
+    readme.sort();
+    EXPECT_TRUE(readme == program) << "README.md's key tables:\n"
+                                   << Lines(readme) << "\nthe program (the windows' key tables):\n"
+                                   << Lines(program);
+    EXPECT_GE(program.size(), 15);
 }
 
 // A row of the map's windows table: menu path, class, file.

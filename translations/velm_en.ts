@@ -38,44 +38,6 @@
         <translation>velm: The output cannot be written: %1.</translation>
     </message>
     <message>
-        <source>
-In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche
-Tasten dort wirken.
-Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,
-Strg+C kopiert es in die Zwischenablage (beide nicht im
-Informationsfenster), Esc schließt die Lektion.
-In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;
-→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die
-Zeitlupe ein (½, ¼).
-Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe
-und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.
-Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit
-der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste
-tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;
-A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,
-Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,
-L zeigt die Lösung, N stellt eine neue Aufgabe.
-Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
-</source>
-        <translation>
-In every window F1 opens the help: what the window shows and which keys
-work there.
-Keys in every lesson: Ctrl+S saves the picture in the pictures folder,
-Ctrl+C copies it to the clipboard (neither in the information window),
-Esc closes the lesson.
-In the animations: Space pauses the animation and resumes it; → shows the
-next step of a paused animation; − and + set the slow motion (½, ¼).
-In the pulse-echo technique: after a pulse G shows the gate, which measures the
-depth and time of flight of the echo in it; Ctrl+←/→ move it.
-When scanning the test plate: the arrow keys move the probe, with Shift
-in fine steps; Home, Page Down and Space scan the plate row by row, T
-switches the tone over flaws; A switches the exercise on and off: Ctrl+←/→
-move the gate, a click or Enter marks a flaw with the measured depth,
-L shows the solution, N sets a new exercise.
-With a screen reader (Orca) every change of a picture is spoken.
-</translation>
-    </message>
-    <message>
         <source>nach --lektion fehlt der Name einer Lektion, nach --sprache die Sprache, nach --bildschirm die Nummer</source>
         <translation>the name of a lesson is missing after --lektion, the language after --sprache, the number after --bildschirm</translation>
     </message>
@@ -170,6 +132,32 @@ monitor that holds the mouse pointer</translation>
     <message>
         <source>Lektionen:</source>
         <translation>Lessons:</translation>
+    </message>
+    <message>
+        <source>Tasten in jedem Fenster:</source>
+        <translation>Keys in every window:</translation>
+    </message>
+    <message>
+        <source>Tasten in jedem Lektionsfenster:</source>
+        <translation>Keys in every lesson window:</translation>
+    </message>
+    <message>
+        <source>Tasten in den Lektionen mit Animationen:</source>
+        <translation>Keys in the lessons with animations:</translation>
+    </message>
+    <message>
+        <source>Tasten in den beiden Impuls-Echo-Lektionen:</source>
+        <translation>Keys in the two pulse-echo lessons:</translation>
+    </message>
+    <message>
+        <source>Tasten beim Abfahren der Prüfplatte (pruefplatte):</source>
+        <translation>Keys when scanning the test plate (pruefplatte):</translation>
+    </message>
+    <message>
+        <source>Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.
+</source>
+        <translation>With a screen reader (Orca) every change of a picture is spoken.
+</translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1367,6 @@ monitor that holds the mouse pointer</translation>
         <translation>N = new exercise</translation>
     </message>
     <message>
-        <source>Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe</source>
-        <translation>Arrow keys = move probe, with Shift finely, A = exercise</translation>
-    </message>
-    <message>
         <source>kein Fehlerecho</source>
         <translation>no flaw echo</translation>
     </message>
@@ -1487,18 +1471,8 @@ monitor that holds the mouse pointer</translation>
         </translation>
     </message>
     <message>
-        <source>Aufgabe %1: %2 · N = neue Aufgabe</source>
-        <extracomment>%1 is the exercise&apos;s number, %2 its result (&quot;3 of 5 flaws found, …&quot;); N is the key</extracomment>
-        <translation>Exercise %1: %2 · N = new exercise</translation>
-    </message>
-    <message>
         <source>Aufgabe %1 · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren</source>
         <translation>Exercise %1 · Mouse or arrow keys on the plate start the scan</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1 · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung</source>
-        <extracomment>L is the key</extracomment>
-        <translation>Exercise %1 · Click/Enter = mark, Ctrl+←/→ = gate, L = solution</translation>
     </message>
     <message numerus="yes">
         <source>%n Markierungen sind gesetzt.</source>
@@ -1522,6 +1496,40 @@ monitor that holds the mouse pointer</translation>
     <message>
         <source>Der Schirm zeigt nur das Eingangssignal und das volle Rückwandecho.</source>
         <translation>The screen shows only the initial pulse and the full back-wall echo.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten = Prüfkopf bewegen</source>
+        <translation>Arrow keys = move probe</translation>
+    </message>
+    <message>
+        <source>mit Umschalt fein</source>
+        <translation>with Shift finely</translation>
+    </message>
+    <message>
+        <source>Klick/Eingabe = Markierung</source>
+        <translation>Click/Enter = mark</translation>
+    </message>
+    <message>
+        <source>Strg+←/→ = Blende</source>
+        <translation>Ctrl+←/→ = gate</translation>
+    </message>
+    <message>
+        <source>L = Lösung</source>
+        <translation>L = solution</translation>
+    </message>
+    <message>
+        <source>A = Aufgabe</source>
+        <translation>A = exercise</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 · %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 its result (&quot;3 of 5 flaws found, …&quot;), %3 the key that goes on (&quot;N = new exercise&quot;)</extracomment>
+        <translation>Exercise %1: %2 · %3</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 · %2</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 the keys for marking and measuring (&quot;Click/Enter = mark, Ctrl+←/→ = gate, L = solution&quot;)</extracomment>
+        <translation>Exercise %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1692,10 +1700,6 @@ monitor that holds the mouse pointer</translation>
         <translation>F1</translation>
     </message>
     <message>
-        <source>öffnet diese Hilfe</source>
-        <translation>opens this help</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Keys</translation>
     </message>
@@ -1706,6 +1710,14 @@ monitor that holds the mouse pointer</translation>
     <message>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>schließt das Fenster; im Hauptfenster beendet es das Programm</source>
+        <translation>closes the window; in the main window, ends the program</translation>
+    </message>
+    <message>
+        <source>öffnet die Hilfe des Fensters: was es zeigt und welche Tasten dort wirken</source>
+        <translation>opens the window&apos;s help: what it shows and which keys work there</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,12 @@
 
 #include "app/LessonWindows.h"
 #include "app/Version.h"
+#include "frame/LessonForm.h"
+#include "frame/TimeControls.h"
 #include "platform/Language.h"
+#include "ultrasonic/PulseEchoForm.h"
 #include "ultrasonic/ScanExercise.h"
+#include "ultrasonic/UnitUS3.h"
 
 using platform::Tr;
 
@@ -125,31 +129,67 @@ QString OptionList() {
     return list;
 }
 
+// The keys of the windows, grouped by the windows that have them; each group's keys come
+// from those windows' key table.
+struct TKeyGroupSource {
+    platform::TText heading;
+    std::vector<THelpKey> (*keys)();
+};
+
+// clang-format off
+const TKeyGroupSource kKeyGroups[] = {
+    {VELM_TEXT("CommandLine", "Tasten in jedem Fenster:"),
+     &THelpTexts::KeysOfEveryWindow},
+    {VELM_TEXT("CommandLine", "Tasten in jedem Lektionsfenster:"),
+     &TLessonForm::PictureKeys},
+    {VELM_TEXT("CommandLine", "Tasten in den Lektionen mit Animationen:"),
+     &TTimeControls::HelpKeys},
+    {VELM_TEXT("CommandLine", "Tasten in den beiden Impuls-Echo-Lektionen:"),
+     &TPulseEchoForm::EveryKey},
+    {VELM_TEXT("CommandLine", "Tasten beim Abfahren der Prüfplatte (pruefplatte):"),
+     &TFormUS3::EveryKey},
+};
+// clang-format on
+
+// The text broken into lines of at most `width` characters, between words.
+QStringList WrappedLines(const QString& text, qsizetype width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+// Each group's heading, then its keys with what they do, the texts in the options' column
+// and broken before column 80.
+QString KeyList() {
+    constexpr qsizetype kLineWidth = 79;
+    QString list;
+    for (const TKeyGroup& group : KeyGroups()) {
+        list += u'\n' + group.heading + u'\n';
+        for (const THelpKey& key : group.keys) {
+            const QStringList lines = WrappedLines(key.what, kLineWidth - kTextIndent.size());
+            list += QStringLiteral("  ") + key.keys.leftJustified(kNameColumnWidth) +
+                    lines.join(u'\n' + kTextIndent) + u'\n';
+        }
+    }
+    return list;
+}
+
 QString HelpText() {
     return UsageLines() +
            Tr(VELM_TEXT("CommandLine", "Zerstörungsfreie Werkstoffprüfung: ein Lernprogramm.")) +
            QStringLiteral("\n\n") + Tr(VELM_TEXT("CommandLine", "Optionen:")) + u'\n' +
            OptionList() + u'\n' + Tr(VELM_TEXT("CommandLine", "Lektionen:")) + u'\n' +
-           LessonList() +
+           LessonList() + KeyList() + u'\n' +
            Tr(VELM_TEXT(
                "CommandLine",
-               "\n"
-               "In jedem Fenster öffnet F1 die Hilfe: was das Fenster zeigt und welche\n"
-               "Tasten dort wirken.\n"
-               "Tasten in jeder Lektion: Strg+S speichert das Bild im Bilder-Ordner,\n"
-               "Strg+C kopiert es in die Zwischenablage (beide nicht im\n"
-               "Informationsfenster), Esc schließt die Lektion.\n"
-               "In den Animationen: die Leertaste hält den Ablauf an und setzt ihn fort;\n"
-               "→ zeigt im angehaltenen Ablauf den nächsten Schritt; − und + stellen die\n"
-               "Zeitlupe ein (½, ¼).\n"
-               "Im Impuls-Echo-Verfahren: G zeigt nach einem Impuls die Blende, die Tiefe\n"
-               "und Laufzeit des Echos in ihr misst; Strg+←/→ verschieben sie.\n"
-               "Beim Abfahren der Prüfplatte: die Pfeiltasten bewegen den Prüfkopf, mit\n"
-               "der Umschalttaste in feinen Schritten; Pos1, Bild ab und die Leertaste\n"
-               "tasten die Platte Zeile für Zeile ab, T schaltet den Ton über Fehlern;\n"
-               "A schaltet die Aufgabe ein und aus: Strg+←/→ verschieben die Blende,\n"
-               "Klick und Eingabe markieren einen Fehler mit der gemessenen Tiefe,\n"
-               "L zeigt die Lösung, N stellt eine neue Aufgabe.\n"
                "Mit einem Bildschirmleser (Orca) wird jede Änderung eines Bildes gesprochen.\n"));
 }
 
@@ -344,4 +384,11 @@ platform::TLanguage ChosenLanguage(const QStringList& arguments) {
         return *chosen;
     return platform::LanguageOfLocale(
         [](const char* variable) { return QString::fromLocal8Bit(qgetenv(variable)); });
+}
+
+std::vector<TKeyGroup> KeyGroups() {
+    std::vector<TKeyGroup> groups;
+    for (const TKeyGroupSource& group : kKeyGroups)
+        groups.push_back({Tr(group.heading), group.keys()});
+    return groups;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/LessonWindows.h"
+#include "frame/Help.h"
 #include "platform/Language.h"
 
 // What the command line asks for: run the program (with a lesson to open, or none),
@@ -33,3 +34,11 @@ TStartOptions ParseCommandLine(const QStringList& arguments);
 // The language `--sprache` chooses, or else the locale's (read before the rest of the
 // command line, whose messages speak it).
 platform::TLanguage ChosenLanguage(const QStringList& arguments);
+
+// The keys of the windows in groups, as `velm --help` lists them: each group's heading and
+// the keys of the windows that have them, from their key tables.
+struct TKeyGroup {
+    QString heading;
+    std::vector<THelpKey> keys;
+};
+std::vector<TKeyGroup> KeyGroups();

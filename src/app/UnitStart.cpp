@@ -122,10 +122,16 @@ void TFormHaupt::FormPaint(TObject*) {
     Canvas.EllipseOutlines(glow);
 }
 
+const TKeyRow<TFormHaupt> TFormHaupt::kKeys[] = {
+    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TFormHaupt::ShowHelp},
+};
+
 void TFormHaupt::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
-    if (Key != Qt::Key_F1 || (Shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+    if (RunKey(kKeys, *this, Key, Shift)) Key = 0;
+}
+
+void TFormHaupt::ShowHelp() {
     THelpTexts::Show(*this, Help());
-    Key = 0;
 }
 
 // The lessons as the menu bar has them, each with the name that opens it at once.
@@ -148,7 +154,7 @@ THelp TFormHaupt::Help() const {
                      .toHtmlEscaped(),
                  tr("Alle Optionen beim Start nennt „velm --help“.").toHtmlEscaped());
     std::vector<THelpKey> keys = THelpTexts::MenuKeys(MainMenu1, tr("beendet das Programm"));
-    keys.push_back(THelpTexts::HelpKey());
+    for (THelpKey& key : HelpKeysNow(kKeys, *this)) keys.push_back(std::move(key));
     return {Caption,
             tr("Das Hauptfenster: jede Lektion öffnet sich über die Menüleiste, mit der Maus "
                "oder mit Alt und dem unterstrichenen Buchstaben. In jeder Lektion öffnet F1 "

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "frame/Help.h"
+#include "frame/KeyTable.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -60,6 +61,8 @@ class TFormHaupt : public platform::TForm {
     int MitteY = 0;
 
   private:
+    static const TKeyRow<TFormHaupt> kKeys[];
+    void ShowHelp();
     void BuildMenu();
 };
 

@@ -50,19 +50,11 @@ std::vector<THelpKey> THelpTexts::MenuKeys(const TMainMenu& menu, const QString&
     return keys;
 }
 
-std::vector<THelpKey> THelpTexts::PictureKeys() {
-    return {
-        {tr("Strg+S"),
-         tr("speichert das Bild als PNG-Datei im Bilderordner"),
-         {QKeyCombination(Qt::ControlModifier, Qt::Key_S)}},
-        {tr("Strg+C"),
-         tr("kopiert das Bild in die Zwischenablage"),
-         {QKeyCombination(Qt::ControlModifier, Qt::Key_C)}},
-    };
-}
-
-THelpKey THelpTexts::HelpKey() {
-    return {tr("F1"), tr("öffnet diese Hilfe"), {QKeyCombination(Qt::Key_F1)}};
+std::vector<THelpKey> THelpTexts::KeysOfEveryWindow() {
+    return {{tr("Esc"),
+             tr("schließt das Fenster; im Hauptfenster beendet es das Programm"),
+             {QKeyCombination(Qt::Key_Escape)}},
+            {Tr(kHelpKeyName), Tr(kHelpKeyWhat), {kHelpPress}}};
 }
 
 QString THelpTexts::Html(const THelp& help) {

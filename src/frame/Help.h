@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/Language.h"
 #include "platform/Menus.h"
 
 // One line of the key list: the keys as the help names them ("Strg+S"), what they do,
@@ -20,6 +21,12 @@ struct THelpKey {
     QString what;
     std::vector<QKeyCombination> presses;
 };
+
+// F1 opens the help in every window: as the help names it and says what it does.
+inline constexpr platform::TText kHelpKeyName = VELM_TEXT("THelpTexts", "F1");
+inline constexpr platform::TText kHelpKeyWhat = VELM_TEXT(
+    "THelpTexts", "öffnet die Hilfe des Fensters: was es zeigt und welche Tasten dort wirken");
+inline constexpr QKeyCombination kHelpPress = Qt::Key_F1;
 
 struct THelp {
     QString title;  // the window's caption
@@ -35,9 +42,8 @@ class THelpTexts {
     // Alt+letter for each item of the menu bar (a submenu with its items' names), and Esc
     // where the bar's hidden "ESC" item has it; `escape` says what Esc does there.
     static std::vector<THelpKey> MenuKeys(const platform::TMainMenu& menu, const QString& escape);
-    // Ctrl+S and Ctrl+C of a lesson's picture.
-    static std::vector<THelpKey> PictureKeys();
-    static THelpKey HelpKey();
+    // Esc and F1, as every window has them (for `velm --help`).
+    static std::vector<THelpKey> KeysOfEveryWindow();
     // The page the help window shows.
     static QString Html(const THelp& help);
     // Opens the help window over `owner` (modal, closed by Esc).

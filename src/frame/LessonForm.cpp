@@ -52,17 +52,18 @@ void TToolForm::ESC1Click(TObject*) {
     Close();
 }
 
+const TKeyRow<TToolForm> TToolForm::kKeys[] = {
+    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TToolForm::ShowHelp},
+};
+
 void TToolForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
-    if (Key == Qt::Key_F1 && (Shift & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        ShowHelp();
-        Key = 0;
-    }
+    if (RunKey(kKeys, *this, Key, Shift)) Key = 0;
 }
 
 THelp TToolForm::Help() const {
     THelp help{Caption, About(), THelpTexts::MenuKeys(MainMenu1, tr("schließt das Fenster")), {}};
     for (THelpKey& key : HelpKeys()) help.keys.push_back(std::move(key));
-    help.keys.push_back(THelpTexts::HelpKey());
+    for (THelpKey& key : HelpKeysNow(kKeys, *this)) help.keys.push_back(std::move(key));
     return help;
 }
 
@@ -88,21 +89,27 @@ TLessonForm::TLessonForm(const TLessonFrame& frame) : frame_(frame) {
     OnPaint = [this](TObject* s) { FormPaint(s); };
 }
 
+// clang-format off
+const TKeyRow<TLessonForm> TLessonForm::kKeys[] = {
+    {VELM_TEXT("THelpTexts", "Strg+S"),
+     VELM_TEXT("THelpTexts", "speichert das Bild als PNG-Datei im Bilderordner"),
+     {Qt::ControlModifier | Qt::Key_S}, &TLessonForm::SavePictureToPicturesFolder},
+    {VELM_TEXT("THelpTexts", "Strg+C"),
+     VELM_TEXT("THelpTexts", "kopiert das Bild in die Zwischenablage"),
+     {Qt::ControlModifier | Qt::Key_C}, &TLessonForm::CopyPicture},
+};
+// clang-format on
+
+std::vector<THelpKey> TLessonForm::PictureKeys() {
+    return HelpKeysOfEveryRow(kKeys);
+}
+
 void TLessonForm::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift) {
-    const auto mods = Shift & ~Qt::KeypadModifier;
     TToolForm::FormKeyDown(Sender, Key, Shift);
     if (Key == 0) return;
-    if (Key == Qt::Key_S && mods == Qt::ControlModifier) {
-        SavePictureTo();
+    if (RunKey(kKeys, *this, Key, Shift) || LessonKeyDown(Key, Shift) ||
+        (timeControls_ && timeControls_->KeyDown(Key, Shift)))
         Key = 0;
-    } else if (Key == Qt::Key_C && mods == Qt::ControlModifier) {
-        CopyPicture();
-        Key = 0;
-    } else if (LessonKeyDown(Key, Shift)) {
-        Key = 0;
-    } else if (timeControls_ && timeControls_->KeyDown(Key, Shift)) {
-        Key = 0;
-    }
 }
 
 void TLessonForm::ShowKeyHint(const QString& hint) {
@@ -119,7 +126,7 @@ std::vector<THelpKey> TLessonForm::HelpKeys() const {
     if (timeControls_) {
         for (THelpKey& key : timeControls_->HelpKeys()) keys.push_back(std::move(key));
     }
-    for (THelpKey& key : THelpTexts::PictureKeys()) keys.push_back(std::move(key));
+    for (THelpKey& key : HelpKeysNow(kKeys, *this)) keys.push_back(std::move(key));
     return keys;
 }
 

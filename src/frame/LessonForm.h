@@ -9,6 +9,7 @@
 
 #include "frame/DesignPainter.h"
 #include "frame/Help.h"
+#include "frame/KeyTable.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
@@ -44,6 +45,9 @@ class TToolForm : public platform::TForm {
     virtual QString About() const = 0;
     // The keys of the window beyond its menu bar and F1.
     virtual std::vector<THelpKey> HelpKeys() const { return {}; }
+
+  private:
+    static const TKeyRow<TToolForm> kKeys[];
 };
 
 // The largest picture of a lesson (1024 x 768), and the factors it is drawn at (1.28):
@@ -136,6 +140,8 @@ class TLessonForm : public TToolForm {
     bool SavePictureTo(const QByteArray& folder = {});
     // The picture to the clipboard, the same image Ctrl+S saves.
     void CopyPicture();
+    // Ctrl+S and Ctrl+C, which every lesson window has (for `velm --help`).
+    static std::vector<THelpKey> PictureKeys();
 
   protected:
     explicit TLessonForm(const TLessonFrame& frame);
@@ -157,6 +163,8 @@ class TLessonForm : public TToolForm {
     std::vector<THelpKey> HelpKeys() const override;
 
   private:
+    static const TKeyRow<TLessonForm> kKeys[];
+    void SavePictureToPicturesFolder() { SavePictureTo(); }
     TTimeControls* timeControls_ = nullptr;
     QString describedNow_;  // what the picture was last described to show, pause aside
     void ScaleAndPlace();

@@ -67,10 +67,28 @@ void TTextPageForm::FormCreate(TObject* Sender) {
     SetPictureLines(std::move(lines));
 }
 
+// clang-format off
+const TKeyRow<TTextPageForm> TTextPageForm::kKeys[] = {
+    {VELM_TEXT("TTextPageForm", "Pfeiltasten, Pos1, Ende"),
+     VELM_TEXT("TTextPageForm", "lesen die Seite mit einem Bildschirmleser Zeile für Zeile, "
+                                "Wort für Wort (mit Strg) und Zeichen für Zeichen"),
+     {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+      Qt::ControlModifier | Qt::Key_Left, Qt::ControlModifier | Qt::Key_Right,
+      Qt::ControlModifier | Qt::Key_Home, Qt::ControlModifier | Qt::Key_End},
+     &TTextPageForm::MoveCaret},
+};
+// clang-format on
+
 bool TTextPageForm::LessonKeyDown(int Key, TShiftState Shift) {
-    const auto mods = Shift & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
-    const bool ctrl = mods == Qt::ControlModifier;
+    return RunKey(kKeys, *this, Key, Shift);
+}
+
+std::vector<THelpKey> TTextPageForm::LessonHelpKeys() const {
+    return HelpKeysNow(kKeys, *this);
+}
+
+void TTextPageForm::MoveCaret(QKeyCombination press) {
+    const bool ctrl = press.keyboardModifiers() == Qt::ControlModifier;
     const QString text = PageText();
     const int caret = PictureAccess().caret;
     // Where the line that holds a place of the text begins (Qt counts a negative place
@@ -89,13 +107,11 @@ bool TTextPageForm::LessonKeyDown(int Key, TShiftState Shift) {
         return std::min(start + column, end);
     };
     int to = caret;
-    switch (Key) {
+    switch (press.key()) {
         case Qt::Key_Down:
-            if (ctrl) return false;
             if (nextBreak >= 0) to = columnOf(nextBreak + 1);
             break;
         case Qt::Key_Up:
-            if (ctrl) return false;
             if (lineStart > 0) to = columnOf(startOfLine(lineStart - 1));
             break;
         case Qt::Key_Right:
@@ -123,25 +139,9 @@ bool TTextPageForm::LessonKeyDown(int Key, TShiftState Shift) {
             to = ctrl ? int(text.size()) : lineEnd;
             break;
         default:
-            return false;
+            break;
     }
     SetPictureCaret(to);
-    return true;
-}
-
-std::vector<THelpKey> TTextPageForm::LessonHelpKeys() const {
-    std::vector<QKeyCombination> keys;
-    for (Qt::Key key :
-         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
-        keys.emplace_back(key);
-    }
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
-        keys.emplace_back(Qt::ControlModifier, key);
-    }
-    return {{tr("Pfeiltasten, Pos1, Ende"),
-             tr("lesen die Seite mit einem Bildschirmleser Zeile für Zeile, Wort für Wort (mit "
-                "Strg) und Zeichen für Zeichen"),
-             keys}};
 }
 
 int TTextPageForm::PageFontHeight() const {

@@ -43,5 +43,7 @@ class TTextPageForm : public TLessonForm {
     std::vector<THelpKey> LessonHelpKeys() const override;
 
   private:
+    static const TKeyRow<TTextPageForm> kKeys[];
+    void MoveCaret(QKeyCombination press);
     const TTextPage& page_;
 };

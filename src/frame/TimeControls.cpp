@@ -14,47 +14,30 @@ namespace {
 
 constexpr int kSlowest = 4;
 
-// The keys of an animation, written once: KeyDown, the help and the status bar's hint come
-// from here. Each works with or without Shift, which some keyboards need for "+" ("=" is
-// "+" without it), and from the keypad.
-struct TTimeKey {
-    Qt::Key key;
-    void (TTimeControls::*action)();
-};
-struct TTimeKeyRow {
-    platform::TText name, what;  // for the help
-    platform::TText hint;        // for the status bar while the run has its own speed
-    std::array<TTimeKey, 3> keys;
-};
+}  // namespace
 
+// The keys of an animation. Each works with or without Shift, which some keyboards need
+// for "+" ("=" is "+" without it), and from the keypad.
 // clang-format off
-constexpr TTimeKeyRow kKeys[] = {
+const TKeyRow<TTimeControls> TTimeControls::kKeys[] = {
     {VELM_TEXT("TTimeControls", "Leertaste"),
      VELM_TEXT("TTimeControls", "hält den Ablauf an und setzt ihn fort"),
-     VELM_TEXT("TTimeControls", "Leertaste = Pause"),
-     {{{Qt::Key_Space, &TTimeControls::TogglePause}}}},
+     {Qt::Key_Space, Qt::ShiftModifier | Qt::Key_Space},
+     &TTimeControls::TogglePause, {},
+     VELM_TEXT("TTimeControls", "Leertaste = Pause")},
     {VELM_TEXT("TTimeControls", "→"),
      VELM_TEXT("TTimeControls", "führt den angehaltenen Ablauf einen Schritt weiter"),
-     VELM_TEXT("TTimeControls", "→ = Schritt"),
-     {{{Qt::Key_Right, &TTimeControls::StepAndTell}}}},
+     {Qt::Key_Right, Qt::ShiftModifier | Qt::Key_Right},
+     &TTimeControls::StepAndTell, {},
+     VELM_TEXT("TTimeControls", "→ = Schritt")},
     {VELM_TEXT("TTimeControls", "− und +"),
      VELM_TEXT("TTimeControls", "Zeitlupe: halbes und viertel Tempo, und zurück"),
-     VELM_TEXT("TTimeControls", "−/+ = Zeitlupe"),
-     {{{Qt::Key_Minus, &TTimeControls::Slower}, {Qt::Key_Plus, &TTimeControls::Faster},
-       {Qt::Key_Equal, &TTimeControls::Faster}}}},
+     {Qt::Key_Minus, Qt::ShiftModifier | Qt::Key_Minus, Qt::Key_Plus,
+      Qt::ShiftModifier | Qt::Key_Plus, Qt::Key_Equal, Qt::ShiftModifier | Qt::Key_Equal},
+     &TTimeControls::ChangePace, {},
+     VELM_TEXT("TTimeControls", "−/+ = Zeitlupe")},
 };
 // clang-format on
-
-const TTimeKey* KeyOf(int key) {
-    for (const TTimeKeyRow& row : kKeys) {
-        for (const TTimeKey& k : row.keys) {
-            if (k.action && k.key == key) return &k;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> timers)
     : form_(form), timers_(timers) {
@@ -63,16 +46,25 @@ TTimeControls::TTimeControls(TLessonForm& form, std::initializer_list<TTimer*> t
 }
 
 bool TTimeControls::KeyDown(int key, TShiftState shift) {
-    const auto mods = shift & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const TTimeKey* pressed = KeyOf(key);
-    if (mods != Qt::NoModifier || !pressed) return false;
+    const QKeyCombination press = PressOf(key, shift);
+    const auto* row = RowTaking(kKeys, *this, press);
+    if (!row) return false;
     const bool wasPaused = paused_;
     const int wasSlowdown = slowdown_;
-    (this->*pressed->action)();
+    row->action(*this, press);
+    // A step tells of itself.
     const bool changed = paused_ != wasPaused || slowdown_ != wasSlowdown;
-    if (changed && pressed->action != &TTimeControls::StepAndTell)
+    if (changed && row->action != TKeyAction(&TTimeControls::StepAndTell))
         form_.Announce(SpokenState(wasPaused));
     return true;
+}
+
+void TTimeControls::ChangePace(QKeyCombination press) {
+    if (press.key() == Qt::Key_Minus) {
+        Slower();
+    } else {
+        Faster();
+    }
 }
 
 // → while paused. A step that changes the stage is told by the picture's description, so
@@ -153,24 +145,12 @@ QString TTimeControls::StateText() const {
 }
 
 // "Leertaste = Pause, → = Schritt, −/+ = Zeitlupe"
-QString TTimeControls::KeyHint() {
-    QStringList hints;
-    for (const TTimeKeyRow& row : kKeys) hints << Tr(row.hint);
-    return hints.join(QStringLiteral(", "));
+QString TTimeControls::KeyHint() const {
+    return HintsNow(kKeys, *this).join(QStringLiteral(", "));
 }
 
 std::vector<THelpKey> TTimeControls::HelpKeys() {
-    std::vector<THelpKey> keys;
-    for (const TTimeKeyRow& row : kKeys) {
-        std::vector<QKeyCombination> presses;
-        for (const TTimeKey& k : row.keys) {
-            if (!k.action) continue;
-            presses.emplace_back(k.key);
-            presses.emplace_back(Qt::ShiftModifier, k.key);
-        }
-        keys.push_back({Tr(row.name), Tr(row.what), std::move(presses)});
-    }
-    return keys;
+    return HelpKeysOfEveryRow(kKeys);
 }
 
 bool TTimeControls::Running() const {

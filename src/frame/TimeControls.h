@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/Help.h"
+#include "frame/KeyTable.h"
 #include "platform/Timers.h"
 
 class TLessonForm;
@@ -57,7 +58,10 @@ class TTimeControls {
     static std::vector<THelpKey> HelpKeys();
 
   private:
-    static QString KeyHint();
+    static const TKeyRow<TTimeControls> kKeys[];
+    // Minus slower, Plus (or "=") faster.
+    void ChangePace(QKeyCombination press);
+    QString KeyHint() const;
     bool Running() const;
     void Apply();
     QString SpokenState(bool wasPaused) const;

@@ -62,24 +62,8 @@ void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double
                   QCoreApplication::translate("GateDrawing", "mm"));
 }
 
-std::optional<double> GateKeyStep(int Key, TShiftState Shift) {
+double GateKeyStep(QKeyCombination press) {
     constexpr double kStep = 4, kFineStep = 1;
-    const auto mods = Shift & ~Qt::KeypadModifier;
-    const bool arrow = Key == Qt::Key_Left || Key == Qt::Key_Right;
-    if (!arrow || !(mods & Qt::ControlModifier) ||
-        (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) != 0)
-        return std::nullopt;
-    const double step = (mods & Qt::ShiftModifier) ? kFineStep : kStep;
-    return Key == Qt::Key_Left ? -step : step;
-}
-
-THelpKey GateHelpKey() {
-    return {QCoreApplication::translate("GateDrawing", "Strg+Pfeil links, rechts"),
-            QCoreApplication::translate("GateDrawing",
-                                        "verschieben die Blende auf dem Schirm, mit Umschalt "
-                                        "fein; ebenso Klicken oder Ziehen auf dem Schirm"),
-            {QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
-             QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
-             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left),
-             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Right)}};
+    const double step = press.keyboardModifiers().testFlag(Qt::ShiftModifier) ? kFineStep : kStep;
+    return press.key() == Qt::Key_Left ? -step : step;
 }

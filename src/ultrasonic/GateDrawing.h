@@ -11,6 +11,7 @@
 
 #include "frame/DesignPainter.h"
 #include "frame/Help.h"
+#include "frame/KeyTable.h"
 #include "platform/Controls.h"
 #include "ultrasonic/PlateModel.h"
 
@@ -51,7 +52,16 @@ void DrawGateBar(TDesignPainter& scene, const TGate& gate, double y, double ends
 void DrawSoundPathScale(TDesignPainter& scene, const TTimeBase& timeBase, double tickTop);
 
 // Ctrl with the left or right arrow moves the gate 4 design units, with Shift as well
-// one: how far, or nothing for any other key.
-std::optional<double> GateKeyStep(int Key, platform::TShiftState Shift);
-// Those keys, for the help.
-THelpKey GateHelpKey();
+// one: the keys as the help names them, what they do, and the presses.
+inline constexpr platform::TText kGateKeysName =
+    VELM_TEXT("GateDrawing", "Strg+Pfeil links, rechts");
+inline constexpr platform::TText kGateKeysWhat =
+    VELM_TEXT("GateDrawing",
+              "verschieben die Blende auf dem Schirm, mit Umschalt fein; ebenso Klicken oder "
+              "Ziehen auf dem Schirm");
+inline constexpr TKeyPresses kGatePresses = {
+    Qt::ControlModifier | Qt::Key_Left, Qt::ControlModifier | Qt::Key_Right,
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Left,
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Right};
+// How far one of those presses moves the gate, in design units.
+double GateKeyStep(QKeyCombination press);

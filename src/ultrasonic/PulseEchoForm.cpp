@@ -432,29 +432,37 @@ void TPulseEchoForm::DrawGateReading() {
                      kGateTexts.right - 6 - kReadingX);
 }
 
+// clang-format off
+const TKeyRow<TPulseEchoForm> TPulseEchoForm::kKeys[] = {
+    {AsWritten("G"),
+     VELM_TEXT("TPulseEchoForm", "schaltet nach einem Impuls die Blende ein und aus: sie misst "
+                                 "Tiefe und Laufzeit des Echos in ihr"),
+     {Qt::Key_G}, &TPulseEchoForm::ToggleGate},
+    {kGateKeysName, kGateKeysWhat, kGatePresses, &TPulseEchoForm::MoveGateByKey,
+     &TPulseEchoForm::GateOn},
+};
+// clang-format on
+
 bool TPulseEchoForm::LessonKeyDown(int Key, TShiftState Shift) {
-    const auto mods = Shift & ~Qt::KeypadModifier;
-    if (Key == Qt::Key_G && mods == Qt::NoModifier) {
-        if (Arrived()) {
-            ShowGate(!GateShown);
-        } else {
-            Announce(tr("Die Blende misst, sobald ein Impuls angekommen ist."));
-        }
-        return true;
-    }
-    if (const auto step = GateKeyStep(Key, Shift); step && GateShown) {
-        MoveGateTo(Gate.Middle() + *step);
-        return true;
-    }
-    return false;
+    return RunKey(kKeys, *this, Key, Shift);
 }
 
 std::vector<THelpKey> TPulseEchoForm::LessonHelpKeys() const {
-    std::vector<THelpKey> keys = {
-        {QStringLiteral("G"),
-         tr("schaltet nach einem Impuls die Blende ein und aus: sie misst Tiefe und Laufzeit "
-            "des Echos in ihr"),
-         {QKeyCombination(Qt::Key_G)}}};
-    if (GateShown) keys.push_back(GateHelpKey());
-    return keys;
+    return HelpKeysNow(kKeys, *this);
+}
+
+std::vector<THelpKey> TPulseEchoForm::EveryKey() {
+    return HelpKeysOfEveryRow(kKeys);
+}
+
+void TPulseEchoForm::ToggleGate() {
+    if (Arrived()) {
+        ShowGate(!GateShown);
+    } else {
+        Announce(tr("Die Blende misst, sobald ein Impuls angekommen ist."));
+    }
+}
+
+void TPulseEchoForm::MoveGateByKey(QKeyCombination press) {
+    MoveGateTo(Gate.Middle() + GateKeyStep(press));
 }

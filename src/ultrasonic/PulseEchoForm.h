@@ -62,6 +62,8 @@ class TPulseEchoForm : public TLessonForm {
     bool Arrived() const { return !TimerImpuls.Enabled && Zeit > 0; }
     // Where the trace after the transmit spike starts, in design x.
     static double TraceStart();
+    // The keys of the pulse-echo windows, whenever they work (for `velm --help`).
+    static std::vector<THelpKey> EveryKey();
 
     // x of a point that moves right with the trace's leading end.
     int tx(double v) const { return platform::Round(FaktorX * v + Zeit); }
@@ -127,6 +129,11 @@ class TPulseEchoForm : public TLessonForm {
     void SignalLabel(const TDesignText& label);
 
   private:
+    static const TKeyRow<TPulseEchoForm> kKeys[];
+    // G: the gate on or off once a pulse has arrived; before, it says why not.
+    void ToggleGate();
+    void MoveGateByKey(QKeyCombination press);
+    bool GateOn() const { return GateShown; }
     void DrawColumn(int x, std::span<const int> rows);
     void DrawGate();
     void EraseGateBar();

@@ -421,121 +421,125 @@ void TFormUS3::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift) {
     TLessonForm::FormKeyDown(Sender, Key, Shift);
 }
 
+// The keys of the lesson and, while it runs, of the exercise. The status bar reminds of
+// the keys that matter now: in the lesson how to move the probe, during the exercise how
+// to mark and measure, after the solution how to go on.
+// clang-format off
+const TKeyRow<TFormUS3> TFormUS3::kKeys[] = {
+    {VELM_TEXT("TFormUS3", "Pfeiltasten"),
+     VELM_TEXT("TFormUS3", "bewegen den Prüfkopf nach „Start“ über die Platte"),
+     {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down},
+     &TFormUS3::MoveProbeByKey, {},
+     VELM_TEXT("TFormUS3", "Pfeiltasten = Prüfkopf bewegen"), &TFormUS3::InLesson},
+    {VELM_TEXT("TFormUS3", "Umschalt+Pfeiltasten"),
+     VELM_TEXT("TFormUS3", "bewegen ihn um einen Bildpunkt"),
+     {Qt::ShiftModifier | Qt::Key_Left, Qt::ShiftModifier | Qt::Key_Right,
+      Qt::ShiftModifier | Qt::Key_Up, Qt::ShiftModifier | Qt::Key_Down},
+     &TFormUS3::MoveProbeByKey, {},
+     VELM_TEXT("TFormUS3", "mit Umschalt fein"), &TFormUS3::InLesson},
+    {VELM_TEXT("TFormUS3", "Bild ab, Bild auf"),
+     VELM_TEXT("TFormUS3", "bewegen ihn um eine Zeile einer lückenlosen Abtastung"),
+     {Qt::Key_PageDown, Qt::Key_PageUp},
+     &TFormUS3::MoveProbeByRowKey},
+    {VELM_TEXT("TFormUS3", "Pos1"),
+     VELM_TEXT("TFormUS3", "setzt ihn an den Anfang der ersten Zeile (oben links)"),
+     {Qt::Key_Home},
+     &TFormUS3::MoveProbeHome},
+    {VELM_TEXT("TFormUS3", "Leertaste"),
+     VELM_TEXT("TFormUS3", "fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; "
+                           "jede Taste hält an"),
+     {Qt::Key_Space},
+     &TFormUS3::SweepRow},
+    {AsWritten("T"),
+     VELM_TEXT("TFormUS3", "schaltet den Ton ein und aus, der über einem Fehler erklingt"),
+     {Qt::Key_T},
+     &TFormUS3::ToggleGateAlarm},
+    {VELM_TEXT("TFormUS3", "Klick, Tippen"),
+     VELM_TEXT("TFormUS3", "auf die Platte setzt eine Markierung mit der Tiefe, die die Blende "
+                           "liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf"),
+     {}, {}, &TFormUS3::InExercise,
+     VELM_TEXT("TFormUS3", "Klick/Eingabe = Markierung"), &TFormUS3::Marking},
+    {kGateKeysName, kGateKeysWhat, kGatePresses,
+     &TFormUS3::MoveGateByKey, &TFormUS3::InExercise,
+     VELM_TEXT("TFormUS3", "Strg+←/→ = Blende"), &TFormUS3::Marking},
+    {VELM_TEXT("TFormUS3", "Eingabe"),
+     VELM_TEXT("TFormUS3", "markiert die Stelle unter dem Prüfkopf"),
+     {Qt::Key_Return, Qt::Key_Enter},
+     &TFormUS3::MarkUnderProbe, &TFormUS3::InExercise},
+    {AsWritten("L"),
+     VELM_TEXT("TFormUS3", "zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung"),
+     {Qt::Key_L},
+     &TFormUS3::ResolveExercise, &TFormUS3::InExercise,
+     VELM_TEXT("TFormUS3", "L = Lösung"), &TFormUS3::Marking},
+    {AsWritten("N"),
+     VELM_TEXT("TFormUS3", "stellt eine neue Aufgabe"),
+     {Qt::Key_N},
+     &TFormUS3::NewExercise, &TFormUS3::InExercise,
+     VELM_TEXT("TFormUS3", "N = neue Aufgabe"), &TFormUS3::Resolved},
+    // Last, as it ends the exercise.
+    {AsWritten("A"),
+     VELM_TEXT("TFormUS3", "schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden"),
+     {Qt::Key_A},
+     &TFormUS3::ToggleExercise, {},
+     VELM_TEXT("TFormUS3", "A = Aufgabe"), &TFormUS3::InLesson},
+};
+// clang-format on
+
 bool TFormUS3::LessonKeyDown(int Key, TShiftState Shift) {
-    const auto mods = Shift & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && Key == Qt::Key_A) {
-        if (Exercise) {
-            EndExercise();
-        } else {
-            StartExercise();
-        }
-        return true;
-    }
-    if (mods == Qt::NoModifier) {
-        switch (Key) {
-            case Qt::Key_T:
-                GateAlarm = !GateAlarm;
-                Announce(GateAlarm ? tr("Ton an") : tr("Ton aus"));
-                return true;
-            case Qt::Key_PageDown:
-                MoveProbeByRows(1);
-                return true;
-            case Qt::Key_PageUp:
-                MoveProbeByRows(-1);
-                return true;
-            case Qt::Key_Home:
-                MoveProbeHome();
-                return true;
-            case Qt::Key_Space:
-                SweepRow();
-                return true;
-            default:
-                break;
-        }
-    }
-    if (mods == Qt::NoModifier && Exercise) {
-        switch (Key) {
-            case Qt::Key_L:
-                ResolveExercise();
-                return true;
-            case Qt::Key_N:
-                NewExercise();
-                return true;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (ProbePlaced) MarkAt(ProbeX, ProbeY);
-                return true;
-            default:
-                break;
-        }
-    }
-    if (const auto step = GateKeyStep(Key, Shift); step && Exercise) {
-        MoveGateTo(Gate.Middle() + *step);
-        return true;
-    }
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
-    const int stepX = mods == Qt::ShiftModifier ? 1 : std::max(1, sx(kKeyStep));
-    const int stepY = mods == Qt::ShiftModifier ? 1 : std::max(1, sy(kKeyStep));
-    switch (Key) {
-        case Qt::Key_Left:
-            MoveProbeBy(-stepX, 0);
-            return true;
-        case Qt::Key_Right:
-            MoveProbeBy(stepX, 0);
-            return true;
-        case Qt::Key_Up:
-            MoveProbeBy(0, -stepY);
-            return true;
-        case Qt::Key_Down:
-            MoveProbeBy(0, stepY);
-            return true;
-        default:
-            return false;
-    }
+    return RunKey(kKeys, *this, Key, Shift);
 }
 
 std::vector<THelpKey> TFormUS3::LessonHelpKeys() const {
-    std::vector<QKeyCombination> plain, shifted;
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
-        plain.emplace_back(key);
-        shifted.emplace_back(Qt::ShiftModifier, key);
+    return HelpKeysNow(kKeys, *this);
+}
+
+std::vector<THelpKey> TFormUS3::EveryKey() {
+    return HelpKeysOfEveryRow(kKeys);
+}
+
+void TFormUS3::MoveProbeByKey(QKeyCombination press) {
+    const bool fine = press.keyboardModifiers() == Qt::ShiftModifier;
+    const int stepX = fine ? 1 : std::max(1, sx(kKeyStep));
+    const int stepY = fine ? 1 : std::max(1, sy(kKeyStep));
+    switch (press.key()) {
+        case Qt::Key_Left:
+            MoveProbeBy(-stepX, 0);
+            break;
+        case Qt::Key_Right:
+            MoveProbeBy(stepX, 0);
+            break;
+        case Qt::Key_Up:
+            MoveProbeBy(0, -stepY);
+            break;
+        default:
+            MoveProbeBy(0, stepY);
+            break;
     }
-    std::vector<THelpKey> keys = {
-        {tr("Pfeiltasten"), tr("bewegen den Prüfkopf nach „Start“ über die Platte"), plain},
-        {tr("Umschalt+Pfeiltasten"), tr("bewegen ihn um einen Bildpunkt"), shifted},
-        {tr("Bild ab, Bild auf"),
-         tr("bewegen ihn um eine Zeile einer lückenlosen Abtastung"),
-         {QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_PageUp)}},
-        {tr("Pos1"),
-         tr("setzt ihn an den Anfang der ersten Zeile (oben links)"),
-         {QKeyCombination(Qt::Key_Home)}},
-        {tr("Leertaste"),
-         tr("fährt die Zeile ab, bis zum Rand oder zum nächsten Fehlerecho; jede Taste hält an"),
-         {QKeyCombination(Qt::Key_Space)}},
-        {QStringLiteral("T"),
-         tr("schaltet den Ton ein und aus, der über einem Fehler erklingt"),
-         {QKeyCombination(Qt::Key_T)}},
-    };
+}
+
+void TFormUS3::MoveProbeByRowKey(QKeyCombination press) {
+    MoveProbeByRows(press.key() == Qt::Key_PageDown ? 1 : -1);
+}
+
+void TFormUS3::ToggleGateAlarm() {
+    GateAlarm = !GateAlarm;
+    Announce(GateAlarm ? tr("Ton an") : tr("Ton aus"));
+}
+
+void TFormUS3::ToggleExercise() {
     if (Exercise) {
-        keys.push_back({tr("Klick, Tippen"),
-                        tr("auf die Platte setzt eine Markierung mit der Tiefe, die die Blende "
-                           "liest, oder nimmt sie weg; Ziehen bewegt nur den Prüfkopf"),
-                        {}});
-        keys.push_back(GateHelpKey());
-        keys.push_back({tr("Eingabe"),
-                        tr("markiert die Stelle unter dem Prüfkopf"),
-                        {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}});
-        keys.push_back({QStringLiteral("L"),
-                        tr("zeigt die Lösung: die Fehler, ihre Tiefen und die Bewertung"),
-                        {QKeyCombination(Qt::Key_L)}});
-        keys.push_back(
-            {QStringLiteral("N"), tr("stellt eine neue Aufgabe"), {QKeyCombination(Qt::Key_N)}});
+        EndExercise();
+    } else {
+        StartExercise();
     }
-    // Last, as it ends the exercise.
-    keys.push_back({QStringLiteral("A"),
-                    tr("schaltet die Aufgabe ein und aus: die Fehler verborgen, selbst finden"),
-                    {QKeyCombination(Qt::Key_A)}});
-    return keys;
+}
+
+void TFormUS3::MoveGateByKey(QKeyCombination press) {
+    MoveGateTo(Gate.Middle() + GateKeyStep(press));
+}
+
+void TFormUS3::MarkUnderProbe() {
+    if (ProbePlaced) MarkAt(ProbeX, ProbeY);
 }
 
 bool TFormUS3::OverPlate(int X, int Y) const {
@@ -1074,21 +1078,23 @@ QString TFormUS3::ResultText() const {
 }
 
 void TFormUS3::ShowExerciseHint() {
+    const QString keys = HintsNow(kKeys, *this).join(QStringLiteral(", "));
     if (!Exercise) {
-        ShowKeyHint(tr("Pfeiltasten = Prüfkopf bewegen, mit Umschalt fein, A = Aufgabe"));
+        ShowKeyHint(keys);
         return;
     }
     const QString number = QString::number(Exercise->Number());
     if (Exercise->Resolved()) {
-        //: %1 is the exercise's number, %2 its result ("3 of 5 flaws found, …"); N is the key
-        ShowKeyHint(tr("Aufgabe %1: %2 · N = neue Aufgabe").arg(number, ResultText()));
+        //: %1 is the exercise's number, %2 its result ("3 of 5 flaws found, …"), %3 the key
+        //: that goes on ("N = new exercise")
+        ShowKeyHint(tr("Aufgabe %1: %2 · %3").arg(number, ResultText(), keys));
     } else if (!PruefkopfAktiv) {
         ShowKeyHint(tr("Aufgabe %1 · Maus oder Pfeiltasten auf die Platte beginnen das Abfahren")
                         .arg(number));
     } else {
-        //: L is the key
-        ShowKeyHint(tr("Aufgabe %1 · Klick/Eingabe = Markierung, Strg+←/→ = Blende, L = Lösung")
-                        .arg(number));
+        //: %1 is the exercise's number, %2 the keys for marking and measuring
+        //: ("Click/Enter = mark, Ctrl+←/→ = gate, L = solution")
+        ShowKeyHint(tr("Aufgabe %1 · %2").arg(number, keys));
     }
 }
 

@@ -17,6 +17,8 @@ class TFormUS3 : public TLessonForm {
 
   public:
     TFormUS3();
+    // The window's keys, whenever they work (for `velm --help`).
+    static std::vector<THelpKey> EveryKey();
     // Bottom to top: the scene, the probe circle, then PaintBoxHaupt (brought to the
     // front), which draws nothing and catches the mouse also over the probe.
     // Despite its name, PaintBoxProbe draws the whole scene (plate, screen, texts);
@@ -100,6 +102,18 @@ class TFormUS3 : public TLessonForm {
     std::vector<THelpKey> LessonHelpKeys() const override;
 
   private:
+    static const TKeyRow<TFormUS3> kKeys[];
+    void MoveProbeByKey(QKeyCombination press);
+    void MoveProbeByRowKey(QKeyCombination press);
+    void ToggleGateAlarm();
+    void ToggleExercise();
+    void MoveGateByKey(QKeyCombination press);
+    void MarkUnderProbe();
+    // When the rows of the key table work and when the status bar reminds of them.
+    bool InLesson() const { return !Exercise; }
+    bool InExercise() const { return Exercise.has_value(); }
+    bool Marking() const { return Exercise && !Exercise->Resolved() && PruefkopfAktiv; }
+    bool Resolved() const { return Exercise && Exercise->Resolved(); }
     bool OverPlate(int X, int Y) const;
     bool OverScreen(int X, int Y) const;
     // Moves the probe to a point of PaintBoxHaupt kept inside the plate; the edge it
