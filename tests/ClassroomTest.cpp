@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "app/LessonWindows.h"
 #include "app/UnitStart.h"
+#include "ultrasonic/UnitUS1.h"
 #include "ultrasonic/UnitUS2.h"
 #include "xray/UnitRoentgen1.h"
 
@@ -223,6 +226,8 @@ struct Animation {
 };
 
 const Animation kAnimations[] = {
+    {"PulseEchoFlawFree", [] { return static_cast<TLessonForm*>(FormUS1); },
+     [] { return &FormUS1->NeuerImpuls1; }, [] { return static_cast<TMenuItem*>(nullptr); }},
     {"PulseEcho", [] { return static_cast<TLessonForm*>(FormUS2); },
      [] { return &FormUS2->NeuerImpuls1; }, [] { return static_cast<TMenuItem*>(nullptr); }},
     {"XrayTube", [] { return static_cast<TLessonForm*>(FormRoentgen1); },
@@ -252,6 +257,22 @@ class Animated : public ::testing::TestWithParam<Animation> {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Animated, ::testing::ValuesIn(kAnimations),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window with time controls is one of the animations above: a new animated lesson
+// window that is not fails here until it is added.
+TEST(ClassroomTest, EveryWindowWithTimeControlsIsAmongTheAnimations) {
+    ProgramAt program(800, 600);
+    int animated = 0;
+    for (const TLessonWindow& lesson : LessonWindows()) {
+        const auto* form = dynamic_cast<TLessonForm*>(lesson.window());
+        if (!form || !form->TimeControlsOf()) continue;
+        ++animated;
+        EXPECT_TRUE(
+            std::ranges::any_of(kAnimations, [&](const Animation& a) { return a.form() == form; }))
+            << lesson.form << " has time controls but is not in kAnimations";
+    }
+    EXPECT_EQ(animated, std::size(kAnimations));
+}
 
 TEST_P(Animated, WithoutARunSpaceDoesNotPause) {
     Form().KeyDown(Qt::Key_Space);

@@ -111,14 +111,16 @@ void TFormHaupt::FormCreate(TObject*) {
 // They go to the canvas in one call: they nest, each over the one inside it, so the
 // canvas writes each pixel of the screen once rather than once for every outline that
 // covers it.
+// The outlines are 10 pixels wide and fill nothing inside them; each brings its own colour.
+constexpr TDrawStyle kGlow{.pen = {.width = Pixels(10)}, .brush = {.style = bsClear}};
+
 void TFormHaupt::FormPaint(TObject*) {
     std::array<TEllipseOutline, 255> glow;
     for (int i = 1; i <= 255; ++i) {
         glow[std::size_t(i - 1)] = {MitteX - 8 * i, MitteY - i, MitteX + 8 * i, MitteY + i,
                                     TColor(0x10000 - 256 * i)};
     }
-    Canvas.Brush.Style = bsClear;
-    Canvas.Pen.Width = 10;
+    Canvas.Use(kGlow);
     Canvas.EllipseOutlines(glow);
 }
 

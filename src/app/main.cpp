@@ -30,6 +30,9 @@ QStringList ArgumentsOf(int argc, char** argv) {
 int SayAndEnd(const QString& text, bool isError, int exitCode) {
     std::FILE* stream = isError ? stderr : stdout;
     const QByteArray bytes = text.toLocal8Bit();
+    // In one piece rather than in buffer-sized parts: a reader that stops after the first
+    // line (`velm --help | head -1`) has had all of it, and no later part is refused.
+    std::setvbuf(stream, nullptr, _IONBF, 0);
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
                              std::size_t(bytes.size()) &&
