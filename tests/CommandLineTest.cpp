@@ -224,8 +224,8 @@ TEST(VersionTest, EveryPlaceCarriesTheProjectVersion) {
         const QString text = FileText(QStringLiteral(VELM_BINARY_DIR) + QLatin1String(page));
         EXPECT_TRUE(text.contains(QStringLiteral("\"velm %1\"").arg(version))) << page;
     }
-    const QString metainfo =
-        FileText(QStringLiteral(VELM_BINARY_DIR "/de.lernprogramm.werkstoffpruefung.metainfo.xml"));
+    const QString metainfo = FileText(
+        QStringLiteral(VELM_BINARY_DIR "/%1.metainfo.xml").arg(QString::fromLatin1(kAppId)));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<release version=\"%1\"").arg(version)));
     const QString first =
         FileText(QStringLiteral(VELM_SOURCE_DIR "/debian/changelog")).section(u'\n', 0, 0);

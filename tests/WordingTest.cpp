@@ -18,6 +18,7 @@
 #include "WindowStates.h"
 #include "app/LessonWindows.h"
 #include "app/UnitStart.h"
+#include "app/Version.h"
 #include "frame/LessonForm.h"
 #include "platform/Language.h"
 
@@ -140,7 +141,7 @@ struct EnglishDocument {
 };
 
 std::vector<EnglishDocument> EnglishDocuments() {
-    const QString appId = QStringLiteral("data/de.lernprogramm.werkstoffpruefung");
+    const QString appId = QStringLiteral("data/") + QString::fromLatin1(kAppId);
     return {
         {"the program's English texts",
          ReadTranslations(QStringLiteral("translations/velm_en.ts")).translations.join(u'\n')},

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProjectVelm.h"
+#include "app/Version.h"
 #include "frame/LessonForm.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
     if (const QString missing = platform::MissingDisplayMessage(arguments); !missing.isEmpty()) {
         return SayAndEnd(missing + u'\n', true, 1);
     }
-    // The Wayland app id and the launcher's entry: de.lernprogramm.werkstoffpruefung.desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.lernprogramm.werkstoffpruefung"));
+    // The Wayland app id and the launcher's entry: the application id's .desktop file.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     platform::DropUnusableScaleFactor();
     platform::TStartupGuard guard(arguments);
     platform::Screen.Projector = options.projector;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     }
     platform::InstallTranslations();
     platform::Application.Initialize();
-    platform::Application.SetIcon(QStringLiteral(":/de.lernprogramm.werkstoffpruefung.svg"));
+    platform::Application.SetIcon(QStringLiteral(":/%1.svg").arg(QString::fromLatin1(kAppId)));
     platform::Application.EndOnSignals();
     if (!platform::Application.WaitForScreen()) return 0;
     CreateForms();

@@ -10,7 +10,8 @@ build=${VELM_BUILD_DIR:?set VELM_BUILD_DIR to the build directory}
 
 prefix="$E2E_WORK/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-app_id=de.lernprogramm.werkstoffpruefung
+app_id=$(sed -n 's/^set(VELM_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[ -n "$app_id" ] || fail "no VELM_APP_ID in CMakeLists.txt"
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 for f in bin/velm "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
