@@ -1275,10 +1275,6 @@ monitor that holds the mouse pointer</translation>
         <translation>Mark: click on the plate, Enter</translation>
     </message>
     <message>
-        <source>L = Lösung, N = neue Aufgabe</source>
-        <translation>L = solution, N = new exercise</translation>
-    </message>
-    <message>
         <source>Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt</source>
         <translation>Mouse or arrow keys onto the plate: the probe follows</translation>
     </message>

@@ -131,6 +131,16 @@ std::vector<THelpKey> HelpKeysOfEveryRow(const Rows& rows) {
     return keys;
 }
 
+// The reminder of the row that takes the press, whenever it shows: for a picture that
+// names the key as the status bar does.
+template <class Rows>
+QString HintOf(const Rows& rows, QKeyCombination press) {
+    for (const auto& row : rows) {
+        if (key_table::Takes(row, press)) return platform::Tr(row.hint);
+    }
+    return {};
+}
+
 // The status bar's reminders that show now, in the rows' order.
 template <class Rows, class Owner>
 QStringList HintsNow(const Rows& rows, const Owner& owner) {

@@ -109,6 +109,27 @@ TColor RecordColour(const TScanExercise::TCell& cell) {
 }
 
 // The exercise's picture around the plate and the screen, in design units.
+// The scene's texts: the title; in the lesson the specimen's and the screen's captions; the
+// screen's signal labels, and in the lesson the three lines of what it shows.
+constexpr TDesignText kTitle{
+    10, 10, VELM_TEXT("TFormUS3", "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf")};
+constexpr TDesignText kLessonCaptions[] = {
+    {60, 410, VELM_TEXT("TFormUS3", "Fehlerbehaftetes Werkstück")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {460, 330, VELM_TEXT("TFormUS3", " Oszillographenschirm ")}};
+constexpr TDesignText kSignalLabels[] = {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {440, 120, VELM_TEXT("TFormUS3", " Eingangssignal ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {580, 120, VELM_TEXT("TFormUS3", " Rückwandecho ")}};
+constexpr TDesignText kScreenNotes[] = {
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {460, 360, VELM_TEXT("TFormUS3", " Fehler unterschiedlicher ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {460, 390, VELM_TEXT("TFormUS3", " Tiefenlage ")},
+    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
+    {460, 420, VELM_TEXT("TFormUS3", " werden angezeigt ")}};
+
 constexpr double kTextLeft = 30, kRightColumn = 430;
 constexpr double kNumberY = 404, kMaterialY = 426, kLegendY = 452, kLegendRowY = 476;
 constexpr double kScaleTickTop = 329;
@@ -247,11 +268,9 @@ void TFormUS3::PaintBoxProbePaint(TObject*) {
     Scene.Rectangle(Plate().area);
 
     canvas.Use(kTitleText);
-    Scene.TextOut(10, 10, tr("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"));
+    Scene.Text(kTitle);
     if (!Exercise) {
-        Scene.TextOut(60, 410, tr("Fehlerbehaftetes Werkstück"));
-        //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-        Scene.TextOut(460, 330, tr(" Oszillographenschirm "));
+        for (const TDesignText& caption : kLessonCaptions) Scene.Text(caption);
     }
 
     canvas.Use(kScreenFrame);
@@ -567,18 +586,10 @@ void TFormUS3::DrawScreenLabels() {
     auto& canvas = PaintBoxProbe.Canvas;
     auto Scene = Design(canvas);
     canvas.Use(kScreenLabel);
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    Scene.TextOut(440, 120, tr(" Eingangssignal "));
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    Scene.TextOut(580, 120, tr(" Rückwandecho "));
+    for (const TDesignText& label : kSignalLabels) Scene.Text(label);
     if (Exercise) return;
     canvas.Use(kScreenNote);
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    Scene.TextOut(460, 360, tr(" Fehler unterschiedlicher "));
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    Scene.TextOut(460, 390, tr(" Tiefenlage "));
-    //: Blanks at the ends and runs of blanks are layout (margin, indent, columns): keep them
-    Scene.TextOut(460, 420, tr(" werden angezeigt "));
+    for (const TDesignText& note : kScreenNotes) Scene.Text(note);
 }
 
 void TFormUS3::DrawTrace() {
@@ -767,7 +778,9 @@ void TFormUS3::DrawExerciseTexts() {
         Scene.TextOut(kRightColumn, kHowToY, tr("Blende: Klick auf den Schirm, Strg+←/→"), 314);
         Scene.TextOut(kRightColumn, kHowToY + 20, tr("Markieren: Klick auf die Platte, Eingabe"),
                       314);
-        Scene.TextOut(kRightColumn, kHowToY + 40, tr("L = Lösung, N = neue Aufgabe"), 314);
+        Scene.TextOut(kRightColumn, kHowToY + 40,
+                      HintOf(kKeys, Qt::Key_L) + QStringLiteral(", ") + HintOf(kKeys, Qt::Key_N),
+                      314);
     }
     if (!PruefkopfAktiv && !Exercise->Resolved()) {
         const QString hint = tr("Maus oder Pfeiltasten auf die Platte: der Prüfkopf folgt");
@@ -1061,7 +1074,7 @@ void TFormUS3::DrawResultPanel() {
                       .arg(result.depthRight),
                   room);
     y += kLine * 1.5;
-    Scene.TextOut(left, y, tr("N = neue Aufgabe"), room);
+    Scene.TextOut(left, y, HintOf(kKeys, Qt::Key_N), room);
 }
 
 QString TFormUS3::ResultText() const {
