@@ -556,10 +556,6 @@ monitor that holds the mouse pointer</translation>
         <translation>Esc = cancel</translation>
     </message>
     <message>
-        <source>F1 = Hilfe</source>
-        <translation>F1 = help</translation>
-    </message>
-    <message>
         <source>Die Lektionen öffnen sich über die Menüleiste, mit Alt und dem unterstrichenen Buchstaben; F1 öffnet die Hilfe.</source>
         <translation>The lessons open from the menu bar, with Alt and the underlined letter; F1 opens the help.</translation>
     </message>
@@ -1715,16 +1711,16 @@ monitor that holds the mouse pointer</translation>
         <source>öffnet die Hilfe des Fensters: was es zeigt und welche Tasten dort wirken</source>
         <translation>opens the window&apos;s help: what it shows and which keys work there</translation>
     </message>
+    <message>
+        <source>F1 = Hilfe</source>
+        <translation>F1 = help</translation>
+    </message>
 </context>
 <context>
     <name>TLessonForm</name>
     <message>
         <source>ESC = Abbruch</source>
         <translation>Esc = cancel</translation>
-    </message>
-    <message>
-        <source>F1 = Hilfe</source>
-        <translation>F1 = help</translation>
     </message>
     <message>
         <source>Bild in die Zwischenablage kopiert</source>

@@ -18,6 +18,10 @@ constexpr int kStatusBarHeight = 26;
 
 }  // namespace
 
+const TKeyRow<TFormHaupt> TFormHaupt::kKeys[] = {
+    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TFormHaupt::ShowHelp, {}, kHelpKeyHint},
+};
+
 TFormHaupt::TFormHaupt() {
     Caption = tr("Zerstörungsfreie Werkstoffprüfung");
     BorderStyle = bsSingle;
@@ -38,7 +42,7 @@ TFormHaupt::TFormHaupt() {
 
     StatusBar1.Height = kStatusBarHeight;
     StatusBar1.SetSimpleText(tr("ESC = Abbruch"));
-    StatusBar1.SetSecondText(tr("F1 = Hilfe"));
+    StatusBar1.SetSecondText(HintsNow(kKeys, *this).join(QStringLiteral(", ")));
 
     // A screen reader hears the title screen's texts, and how to go on from it.
     SetPictureRole(TPictureRole::Image, Caption);
@@ -123,10 +127,6 @@ void TFormHaupt::FormPaint(TObject*) {
     Canvas.Use(kGlow);
     Canvas.EllipseOutlines(glow);
 }
-
-const TKeyRow<TFormHaupt> TFormHaupt::kKeys[] = {
-    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TFormHaupt::ShowHelp},
-};
 
 void TFormHaupt::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
     if (RunKey(kKeys, *this, Key, Shift)) Key = 0;

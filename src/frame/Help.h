@@ -27,6 +27,8 @@ inline constexpr platform::TText kHelpKeyName = VELM_TEXT("THelpTexts", "F1");
 inline constexpr platform::TText kHelpKeyWhat = VELM_TEXT(
     "THelpTexts", "öffnet die Hilfe des Fensters: was es zeigt und welche Tasten dort wirken");
 inline constexpr QKeyCombination kHelpPress = Qt::Key_F1;
+// The status bar's reminder of it, at the end of every window's key hints.
+inline constexpr platform::TText kHelpKeyHint = VELM_TEXT("THelpTexts", "F1 = Hilfe");
 
 struct THelp {
     QString title;  // the window's caption

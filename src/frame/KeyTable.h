@@ -68,8 +68,9 @@ constexpr platform::TText AsWritten(const char* name) {
 
 namespace key_table {
 
-template <class Owner>
-bool Holds(const Owner& owner, bool (Owner::*condition)() const) {
+// The owner may be a window derived from the one whose table it is.
+template <class Owner, class TableOwner>
+bool Holds(const Owner& owner, bool (TableOwner::*condition)() const) {
     return !condition || (owner.*condition)();
 }
 

@@ -53,7 +53,7 @@ void TToolForm::ESC1Click(TObject*) {
 }
 
 const TKeyRow<TToolForm> TToolForm::kKeys[] = {
-    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TToolForm::ShowHelp},
+    {kHelpKeyName, kHelpKeyWhat, {kHelpPress}, &TToolForm::ShowHelp, {}, kHelpKeyHint},
 };
 
 void TToolForm::FormKeyDown(TObject*, int& Key, TShiftState Shift) {
@@ -113,7 +113,7 @@ void TLessonForm::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift) {
 }
 
 void TLessonForm::ShowKeyHint(const QString& hint) {
-    const QString help = tr("F1 = Hilfe");
+    const QString help = HintsNow(TToolForm::kKeys, *this).join(QStringLiteral(", "));
     StatusBar1.SetSecondText(hint.isEmpty() ? help : hint + QStringLiteral(", ") + help);
 }
 

@@ -45,8 +45,6 @@ class TToolForm : public platform::TForm {
     virtual QString About() const = 0;
     // The keys of the window beyond its menu bar and F1.
     virtual std::vector<THelpKey> HelpKeys() const { return {}; }
-
-  private:
     static const TKeyRow<TToolForm> kKeys[];
 };
 
